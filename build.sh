@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine, builds Quillfen and runs it, its tests or its benchmarks.
+#   ./build.sh run       build and start the application
+#   ./build.sh test      build and run every test
+#   ./build.sh sanitize  build with AddressSanitizer + UndefinedBehaviorSanitizer and run every test
+#   ./build.sh bench     build optimised and run the benchmarks
+# Missing Debian packages are installed with apt-get (as root, or through sudo).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+          qt6-base-dev libgl-dev)
+# Only for starting the application where no desktop is running.
+RUN_PACKAGES=(xvfb xauth)
+
+install_missing() {
+    local missing=() pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
+        "${missing[@]}"
+}
+
+build() {
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja "$@"
+    cmake --build "$dir"
+}
+
+case "${1:-}" in
+run)
+    install_missing "${PACKAGES[@]}"
+    build build
+    if [ -x build/app/Quillfen ]; then
+        if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+            exec build/app/Quillfen
+        fi
+        install_missing "${RUN_PACKAGES[@]}"
+        echo "No desktop session found: starting Quillfen on a virtual display (Xvfb)."
+        exec xvfb-run -a build/app/Quillfen
+    fi
+    exec build/cli/quillfen-report mortgage
+    ;;
+test)
+    install_missing "${PACKAGES[@]}"
+    build build
+    ctest --test-dir build --output-on-failure -j "$(nproc)"
+    ;;
+sanitize)
+    install_missing "${PACKAGES[@]}"
+    build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUILLFEN_SANITIZE=ON \
+        -DQUILLFEN_BUILD_BENCHMARKS=OFF
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+    ;;
+bench)
+    install_missing "${PACKAGES[@]}"
+    build build-release -DCMAKE_BUILD_TYPE=Release -DQUILLFEN_BUILD_TESTS=OFF
+    build-release/bench/quillfen-bench "${@:2}"
+    ;;
+*)
+    sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
+    exit 2
+    ;;
+esac

@@ -1,0 +1,66 @@
+#include "calc/payment_calculator.h"
+
+#include "calc/payment_result.h"
+
+namespace {
+// The double nearest to 0.01: percentages are multiplied by it, never divided
+// by 100, which would round differently for some inputs.
+constexpr double kPercent = 0.01;
+} // namespace
+
+CPaymentCalculator::CPaymentCalculator(double dAmount, double dAnnualRate, std::int32_t nYears,
+                                       PayPeriodicity periodicity)
+    : m_dAmount(dAmount), m_dAnnualRate(dAnnualRate), m_nYears(nYears),
+      m_periodicity(periodicity) {}
+
+void CPaymentCalculator::FillResult(CPaymentResult* pResult) const {
+    pResult->m_dAmountFinanced = m_dAmount;
+}
+
+CPaymentResult* CPaymentCalculator::NewResult() const { return new CPaymentResult; }
+
+std::int32_t CPaymentCalculator::PeriodsPerYear() const { return ::PeriodsPerYear(m_periodicity); }
+
+double CPaymentCalculator::RatePerPeriod() const {
+    const double annual = m_dAnnualRate * kPercent;
+    return annual / static_cast<double>(PeriodsPerYear());
+}
+
+CSharedRef CPaymentCalculator::Calculate() {
+    CSharedRef result(NewResult());
+    FillResult(result.Get());
+    const double rate = RatePerPeriod();
+    m_dAnnuityFactor = AnnuityFactor(m_nYears, rate);
+    result->m_dPayment = result->m_dAmountFinanced / m_dAnnuityFactor;
+    return result;
+}
+
+double CPaymentCalculator::AnnuityFactor(std::int32_t nYears, double dRatePerPeriod) const {
+    // A running sum of reciprocals of successive powers, smallest exponent
+    // first: the figures depend on exactly this order of rounding.
+    const double b = 1.0 + dRatePerPeriod;
+    double sum = 0.0;
+    double power = b;
+    const std::int32_t n = PeriodCount(nYears, PeriodsPerYear());
+    for (std::int32_t i = 0; i < n; ++i) { // the i-th term is 1 / b^(i+1)
+        sum = sum + 1.0 / power;
+        power = power * b;
+    }
+    return sum;
+}
+
+CMortgagePaymentCalculator::CMortgagePaymentCalculator(double dSalePrice, double dAnnualRate,
+                                                       std::int32_t nYears,
+                                                       PayPeriodicity periodicity,
+                                                       double dPercentDown)
+    : CPaymentCalculator(dSalePrice, dAnnualRate, nYears, periodicity),
+      m_dPercentDown(dPercentDown) {}
+
+void CMortgagePaymentCalculator::FillResult(CPaymentResult* pResult) const {
+    auto* pMortgage = static_cast<CMortgageResult*>(pResult);
+    const double down = (m_dPercentDown * m_dAmount) * kPercent;
+    pMortgage->m_dDownPayment = down;
+    pMortgage->m_dAmountFinanced = m_dAmount - down;
+}
+
+CPaymentResult* CMortgagePaymentCalculator::NewResult() const { return new CMortgageResult; }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+// What `quillfen-report` was asked for, once its arguments have been read.
+struct ReportRequest {
+    enum class Kind { Loan, Mortgage };
+    Kind kind = Kind::Loan;
+    double amount = 0.0;       // loan amount, or sale price of the home
+    double percentDown = 0.0;  // mortgage only
+    std::int32_t years = 0;
+    double rate = 0.0;
+    std::string periodicity;   // a display name; the mortgage is always "Monthly"
+    std::string currencyName;  // "dollar", "euro" or "pound"
+    bool showAmortization = false;
+    std::optional<std::string> outputPath; // standard output when absent
+};
+
+struct HelpRequest {};
+
+// A bad command line: one line, naming the offending argument.
+struct UsageError {
+    std::string message;
+};
+
+using ParsedCommand = std::variant<ReportRequest, HelpRequest, UsageError>;
+
+// Reads the arguments after the program name. Defaults are those of the pages.
+ParsedCommand ParseReportCommand(std::span<const std::string_view> args);
+
+// The report's exact bytes for a request that parsed.
+std::string BuildRequestedReport(const ReportRequest& request);
+
+std::string_view ReportCommandUsage();
+
+// Strict readers: the whole text must be the number, with no blanks around it.
+std::optional<double> ParseStrictNumber(std::string_view text);
+std::optional<long long> ParseStrictInteger(std::string_view text);

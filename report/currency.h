@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// The currency list's entry to the symbol the report writes before amounts:
+// "dollar" -> "$", "euro" -> "&#8364;", "pound" -> "&#8356;" (U+20A4, the lira
+// sign, as the reports have always shown it). Any other text is its own symbol.
+std::string CurrencySymbolFromName(std::string strCurrency);
