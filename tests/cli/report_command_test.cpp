@@ -1,1 +1,111 @@
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include "calc/payment_calculator.h"
+#include "cli/report_command.h"
+
+namespace {
+
+ParsedCommand Parse(std::vector<std::string_view> args) { return ParseReportCommand(args); }
+
+TEST(ParseReportCommand, DefaultsAreThoseOfThePages) {
+    const auto loan = std::get<ReportRequest>(Parse({"loan"}));
+    CLoanCalculator loanCalculator(250000.0, 8.0, 15, Monthly);
+    EXPECT_EQ(BuildRequestedReport(loan), loanCalculator.BuildReport("$", false));
+    EXPECT_FALSE(loan.outputPath.has_value());
+
+    const auto mortgage = std::get<ReportRequest>(Parse({"mortgage"}));
+    CMortgagePaymentCalculator mortgageCalculator(150000.0, 5.0, 20, Monthly, 15.0);
+    EXPECT_EQ(BuildRequestedReport(mortgage), mortgageCalculator.BuildReport("$", false));
+}
+
+TEST(ParseReportCommand, EveryOptionReachesTheReport) {
+    const auto loan = std::get<ReportRequest>(Parse({"loan", "--amount", "1000", "--years=1",
+                                                     "--rate", "10", "--periodicity", "Annual",
+                                                     "--currency", "euro", "--amortization"}));
+    CLoanCalculator loanCalculator(1000.0, 10.0, 1, Annual);
+    EXPECT_EQ(BuildRequestedReport(loan), loanCalculator.BuildReport("&#8364;", true));
+
+    const auto mortgage = std::get<ReportRequest>(
+        Parse({"mortgage", "--price", "1250", "--down", "20", "--rate", "12", "--years", "-5",
+               "--currency", "pound", "--output", "out.htm"}));
+    CMortgagePaymentCalculator mortgageCalculator(1250.0, 12.0, -5, Monthly, 20.0);
+    EXPECT_EQ(BuildRequestedReport(mortgage), mortgageCalculator.BuildReport("&#8356;", false));
+    EXPECT_EQ(mortgage.outputPath, "out.htm");
+}
+
+TEST(ParseReportCommand, HelpWinsWherever) {
+    EXPECT_TRUE(std::holds_alternative<HelpRequest>(Parse({"--help"})));
+    EXPECT_TRUE(std::holds_alternative<HelpRequest>(Parse({"loan", "--rate", "5", "--help"})));
+}
+
+struct BadCommand {
+    std::vector<std::string_view> args;
+    const char* named; // what the one-line message must name
+};
+
+class ParseReportCommandErrors : public testing::TestWithParam<BadCommand> {};
+
+TEST_P(ParseReportCommandErrors, NameTheArgument) {
+    const ParsedCommand parsed = Parse(GetParam().args);
+    ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
+    const std::string& message = std::get<UsageError>(parsed).message;
+    EXPECT_NE(message.find(GetParam().named), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseReportCommandErrors,
+    testing::Values(BadCommand{{}, "loan or mortgage"}, BadCommand{{"lease"}, "lease"},
+                    BadCommand{{"loan", "--price", "5"}, "--price"},     // mortgage-only option
+                    BadCommand{{"mortgage", "--periodicity", "Weekly"}, "--periodicity"},
+                    BadCommand{{"loan", "--colour", "red"}, "--colour"},
+                    BadCommand{{"loan", "--rate"}, "--rate"},             // value missing
+                    BadCommand{{"loan", "--rate", "7.5%"}, "7.5%"},       // not a whole number
+                    BadCommand{{"loan", "--amount", " 1000"}, "--amount"},
+                    BadCommand{{"loan", "--amount", "abc"}, "abc"},
+                    BadCommand{{"loan", "--amount", "nan"}, "nan"},
+                    BadCommand{{"loan", "--amount", "1e999"}, "1e999"},
+                    BadCommand{{"loan", "--amount", ""}, "--amount"},
+                    BadCommand{{"loan", "--amount", "+-3"}, "+-3"},
+                    BadCommand{{"loan", "--years", "15.5"}, "15.5"},
+                    BadCommand{{"loan", "--years", "3000000000"}, "3000000000"},
+                    BadCommand{{"loan", "--periodicity", "weekly"}, "weekly"},
+                    BadCommand{{"loan", "--currency", "yen"}, "yen"},
+                    BadCommand{{"loan", "--amortization=yes"}, "--amortization"},
+                    BadCommand{{"loan", "--output", ""}, "--output"},
+                    // 41297763 weekly years is one year more than 32 bits can count.
+                    BadCommand{{"loan", "--years", "41297763", "--periodicity", "Weekly"}, "41297763"},
+                    BadCommand{{"mortgage", "--years", "-178956971"}, "-178956971"}));
+
+TEST(ParseStrictNumber, AcceptsWholeDecimalNumbersOnly) {
+    EXPECT_EQ(ParseStrictNumber("7.5"), 7.5);
+    EXPECT_EQ(ParseStrictNumber("+2"), 2.0);
+    EXPECT_EQ(ParseStrictNumber("-0.25"), -0.25);
+    EXPECT_EQ(ParseStrictNumber("1e3"), 1000.0);
+    EXPECT_EQ(ParseStrictNumber(".5"), 0.5);
+    for (std::string_view bad : {"", "+", "-", "1,5", "12abc", "0x10", "inf", "1e", "1 "}) {
+        EXPECT_FALSE(ParseStrictNumber(bad).has_value()) << bad;
+    }
+}
+
+TEST(ParseStrictInteger, AcceptsWholeIntegersOnly) {
+    EXPECT_EQ(ParseStrictInteger("15"), 15);
+    EXPECT_EQ(ParseStrictInteger("-5"), -5);
+    EXPECT_EQ(ParseStrictInteger("+7"), 7);
+    for (std::string_view bad : {"", "15.0", "1e2", "15 ", "x", "99999999999999999999"}) {
+        EXPECT_FALSE(ParseStrictInteger(bad).has_value()) << bad;
+    }
+}
+
+TEST(ParseReportCommand, LargestLengthsThatFitAreAccepted) {
+    EXPECT_TRUE(std::holds_alternative<ReportRequest>(
+        Parse({"loan", "--years", "41297762", "--periodicity", "Weekly"})));
+    EXPECT_TRUE(std::holds_alternative<ReportRequest>(
+        Parse({"loan", "--years", "2147483647", "--periodicity", "Annual"})));
+}
+
+} // namespace
