@@ -156,3 +156,19 @@ TEST(CSharedRef, ANullRecordIsAllowed) {
 }
 
 } // namespace
+
+namespace {
+
+// Every product is rounded before the next operation uses it. A build that
+// fuses a multiply and an add (FMA contraction) breaks this, and with it the
+// last bits of every figure.
+TEST(FloatingPoint, ProductsAreRoundedBeforeTheyAreAdded) {
+    volatile double a = 1.0 + 0x1p-30;
+    volatile double b = 1.0 - 0x1p-30;
+    volatile double one = 1.0;
+    const double product = a * b; // 1 - 2^-60 rounds to 1.0
+    EXPECT_TRUE(SameBits(product, 1.0));
+    EXPECT_TRUE(SameBits(a * b - one, 0.0)); // fused, it would be -2^-60
+}
+
+} // namespace
