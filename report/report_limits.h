@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "calc/pay_periodicity.h"
+
+// Whether a report of this length can be made and shown. Lengths are not
+// bounded by the arithmetic, but the number of payments is a 32-bit count,
+// and a schedule of millions of rows would take minutes to build and
+// gigabytes to hold and show.
+enum class ReportFit {
+    Fits,
+    TooManyPayments, // years x periods a year does not fit in 32 bits
+    TooLarge,        // the schedule or the document would be too large
+};
+
+// Rows of the amortization schedule, grand total included (1 when there are
+// no periods).
+std::int64_t ScheduleRowCount(std::int32_t years, PayPeriodicity periodicity);
+
+// At most this many payment periods are calculated (a schedule of about
+// 130 MB), and at most this many schedule rows are written out as a document
+// (about 18 MB of HTML: a 1,886-year weekly or a 7,692-year monthly loan).
+inline constexpr std::int64_t kMaxCalculatedPeriods = 4'000'000;
+inline constexpr std::int64_t kMaxShownScheduleRows = 100'000;
+
+ReportFit CheckReportFits(std::int32_t years, PayPeriodicity periodicity, bool bShowAmortization);
