@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QApplication>
+
+// The application: runs the main window once and ends when it closes. It has
+// no command line, reads no settings and stores nothing.
+class CCalculatorApp : public QApplication {
+    Q_OBJECT
+
+public:
+    CCalculatorApp(int& argc, char** argv);
+
+    // Shows the main window modally; returns false when it has closed, so
+    // the application ends without a message loop of its own.
+    bool InitInstance();
+};

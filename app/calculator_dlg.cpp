@@ -1,0 +1,90 @@
+#include "app/calculator_dlg.h"
+
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabWidget>
+
+#include "platform/dialog_units.h"
+#include "res/page_templates.h"
+
+namespace {
+
+// The text of the system-menu item on the original platform; on Linux the
+// window menu belongs to the window manager, so it is not added anywhere.
+[[maybe_unused]] constexpr char IDS_ABOUTBOX[] = "&About Quillfen...";
+
+constexpr int ID_FILE_EXIT = 32771;
+
+} // namespace
+
+CCalculatorDlg::CCalculatorDlg(QWidget* pParent) : QDialog(pParent) {
+    m_hIcon.addFile(QStringLiteral(":/quillfen/icons/quillfen-16.png"), QSize(16, 16));
+    m_hIcon.addFile(QStringLiteral(":/quillfen/icons/quillfen-32.png"), QSize(32, 32));
+    m_hIcon.addFile(QStringLiteral(":/quillfen/icons/quillfen-48.png"), QSize(48, 48));
+    m_hIcon.addFile(QStringLiteral(":/quillfen/icons/quillfen-256.png"), QSize(256, 256));
+}
+
+int CCalculatorDlg::DoModal() {
+    Prepare();
+    return exec();
+}
+
+void CCalculatorDlg::OpenWithoutWaiting() {
+    Prepare();
+    show();
+}
+
+void CCalculatorDlg::Prepare() {
+    if (m_bInitialised) {
+        return;
+    }
+    m_bInitialised = true;
+    OnInitDialog();
+    // Centred on the screen, as a window without an owner opens.
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+bool CCalculatorDlg::OnInitDialog() {
+    BuildDialogFromTemplate(this, MainDialogTemplate());
+    setWindowIcon(m_hIcon);
+
+    // The menu bar takes its height from the client area; the window keeps its size.
+    m_pMenuBar = new QMenuBar(this);
+    m_pMenuBar->setNativeMenuBar(false);
+    QMenu* file = m_pMenuBar->addMenu(QStringLiteral("File"));
+    QAction* exit = file->addAction(QStringLiteral("Exit"));
+    exit->setData(ID_FILE_EXIT);
+    connect(exit, &QAction::triggered, this, &CCalculatorDlg::OnFileExit);
+
+    m_sheet = new QTabWidget(this);
+    m_sheet->setFocusPolicy(Qt::TabFocus);
+    m_pageMortgage.Create(m_sheet);
+    m_pageLoan.Create(m_sheet);
+    m_sheet->addTab(&m_pageMortgage, m_pageMortgage.Caption());
+    m_sheet->addTab(&m_pageLoan, m_pageLoan.Caption());
+    m_sheet->setCurrentIndex(0);
+
+    SizePages();
+    return true;
+}
+
+void CCalculatorDlg::SizePages() {
+    const int w = width();
+    const int menuHeight = m_pMenuBar->sizeHint().height();
+    m_pMenuBar->setGeometry(0, 0, w, menuHeight);
+    m_sheet->setGeometry(0, menuHeight, w, height() - menuHeight);
+    // Both pages take the sheet's client size less 5 by less 30 pixels, and
+    // stand directly below the tabs.
+    const QSize page(m_sheet->width() - 5, m_sheet->height() - 30);
+    m_pageMortgage.setFixedSize(page);
+    m_pageLoan.setFixedSize(page);
+}
+
+void CCalculatorDlg::OnFileExit() {
+    // Ends at once: nothing is read from the pages, nothing is asked.
+    done(QDialog::Rejected);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+
+#include "ui/loan_page.h"
+#include "ui/mortgage_page.h"
+
+class QMenuBar;
+class QTabWidget;
+
+// The main window: a fixed-size window with a "File" menu and a sheet of two
+// tabs, "Mortgage" (shown at start) and "Loan".
+class CCalculatorDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CCalculatorDlg(QWidget* pParent = nullptr);
+
+    // Runs the window until it is closed or File > Exit ends it.
+    int DoModal();
+    // Opens the window as DoModal does but returns at once (tests).
+    void OpenWithoutWaiting();
+
+    QIcon m_hIcon;
+    QTabWidget* m_sheet = nullptr;
+    CMortgagePage m_pageMortgage;
+    CLoanPage m_pageLoan;
+
+    void OnFileExit();
+
+protected:
+    bool OnInitDialog();
+
+private:
+    void Prepare();
+    void SizePages();
+
+    QMenuBar* m_pMenuBar = nullptr;
+    bool m_bInitialised = false;
+};

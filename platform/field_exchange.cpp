@@ -1,0 +1,117 @@
+#include "platform/field_exchange.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "platform/control_id.h"
+#include "platform/field_text.h"
+
+namespace {
+
+const QString kEnterNumber = QStringLiteral("Please enter a number.");
+const QString kEnterInteger = QStringLiteral("Please enter an integer.");
+const QString kEnterPositiveInteger = QStringLiteral("Please enter a positive integer.");
+
+// Field texts are read as 8-bit text; characters outside it end a number anyway.
+std::string EightBit(const QWidget* field) {
+    const auto* edit = qobject_cast<const QLineEdit*>(field);
+    return edit != nullptr ? edit->text().toLatin1().toStdString() : std::string();
+}
+
+void SetText(QWidget* field, const std::string& text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        edit->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    }
+}
+
+} // namespace
+
+FieldExchange::FieldExchange(QWidget* window, Direction direction)
+    : m_pWindow(window), m_direction(direction) {}
+
+QWidget* FieldExchange::Field(int id) const { return FindControl(m_pWindow, id); }
+
+void FieldExchange::Number(int id, double& value) {
+    if (Skip()) {
+        return;
+    }
+    if (!Reading()) {
+        SetText(Field(id), WriteNumberField(value));
+        return;
+    }
+    const std::optional<double> read = ReadNumberField(EightBit(Field(id)));
+    if (!read) {
+        Fail(id, kEnterNumber);
+        return;
+    }
+    value = *read;
+}
+
+void FieldExchange::SignedInteger(int id, std::int32_t& value, const QString& outOfRangeMessage) {
+    if (Skip()) {
+        return;
+    }
+    if (!Reading()) {
+        SetText(Field(id), WriteSignedField(value));
+        return;
+    }
+    const IntegerFieldValue read = ReadSignedField(EightBit(Field(id)));
+    if (read.status == IntegerFieldValue::NoNumber) {
+        Fail(id, kEnterInteger);
+    } else if (read.status == IntegerFieldValue::OutOfRange) {
+        Fail(id, outOfRangeMessage);
+    } else {
+        value = static_cast<std::int32_t>(read.value);
+    }
+}
+
+void FieldExchange::UnsignedInteger(int id, std::uint32_t& value,
+                                    const QString& outOfRangeMessage) {
+    if (Skip()) {
+        return;
+    }
+    if (!Reading()) {
+        SetText(Field(id), WriteUnsignedField(value));
+        return;
+    }
+    const IntegerFieldValue read = ReadUnsignedField(EightBit(Field(id)));
+    if (read.status == IntegerFieldValue::NoNumber) {
+        Fail(id, kEnterPositiveInteger);
+    } else if (read.status == IntegerFieldValue::OutOfRange) {
+        Fail(id, outOfRangeMessage);
+    } else {
+        value = static_cast<std::uint32_t>(read.value);
+    }
+}
+
+void FieldExchange::CheckBox(int id, std::int32_t& value) {
+    if (Skip()) {
+        return;
+    }
+    auto* box = qobject_cast<QCheckBox*>(Field(id));
+    if (box == nullptr) {
+        return;
+    }
+    if (Reading()) {
+        value = box->checkState() == Qt::Checked ? 1 : 0;
+        return;
+    }
+    if (value < 0 || value > 2) {
+        value = 0;
+    }
+    box->setTristate(value == 2);
+    box->setCheckState(value == 0 ? Qt::Unchecked : value == 1 ? Qt::Checked : Qt::PartiallyChecked);
+}
+
+void FieldExchange::Fail(int id, const QString& message, MessageIcon icon) {
+    m_bFailed = true;
+    ShowMessageBox(m_pWindow, message, icon);
+    QWidget* field = Field(id);
+    if (field == nullptr) {
+        return;
+    }
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        edit->selectAll();
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QString>
+
+#include "platform/message_box.h"
+
+class QWidget;
+
+// Moves values between a window's fields and its members, in one direction,
+// field by field in the order the window asks for them. Reading stops at the
+// first field that cannot be read: a message box tells the user what to
+// enter, the field gets the focus with its whole text selected, and every
+// later exchange of the same pass is skipped. Members read before the failing
+// field keep their new values; the failing one keeps its old value.
+class FieldExchange {
+public:
+    enum Direction { ToFields, FromFields };
+
+    FieldExchange(QWidget* window, Direction direction);
+
+    bool Reading() const { return m_direction == FromFields; }
+    bool Failed() const { return m_bFailed; }
+
+    // Edit fields. outOfRangeMessage is shown for digits that do not fit in 32 bits.
+    void Number(int id, double& value);
+    void SignedInteger(int id, std::int32_t& value, const QString& outOfRangeMessage);
+    void UnsignedInteger(int id, std::uint32_t& value, const QString& outOfRangeMessage);
+    // A check box: 1 ticked, 0 clear.
+    void CheckBox(int id, std::int32_t& value);
+
+    // Reports a field whose text was read but whose value cannot be used, in
+    // the same way as a field that cannot be read.
+    void Fail(int id, const QString& message, MessageIcon icon = MessageIcon::Exclamation);
+
+private:
+    QWidget* Field(int id) const;
+    bool Skip() const { return m_bFailed; }
+
+    QWidget* m_pWindow;
+    Direction m_direction;
+    bool m_bFailed = false;
+};

@@ -1,0 +1,90 @@
+#include <QMenuBar>
+#include <QSignalSpy>
+
+#include "app_test_fixture.h"
+#include "res/page_templates.h"
+
+namespace {
+
+TEST_F(MainWindowTest, OpensWithTheMortgageTabInFrontAndBothPagesReady) {
+    EXPECT_EQ(m_window.windowTitle(), "Pellmark's Loan & Mortgage Calculator UK");
+    ASSERT_EQ(m_window.m_sheet->count(), 2);
+    EXPECT_EQ(m_window.m_sheet->tabText(0), "Mortgage");
+    EXPECT_EQ(m_window.m_sheet->tabText(1), "Loan");
+    EXPECT_EQ(m_window.m_sheet->currentWidget(), &m_window.m_pageMortgage);
+    EXPECT_TRUE(m_window.m_pageLoan.IsCreated());
+    EXPECT_EQ(List(&m_window.m_pageLoan, IDC_PERIODICITY)->currentText(), "Monthly");
+}
+
+TEST_F(MainWindowTest, FixedSizeWithAMinimiseButtonAndNoMaximise) {
+    EXPECT_EQ(m_window.minimumSize(), m_window.maximumSize());
+    const Qt::WindowFlags flags = m_window.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(m_window.windowIcon().isNull());
+}
+
+TEST_F(MainWindowTest, PagesShareOneRectangleBelowTheTabs) {
+    QTabWidget* sheet = m_window.m_sheet;
+    const QSize expected(sheet->width() - 5, sheet->height() - 30);
+    for (QWidget* page : {static_cast<QWidget*>(&m_window.m_pageMortgage),
+                          static_cast<QWidget*>(&m_window.m_pageLoan)}) {
+        Show(page);
+        EXPECT_EQ(page->size(), expected);
+        const QPoint topLeft = page->mapTo(sheet, QPoint(0, 0));
+        EXPECT_GE(topLeft.y(), sheet->tabBar()->geometry().bottom());
+        EXPECT_LE(topLeft.y(), sheet->tabBar()->geometry().bottom() + 5);
+    }
+}
+
+TEST_F(MainWindowTest, MenuHasFileExitWithoutMnemonics) {
+    const auto menus = m_window.findChildren<QMenuBar*>();
+    ASSERT_EQ(menus.size(), 1);
+    const auto top = menus.front()->actions();
+    ASSERT_EQ(top.size(), 1);
+    EXPECT_EQ(top.front()->text(), "File");
+    const auto items = top.front()->menu()->actions();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items.front()->text(), "Exit");
+}
+
+// Exit and the close box end the application at once: no field is read, so
+// a field that would fail raises no message (the guard fails on any).
+TEST_F(MainWindowTest, ExitAndCloseEndWithoutValidating) {
+    Type(&m_window.m_pageMortgage, IDC_SALE_PRICE, "abc");
+    QSignalSpy finished(&m_window, &QDialog::finished);
+    m_window.findChildren<QMenuBar*>().front()->actions().front()->menu()->actions().front()->trigger();
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_FALSE(m_window.isVisible());
+
+    CCalculatorDlg second;
+    second.OpenWithoutWaiting();
+    Type(&second.m_pageLoan, IDC_YEARS, "");
+    QSignalSpy closed(&second, &QDialog::finished);
+    second.close();
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(MainWindowTest, TabMovesThroughThePageInTemplateOrder) {
+    Edit(&m_window.m_pageMortgage, IDC_SALE_PRICE)->setFocus();
+    const int expected[] = {IDC_PERCENT_DOWN, IDC_YEARS, IDC_RATE, IDC_CURRENCY, IDOK,
+                            IDC_SHOW_AMORTIZATION};
+    for (int id : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(ControlId(QApplication::focusWidget()), id);
+    }
+}
+
+TEST_F(MainWindowTest, EnterInAFieldPressesCalculate) {
+    QLineEdit* rate = Edit(&m_window.m_pageMortgage, IDC_RATE);
+    rate->setFocus();
+    bool opened = false;
+    ModalDialogGuard::Expect([&opened](QWidget* dialog) {
+        opened = qobject_cast<CReportDialog*>(dialog) != nullptr;
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    QTest::keyClick(rate, Qt::Key_Return);
+    EXPECT_TRUE(opened);
+}
+
+} // namespace

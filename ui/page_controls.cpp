@@ -1,0 +1,32 @@
+#include "ui/page_controls.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include "platform/control_id.h"
+#include "platform/standard_ids.h"
+#include "ui/hyperlink.h"
+
+#ifndef QUILLFEN_LINK_SITE
+#define QUILLFEN_LINK_SITE "https://www.example.com"
+#endif
+
+std::string LinkAddress(const char* path) { return std::string(QUILLFEN_LINK_SITE) + path; }
+
+void FillCurrencyList(QComboBox* list) {
+    list->addItem(QStringLiteral("dollar"));
+    list->addItem(QStringLiteral("euro"));
+    list->addItem(QStringLiteral("pound"));
+    list->setCurrentIndex(0);
+}
+
+std::string SelectedEntryText(const QComboBox* list) {
+    const int index = list->currentIndex();
+    return index < 0 ? std::string() : list->itemText(index).toLatin1().toStdString();
+}
+
+void BindLink(CHyperLink& link, QWidget* page, int id) { link.BindTo(FindControl(page, id)); }
+
+QPushButton* CalculateButton(QWidget* page) {
+    return qobject_cast<QPushButton*>(FindControl(page, IDOK));
+}

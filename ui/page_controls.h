@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+class QComboBox;
+class QPushButton;
+class QWidget;
+class CHyperLink;
+
+// Control work both input pages do alike.
+
+// The link-site setting (scheme and host) followed by path.
+std::string LinkAddress(const char* path);
+
+// Puts "dollar", "euro" and "pound" into the currency list and selects "dollar".
+void FillCurrencyList(QComboBox* list);
+
+// The text of the selected entry of a list, as 8-bit text.
+std::string SelectedEntryText(const QComboBox* list);
+
+// Binds the link control to the push button that stands at control id in page.
+void BindLink(CHyperLink& link, QWidget* page, int id);
+
+// The page's "Calculate" button (control IDOK).
+QPushButton* CalculateButton(QWidget* page);

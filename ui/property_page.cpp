@@ -1,0 +1,50 @@
+#include "ui/property_page.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+#include "res/page_templates.h"
+
+CPropertyPage::CPropertyPage(const DialogTemplate& dialogTemplate) : m_template(dialogTemplate) {}
+
+bool CPropertyPage::Create(QWidget* parent) {
+    setParent(parent);
+    const bool built = BuildControlsFromTemplate(
+        this, m_template, [this](const ControlTemplate& control, QWidget* controlParent) {
+            return control.kind == ControlClass::Custom ? CreateCustomControl(control, controlParent)
+                                                        : nullptr;
+        });
+    if (!built) {
+        return false;
+    }
+    m_bCreated = true;
+    return OnInitDialog();
+}
+
+QString CPropertyPage::Caption() const {
+    return QString::fromUtf8(m_template.caption.data(),
+                             static_cast<qsizetype>(m_template.caption.size()));
+}
+
+bool CPropertyPage::UpdateData(bool bSaveAndValidate) {
+    FieldExchange dx(this, bSaveAndValidate ? FieldExchange::FromFields : FieldExchange::ToFields);
+    DoDataExchange(dx);
+    return !dx.Failed();
+}
+
+bool CPropertyPage::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+QWidget* CPropertyPage::CreateCustomControl(const ControlTemplate& control, QWidget* parent) {
+    if (control.customClass != kBannerControlClass) {
+        return nullptr;
+    }
+    // A bitmap control takes the size of its bitmap, whatever the template says.
+    auto* banner = new QLabel(parent);
+    const QPixmap bitmap(QStringLiteral(":/quillfen/banner.png"));
+    banner->setPixmap(bitmap);
+    banner->setFixedSize(bitmap.size());
+    return banner;
+}

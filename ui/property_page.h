@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/dialog_template.h"
+#include "platform/field_exchange.h"
+
+// One tab of the main window's sheet: a page built from its dialog template,
+// with its controls at their template places and in template tab order. A
+// page moves values between its controls and its members in DoDataExchange.
+class CPropertyPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CPropertyPage(const DialogTemplate& dialogTemplate);
+
+    // Builds the page's controls inside parent and initialises them
+    // (OnInitDialog). Returns false when the template cannot be built.
+    bool Create(QWidget* parent);
+    bool IsCreated() const { return m_bCreated; }
+
+    // The tab label: the template's caption.
+    QString Caption() const;
+
+    // Exchanges every member with its control; reading stops at the first
+    // bad field and returns false.
+    bool UpdateData(bool bSaveAndValidate = true);
+
+protected:
+    virtual void DoDataExchange(FieldExchange& dx) = 0;
+    // Fills lists and writes the members into the controls. Returns true.
+    virtual bool OnInitDialog();
+    // Makes the controls the standard builder does not know (the banner).
+    virtual QWidget* CreateCustomControl(const ControlTemplate& control, QWidget* parent);
+
+private:
+    const DialogTemplate& m_template;
+    bool m_bCreated = false;
+};

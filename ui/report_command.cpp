@@ -1,0 +1,64 @@
+#include "ui/report_command.h"
+
+#include <new>
+#include <stdexcept>
+
+#include <QApplication>
+#include <QWidget>
+
+#include "calc/payment_calculator.h"
+#include "platform/field_exchange.h"
+#include "platform/message_box.h"
+#include "report/report_limits.h"
+#include "ui/report_dialog.h"
+
+namespace {
+
+QString TooLargeMessage(bool bShowAmortization) {
+    if (bShowAmortization) {
+        return QStringLiteral("The amortization schedule would have more than %1 rows, too many "
+                              "to show. Please enter fewer years, or clear \"Show amortization\".")
+            .arg(kMaxShownScheduleRows);
+    }
+    return QStringLiteral("There would be more than %1 payments, too many to calculate. Please "
+                          "enter fewer years.")
+        .arg(kMaxCalculatedPeriods);
+}
+
+} // namespace
+
+const char* TooManyPaymentsMessage() {
+    return "The length is too long: there cannot be more than 2147483647 payments. Please enter "
+           "fewer years.";
+}
+
+bool AcceptReportLength(FieldExchange& dx, int yearsId, std::int32_t years,
+                        PayPeriodicity periodicity, bool bShowAmortization) {
+    switch (CheckReportFits(years, periodicity, bShowAmortization)) {
+    case ReportFit::Fits:
+        return true;
+    case ReportFit::TooManyPayments:
+        dx.Fail(yearsId, QString::fromLatin1(TooManyPaymentsMessage()));
+        return false;
+    case ReportFit::TooLarge:
+        // The report cannot be made: the error box, as for any failure to build it.
+        dx.Fail(yearsId, TooLargeMessage(bShowAmortization), MessageIcon::Stop);
+        return false;
+    }
+    return false;
+}
+
+void ShowPaymentReport(CPaymentCalculator& calculator, std::string strSymbol,
+                       bool bShowAmortization) {
+    CReportDialog dlg;
+    try {
+        dlg.m_strHtml = calculator.BuildReport(std::move(strSymbol), bShowAmortization);
+    } catch (const std::bad_alloc&) {
+        ShowErrorBox(QApplication::activeWindow(), QStringLiteral("Out of memory."));
+        return;
+    } catch (const std::length_error&) {
+        ShowErrorBox(QApplication::activeWindow(), QStringLiteral("Out of memory."));
+        return;
+    }
+    dlg.DoModal();
+}
