@@ -1,11 +1,14 @@
 #include "app/calculator_dlg.h"
 
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 
 #include "platform/dialog_units.h"
 #include "res/page_templates.h"
+#include "ui/page_controls.h"
 
 namespace {
 
@@ -67,6 +70,8 @@ bool CCalculatorDlg::OnInitDialog() {
     m_sheet->addTab(&m_pageMortgage, m_pageMortgage.Caption());
     m_sheet->addTab(&m_pageLoan, m_pageLoan.Caption());
     m_sheet->setCurrentIndex(0);
+    connect(m_sheet, &QTabWidget::currentChanged, this, &CCalculatorDlg::OnPageChanged);
+    OnPageChanged();
 
     SizePages();
     return true;
@@ -82,6 +87,25 @@ void CCalculatorDlg::SizePages() {
     const QSize page(m_sheet->width() - 5, m_sheet->height() - 30);
     m_pageMortgage.setFixedSize(page);
     m_pageLoan.setFixedSize(page);
+}
+
+void CCalculatorDlg::OnPageChanged() {
+    // Each page is a dialog of its own with its own default button; in one
+    // window only the page in front can have it.
+    if (QPushButton* calculate = CalculateButton(m_sheet->currentWidget())) {
+        calculate->setDefault(true);
+    }
+}
+
+void CCalculatorDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QPushButton* calculate = CalculateButton(m_sheet->currentWidget());
+        if (calculate != nullptr && calculate->isEnabled()) {
+            calculate->click();
+        }
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void CCalculatorDlg::OnFileExit() {

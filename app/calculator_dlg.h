@@ -31,9 +31,12 @@ public:
 
 protected:
     bool OnInitDialog();
+    // Enter presses "Calculate" of the page in front, as each page's default button.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Prepare();
+    void OnPageChanged();
     void SizePages();
 
     QMenuBar* m_pMenuBar = nullptr;

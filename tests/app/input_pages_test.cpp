@@ -54,6 +54,10 @@ struct BadField {
     int focusedId;
 };
 
+void PrintTo(const BadField& c, std::ostream* out) {
+    *out << (c.loanPage ? "loan page" : "mortgage page") << ", " << c.message;
+}
+
 class BadFieldTest : public MainWindowTest, public testing::WithParamInterface<BadField> {};
 
 TEST_P(BadFieldTest, TellsTheUserAndSelectsTheFieldAndShowsNoReport) {
@@ -68,7 +72,7 @@ TEST_P(BadFieldTest, TellsTheUserAndSelectsTheFieldAndShowsNoReport) {
     EXPECT_EQ(message.text, c.message);
     EXPECT_EQ(message.title, "Quillfen");
     QLineEdit* field = Edit(page, c.focusedId);
-    EXPECT_TRUE(field->hasFocus());
+    EXPECT_EQ(field->window()->focusWidget(), field);
     EXPECT_EQ(field->selectedText(), field->text());
 }
 
@@ -155,6 +159,10 @@ struct LengthCase {
     const char* messageStart;
 };
 
+void PrintTo(const LengthCase& c, std::ostream* out) {
+    *out << (c.loanPage ? "loan page, " : "mortgage page, ") << c.years << " years " << c.periodicity;
+}
+
 class LengthLimitTest : public MainWindowTest, public testing::WithParamInterface<LengthCase> {};
 
 TEST_P(LengthLimitTest, RefusesWithAMessageOnTheYearsField) {
@@ -170,7 +178,7 @@ TEST_P(LengthLimitTest, RefusesWithAMessageOnTheYearsField) {
     const Message message = CalculateExpectingMessage(page);
     EXPECT_TRUE(message.text.startsWith(c.messageStart)) << message.text.toStdString();
     EXPECT_EQ(message.icon, c.icon);
-    EXPECT_TRUE(Edit(page, IDC_YEARS)->hasFocus());
+    EXPECT_EQ(page->window()->focusWidget(), Edit(page, IDC_YEARS));
     EXPECT_EQ(Edit(page, IDC_YEARS)->selectedText(), c.years);
 }
 
