@@ -27,6 +27,14 @@ CCalculatorDlg::CCalculatorDlg(QWidget* pParent) : QDialog(pParent) {
     m_hIcon.addFile(QStringLiteral(":/quillfen/icons/quillfen-256.png"), QSize(256, 256));
 }
 
+CCalculatorDlg::~CCalculatorDlg() {
+    // The pages, members of this window, leave the sheet before the sheet
+    // itself goes: the sheet must not report them as changing pages.
+    if (m_sheet != nullptr) {
+        m_sheet->disconnect(this);
+    }
+}
+
 int CCalculatorDlg::DoModal() {
     Prepare();
     return exec();

@@ -16,6 +16,7 @@ class CCalculatorDlg : public QDialog {
 
 public:
     explicit CCalculatorDlg(QWidget* pParent = nullptr);
+    ~CCalculatorDlg() override;
 
     // Runs the window until it is closed or File > Exit ends it.
     int DoModal();
