@@ -5,7 +5,10 @@
 
 #include "res/page_templates.h"
 
-CPropertyPage::CPropertyPage(const DialogTemplate& dialogTemplate) : m_template(dialogTemplate) {}
+CPropertyPage::CPropertyPage(const DialogTemplate& dialogTemplate) : m_template(dialogTemplate) {
+    // A page is a dialog of its own: it paints the window colour its controls stand on.
+    setAutoFillBackground(true);
+}
 
 bool CPropertyPage::Create(QWidget* parent) {
     setParent(parent);
