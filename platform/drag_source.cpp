@@ -6,7 +6,9 @@
 
 namespace {
 
-bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+bool IsContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
 
 // Length of the UTF-8 sequence a lead byte starts; 1 for anything else.
 int SequenceLength(char byte) {

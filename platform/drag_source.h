@@ -37,14 +37,13 @@ int DropEffectFor(Qt::DropAction action);
 // Runs a drag from source with data, offering the given actions, and returns
 // the action the drop target chose (Qt::IgnoreAction when it was dropped
 // nowhere or cancelled). It blocks until the drag ends.
-Qt::DropAction RunDrag(QWidget* source, std::unique_ptr<QMimeData> data,
-                       Qt::DropActions offered, Qt::DropAction preferred);
+Qt::DropAction RunDrag(QWidget* source, std::unique_ptr<QMimeData> data, Qt::DropActions offered,
+                       Qt::DropAction preferred);
 
 // What RunDrag calls. The default is QDrag::exec; tests replace it because a
 // real drag waits for the user.
 using DragRunner = std::function<Qt::DropAction(QWidget* source, std::unique_ptr<QMimeData> data,
-                                                Qt::DropActions offered,
-                                                Qt::DropAction preferred)>;
+                                                Qt::DropActions offered, Qt::DropAction preferred)>;
 
 // Installs runner (an empty function restores the default) and returns the
 // one it replaces.

@@ -39,7 +39,9 @@ QRect LinkTextRect(QSize textExtent, int edgeX, int edgeY) {
 
 namespace {
 
-QString Decoded(const QByteArray& text) { return QString::fromLocal8Bit(text); }
+QString Decoded(const QByteArray& text) {
+    return QString::fromLocal8Bit(text);
+}
 
 // The width of a sunken edge, the distance of the text from the control's corner.
 int EdgeWidth(const QWidget* widget) {
@@ -156,9 +158,13 @@ void CHyperLink::FollowLink() {
     update();
 }
 
-std::uint32_t CHyperLink::GetKeyFlags() const { return KeyStateSnapshot(); }
+std::uint32_t CHyperLink::GetKeyFlags() const {
+    return KeyStateSnapshot();
+}
 
-QByteArray CHyperLink::AddressOrText() const { return m_strURL.isEmpty() ? m_strText : m_strURL; }
+QByteArray CHyperLink::AddressOrText() const {
+    return m_strURL.isEmpty() ? m_strText : m_strURL;
+}
 
 bool CHyperLink::event(QEvent* event) {
     if (event->isSinglePointEvent()) {
@@ -198,7 +204,7 @@ void CHyperLink::paintEvent(QPaintEvent*) {
     EnsureFonts();
     const QRect client = rect();
 
-    QColor colour = !isEnabled() ? m_crDisabled
+    QColor colour = !isEnabled()                ? m_crDisabled
                     : (m_dwState & HLS_VISITED) ? m_crVisited
                                                 : m_crLink;
     const QFont* font = &*m_fontUnderline;
@@ -226,6 +232,8 @@ void CHyperLink::paintEvent(QPaintEvent*) {
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
+        // Drawn whenever the link has the focus, not only after keyboard navigation.
+        option.state |= QStyle::State_KeyboardFocusChange;
         option.rect = m_rcText;
         option.backgroundColor = m_crBackground;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);

@@ -20,9 +20,9 @@ inline constexpr std::uint32_t HLS_VISITED = 1u << 2;    // opened once; stays s
 inline constexpr std::uint32_t HLS_RDRAG = 1u << 24;     // the armed press was a right press
 inline constexpr std::uint32_t HLS_SWALLOWUP = 1u << 25; // the next middle/right release is eaten
 inline constexpr std::uint32_t HLS_URLSET = 1u << 28;    // SetURL was called; stays set
-inline constexpr std::uint32_t HLS_HOVER = 1u << 29;     // the pointer is being tracked over the link
-inline constexpr std::uint32_t HLS_ARMED = 1u << 30;     // a press landed on the text: a drag may start
-inline constexpr std::uint32_t HLS_PRESSED = 1u << 31;   // a press landed in the control
+inline constexpr std::uint32_t HLS_HOVER = 1u << 29; // the pointer is being tracked over the link
+inline constexpr std::uint32_t HLS_ARMED = 1u << 30; // a press landed on the text: a drag may start
+inline constexpr std::uint32_t HLS_PRESSED = 1u << 31; // a press landed in the control
 
 // Notification codes of a link, besides the common NM_ codes.
 enum HyperLinkNotifyCode : int {

@@ -14,7 +14,7 @@ QByteArray Padded(qsizetype limit, qsizetype offset, const QByteArray& tail) {
 } // namespace
 
 TEST(DragSource, CutNeverSplitsAUtf8Character) {
-    const QByteArray euro = "\xE2\x82\xAC"; // three bytes
+    const QByteArray euro = "\xE2\x82\xAC";       // three bytes
     const QByteArray gothic = "\xF0\x90\x8D\x88"; // four bytes
     struct Case {
         const char* name;

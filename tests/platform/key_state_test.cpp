@@ -36,10 +36,14 @@ TEST(KeyState, KeySymbolsMapToTheirSide) {
         std::uint32_t flag;
     };
     const Case cases[] = {
-        {kControlL, KeyFlag::LeftCtrl}, {kControlR, KeyFlag::RightCtrl},
-        {kShiftL, KeyFlag::LeftShift},  {kShiftR, KeyFlag::RightShift},
-        {kAltL, KeyFlag::LeftAlt},      {kAltR, KeyFlag::RightAlt},
-        {kAltGr, KeyFlag::RightAlt},    {'a', 0},
+        {kControlL, KeyFlag::LeftCtrl},
+        {kControlR, KeyFlag::RightCtrl},
+        {kShiftL, KeyFlag::LeftShift},
+        {kShiftR, KeyFlag::RightShift},
+        {kAltL, KeyFlag::LeftAlt},
+        {kAltR, KeyFlag::RightAlt},
+        {kAltGr, KeyFlag::RightAlt},
+        {'a', 0},
         {0, 0},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
-#include <QTemporaryDir>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/shell_open.h"
@@ -11,7 +11,8 @@ TEST(ShellOpen, TargetsBecomeUrls) {
         const char* url; // empty: no valid URL
     };
     const Case cases[] = {
-        {"https://www.example.com/mortgages-uk.shtml", "https://www.example.com/mortgages-uk.shtml"},
+        {"https://www.example.com/mortgages-uk.shtml",
+         "https://www.example.com/mortgages-uk.shtml"},
         {"  https://www.example.com/a b  ", "https://www.example.com/a%20b"},
         {"mailto:someone@example.com", "mailto:someone@example.com"},
         {"www.example.com", "http://www.example.com"},

@@ -5,6 +5,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -27,11 +29,11 @@ class NoLaunchEnvironment : public testing::Environment {
             ADD_FAILURE() << "a test tried to open a real browser";
             return false;
         });
-        ReplaceDragRunner([](QWidget*, std::unique_ptr<QMimeData>, Qt::DropActions,
-                             Qt::DropAction) {
-            ADD_FAILURE() << "a test tried to start a real drag";
-            return Qt::IgnoreAction;
-        });
+        ReplaceDragRunner(
+            [](QWidget*, std::unique_ptr<QMimeData>, Qt::DropActions, Qt::DropAction) {
+                ADD_FAILURE() << "a test tried to start a real drag";
+                return Qt::IgnoreAction;
+            });
     }
 };
 const auto* const g_environment = testing::AddGlobalTestEnvironment(new NoLaunchEnvironment);
@@ -80,6 +82,11 @@ protected:
         button->setGeometry(10, 10, 240, 30);
         SetControlId(button, 1016);
         link = new CHyperLink(&window);
+        // A style whose focus frame is a thin outline, so text pixels keep
+        // their exact colour for the colour checks while the link has the focus.
+        m_style.reset(QStyleFactory::create("Windows"));
+        ASSERT_NE(m_style, nullptr);
+        link->setStyle(m_style.get());
         link->SetLinkText(kText);
         link->SetURL(kAddress);
         ASSERT_TRUE(link->BindTo(button));
@@ -161,6 +168,7 @@ protected:
     std::vector<QByteArray> opened;
     std::vector<Drag> drags;
     Qt::DropAction dropResult = Qt::LinkAction;
+    std::unique_ptr<QStyle> m_style; // declared before the window, so it outlives the link
     QWidget window;
     QLineEdit* edit = nullptr;
     CHyperLink* link = nullptr;
@@ -301,8 +309,8 @@ TEST_F(HyperLinkTest, DragStartsExactlyAtTheSystemDistance) {
         bool drags;
     };
     const Case cases[] = {
-        {{d - 1, 0}, false}, {{0, d - 1}, false},  {{-(d - 1), d - 1}, false},
-        {{d, 0}, true},      {{0, -d}, true},      {{-d, 0}, true},
+        {{d - 1, 0}, false}, {{0, d - 1}, false}, {{-(d - 1), d - 1}, false},
+        {{d, 0}, true},      {{0, -d}, true},     {{-d, 0}, true},
     };
     for (const Case& c : cases) {
         drags.clear();
