@@ -193,6 +193,7 @@ TEST_F(HyperLinkTest, BindingTakesTheButtonsPlaceIdTabOrderAndTooltip) {
     EXPECT_EQ(link->geometry(), QRect(10, 10, 240, 30));
     EXPECT_TRUE(link->isVisible());
     EXPECT_EQ(link->toolTip(), kAddress);
+    EXPECT_TRUE(link->testAttribute(Qt::WA_SetCursor));
     EXPECT_EQ(link->cursor().shape(), Qt::ArrowCursor);
     // The button stood after the edit in the tab chain (created later); so does the link.
     EXPECT_EQ(edit->nextInFocusChain(), link);
