@@ -70,7 +70,6 @@ struct QuillfenFigures {
 QuillfenFigures TimeReportWindow(const std::string& report) {
     CReportDialog dialog;
     dialog.m_strHtml = report;
-    dialog.resize(kWindowSize);
 
     QEventLoop loop;
     QElapsedTimer clock;
@@ -79,6 +78,7 @@ QuillfenFigures TimeReportWindow(const std::string& report) {
         &clock);
     clock.start();
     dialog.OpenWithoutWaiting();
+    dialog.resize(kWindowSize);
     loop.exec();
     const qint64 firstPaint = watch.PaintedAt();
 

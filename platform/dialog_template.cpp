@@ -89,6 +89,8 @@ bool BuildDialogFromTemplate(QDialog* dialog, const DialogTemplate& dialogTempla
         if ((control.styles & ControlStyle::TabStop) == 0) {
             widget->setFocusPolicy(widget->focusPolicy() == Qt::NoFocus ? Qt::NoFocus
                                                                         : Qt::ClickFocus);
+        } else if ((widget->focusPolicy() & Qt::TabFocus) == 0) {
+            widget->setFocusPolicy(Qt::StrongFocus);
         }
         if (!created.empty()) {
             QWidget::setTabOrder(created.back(), widget);

@@ -161,7 +161,10 @@ void CExplorer1::PlanPieces() {
 void CExplorer1::InsertPiece(const Piece& piece) {
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
+    // One edit block: the piece is laid out once, with its final format.
+    cursor.beginEditBlock();
     const bool continuation = piece.begin > 0;
+    QString html;
     if (continuation) {
         // The empty paragraph that separates two tables takes no room.
         QTextBlockFormat joint;
@@ -172,17 +175,16 @@ void CExplorer1::InsertPiece(const Piece& piece) {
         QTextCharFormat tiny;
         tiny.setFontPointSize(1);
         cursor.setBlockCharFormat(tiny);
-        QString html = m_continuedTableTag;
-        html.append(QStringView(m_display).sliced(piece.begin, piece.end - piece.begin));
-        cursor.insertHtml(html);
-    } else {
-        cursor.insertHtml(QStringView(m_display).sliced(piece.begin, piece.end - piece.begin).toString());
+        html = m_continuedTableTag;
     }
+    html.append(QStringView(m_display).sliced(piece.begin, piece.end - piece.begin));
+    cursor.insertHtml(html);
     const QList<QTextFrame*> frames = document()->rootFrame()->childFrames();
     m_lastTable = frames.isEmpty() ? nullptr : qobject_cast<QTextTable*>(frames.last());
     if (continuation && m_lastTable != nullptr) {
         ApplyContinuationFormat(m_lastTable);
     }
+    cursor.endEditBlock();
 }
 
 void CExplorer1::ApplyContinuationFormat(QTextTable* table) {
