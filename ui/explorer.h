@@ -69,14 +69,15 @@ public:
     // markers that hide them from old browsers removed.
     static QString StyleRulesOf(const QString& html);
 
+    // Nothing is loaded from the network or the disk: every resource the
+    // document names (images, style sheets) is missing.
+    QVariant loadResource(int type, const QUrl& name) override;
+
 signals:
     void NavigateComplete2(const void* pDisp, const QString& url);
     void DocumentComplete(const void* pDisp, const QString& url);
     // The whole document has been handed to the view.
     void LoadFinished();
-
-protected:
-    QVariant loadResource(int type, const QUrl& name) override;
 
 private:
     // A slice of the source: a run of table rows that continues the table
