@@ -63,8 +63,11 @@ class OpenReport : public testing::Test {
 protected:
     void Open(const std::string& report) {
         dialog.m_strHtml = report;
+        // The window is modal; the test drives it.
+        bool seen = false;
+        ModalDialogGuard::Expect([&seen](QWidget*) { seen = true; });
         dialog.OpenWithoutWaiting();
-        ASSERT_TRUE(WaitUntil([&] { return dialog.m_browser.HasLoadedDocument(); }));
+        ASSERT_TRUE(WaitUntil([&] { return seen && dialog.m_browser.HasLoadedDocument(); }));
     }
     ~OpenReport() override {
         if (dialog.isVisible()) {
