@@ -154,10 +154,10 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 2; ++i) {
         const std::string report = CLoanCalculator(250000.0, 8.0, cases[i].years, Weekly).BuildReport("$", true);
         const qint64 baseline = TimePlainView(report);
-        std::printf("%s (%zu bytes): quillfen %lld ms, baseline %lld ms\n", cases[i].name, report.size(),
+        std::printf("%s: quillfen %lld ms, baseline %lld ms\n", cases[i].name,
                     static_cast<long long>(figures[i].firstPaintMs), static_cast<long long>(baseline));
-        std::printf("  whole report laid out after %lld ms; longest stall while loading %lld ms\n",
-                    static_cast<long long>(figures[i].fullyLoadedMs),
+        std::printf("  (%zu bytes; whole report laid out after %lld ms; longest stall while loading %lld ms)\n",
+                    report.size(), static_cast<long long>(figures[i].fullyLoadedMs),
                     static_cast<long long>(figures[i].longestStallMs));
     }
     std::printf("peak memory with the 400-year report open: %ld MB\n", peakWith400y);

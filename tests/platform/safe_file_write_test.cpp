@@ -118,6 +118,10 @@ TEST_F(SafeFileWrite, FailureWhileWritingLeavesTheOldFileAndNoPartialFile) {
 }
 
 TEST_F(SafeFileWrite, TooManyOpenFilesLeavesTheOldFile) {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers' run-time checks open files themselves and fail first.
+    GTEST_SKIP() << "no file descriptors are left for the sanitizer run-time";
+#endif
     const QString path = PathOf("report.htm");
     WriteRaw(path, "old content");
     FileErrorCause cause;
