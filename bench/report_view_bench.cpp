@@ -1,0 +1,165 @@
+// Time from opening the report window to the report's first paint, for long
+// loan reports, against the plain rich-text view given the same text in one
+// piece. Runs on the offscreen platform by itself; prints one line per case:
+//   CASE: quillfen MS ms, baseline MS ms
+// then the longest time the window did not answer while the long report was
+// still loading, and the peak memory with the 400-year report open.
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include "calc/payment_calculator.h"
+#include "platform/standard_ids.h"
+#include "ui/report_dialog.h"
+
+namespace {
+
+// Quits loop at the first paint of watched for which ready() holds, once the
+// paint has finished; records the time then.
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(QWidget* watched, std::function<bool()> ready, QEventLoop* loop,
+                    const QElapsedTimer* clock)
+        : m_ready(std::move(ready)), m_loop(loop), m_clock(clock) {
+        watched->installEventFilter(this);
+    }
+    qint64 PaintedAt() const { return m_paintedAt; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && m_paintedAt < 0 && m_ready()) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_paintedAt < 0) {
+                        m_paintedAt = m_clock->elapsed();
+                        m_loop->quit();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<bool()> m_ready;
+    QEventLoop* m_loop;
+    const QElapsedTimer* m_clock;
+    qint64 m_paintedAt = -1;
+};
+
+constexpr QSize kWindowSize(900, 700);
+
+struct QuillfenFigures {
+    qint64 firstPaintMs;
+    qint64 fullyLoadedMs;
+    qint64 longestStallMs;
+};
+
+QuillfenFigures TimeReportWindow(const std::string& report) {
+    CReportDialog dialog;
+    dialog.m_strHtml = report;
+
+    QEventLoop loop;
+    QElapsedTimer clock;
+    FirstPaintWatch watch(
+        dialog.m_browser.viewport(), [&] { return dialog.m_browser.HasLoadedDocument(); }, &loop,
+        &clock);
+    clock.start();
+    dialog.OpenWithoutWaiting();
+    dialog.resize(kWindowSize);
+    loop.exec();
+    const qint64 firstPaint = watch.PaintedAt();
+
+    // While the rest loads, a 5 ms ticker stands for input: the longest gap
+    // between its ticks is how long the window could not answer.
+    qint64 lastTick = clock.elapsed();
+    qint64 longestStall = 0;
+    QTimer ticker;
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longestStall = std::max(longestStall, now - lastTick);
+        lastTick = now;
+    });
+    ticker.start();
+    if (dialog.m_browser.IsLoading()) {
+        QObject::connect(&dialog.m_browser, &CExplorer1::LoadFinished, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    ticker.stop();
+    const qint64 loaded = clock.elapsed();
+    // Paint once more, fully loaded, so the figure of memory includes it.
+    dialog.m_browser.viewport()->repaint();
+    dialog.done(IDOK);
+    return {firstPaint, loaded, longestStall};
+}
+
+qint64 TimePlainView(const std::string& report) {
+    QTextBrowser view;
+    view.resize(kWindowSize);
+    QEventLoop loop;
+    QElapsedTimer clock;
+    FirstPaintWatch watch(view.viewport(), [] { return true; }, &loop, &clock);
+    clock.start();
+    view.setHtml(QString::fromLatin1(report.data(), static_cast<qsizetype>(report.size())));
+    view.show();
+    loop.exec();
+    return watch.PaintedAt();
+}
+
+long PeakMemoryMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+
+    struct Case {
+        const char* name;
+        int years;
+    };
+    const Case cases[] = {{"loan-40y-weekly-amortization", 40}, {"loan-400y-weekly-amortization", 400}};
+
+    // Warm-up: fonts, style and the first window cost once per process.
+    TimeReportWindow(CLoanCalculator(250000.0, 8.0, 1, Weekly).BuildReport("$", true));
+
+    QuillfenFigures figures[2]{};
+    long peakWith400y = 0;
+    for (int i = 0; i < 2; ++i) {
+        const std::string report = CLoanCalculator(250000.0, 8.0, cases[i].years, Weekly).BuildReport("$", true);
+        figures[i] = TimeReportWindow(report);
+        if (cases[i].years == 400) {
+            peakWith400y = PeakMemoryMb();
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        const std::string report = CLoanCalculator(250000.0, 8.0, cases[i].years, Weekly).BuildReport("$", true);
+        const qint64 baseline = TimePlainView(report);
+        std::printf("%s: quillfen %lld ms, baseline %lld ms\n", cases[i].name,
+                    static_cast<long long>(figures[i].firstPaintMs), static_cast<long long>(baseline));
+        std::printf("  (%zu bytes; whole report laid out after %lld ms; longest stall while loading %lld ms)\n",
+                    report.size(), static_cast<long long>(figures[i].fullyLoadedMs),
+                    static_cast<long long>(figures[i].longestStallMs));
+    }
+    std::printf("peak memory with the 400-year report open: %ld MB\n", peakWith400y);
+    return 0;
+}

@@ -1,0 +1,111 @@
+#include "platform/dialog_template.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/control_id.h"
+#include "platform/dialog_units.h"
+
+namespace {
+
+QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QWidget* MakeStandardControl(const ControlTemplate& control, QWidget* parent) {
+    const QString text = Text(control.text);
+    const bool right = (control.styles & ControlStyle::AlignRight) != 0;
+    switch (control.kind) {
+    case ControlClass::Button: {
+        auto* button = new QPushButton(text, parent);
+        button->setDefault((control.styles & ControlStyle::DefaultButton) != 0);
+        return button;
+    }
+    case ControlClass::CheckBox:
+        return new QCheckBox(text, parent);
+    case ControlClass::Static: {
+        auto* label = new QLabel(text, parent);
+        label->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+        return label;
+    }
+    case ControlClass::Edit: {
+        auto* edit = new QLineEdit(text, parent);
+        edit->setAlignment(right ? Qt::AlignRight : Qt::AlignLeft);
+        edit->setReadOnly((control.styles & ControlStyle::ReadOnly) != 0);
+        return edit;
+    }
+    case ControlClass::ComboBox:
+        return new QComboBox(parent);
+    case ControlClass::GroupBox:
+        return new QGroupBox(text, parent);
+    case ControlClass::Custom:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+Qt::WindowFlags WindowFlagsFor(unsigned styles) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (styles & DialogStyle::SystemMenu) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    if (styles & DialogStyle::MaximizeBox) {
+        flags |= Qt::WindowMaximizeButtonHint;
+    }
+    if (styles & DialogStyle::MinimizeBox) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    return flags;
+}
+
+} // namespace
+
+bool BuildDialogFromTemplate(QDialog* dialog, const DialogTemplate& dialogTemplate,
+                             const ControlFactory& factory) {
+    const DialogUnits units(dialog->font());
+
+    std::vector<QWidget*> created;
+    created.reserve(dialogTemplate.controls.size());
+    for (const ControlTemplate& control : dialogTemplate.controls) {
+        QWidget* widget = factory ? factory(control, dialog) : nullptr;
+        if (widget == nullptr) {
+            widget = MakeStandardControl(control, dialog);
+        }
+        if (widget == nullptr) {
+            for (QWidget* made : created) {
+                delete made;
+            }
+            return false;
+        }
+        SetControlId(widget, control.id);
+        widget->setGeometry(units.ToPixels(control.units));
+        widget->setEnabled((control.styles & ControlStyle::Disabled) == 0);
+        widget->setVisible((control.styles & ControlStyle::Hidden) == 0);
+        if ((control.styles & ControlStyle::TabStop) == 0) {
+            widget->setFocusPolicy(widget->focusPolicy() == Qt::NoFocus ? Qt::NoFocus
+                                                                        : Qt::ClickFocus);
+        } else if ((widget->focusPolicy() & Qt::TabFocus) == 0) {
+            widget->setFocusPolicy(Qt::StrongFocus);
+        }
+        if (!created.empty()) {
+            QWidget::setTabOrder(created.back(), widget);
+        }
+        created.push_back(widget);
+    }
+
+    dialog->setWindowTitle(Text(dialogTemplate.caption));
+    dialog->setWindowFlags(WindowFlagsFor(dialogTemplate.styles));
+    dialog->setSizeGripEnabled(false);
+    const QSize client(units.ToPixelsX(dialogTemplate.units.width()),
+                       units.ToPixelsY(dialogTemplate.units.height()));
+    dialog->resize(client);
+    if ((dialogTemplate.styles & DialogStyle::Resizable) == 0) {
+        dialog->setFixedSize(client);
+    }
+    return true;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include <QRect>
+#include <QSize>
+
+class QDialog;
+class QWidget;
+
+// A dialog's layout as data: the window's caption, size and styles, and its
+// controls in template order, which is also their tab order. Positions and
+// sizes are in dialog units (see DialogUnits).
+
+enum class ControlClass {
+    Button,   // push button
+    CheckBox, // auto check box
+    Static,   // text label
+    Edit,     // single-line edit field
+    ComboBox, // drop-down list
+    GroupBox,
+    Custom,   // built by the caller's factory, named by customClass
+};
+
+namespace ControlStyle {
+enum : unsigned {
+    TabStop = 1u << 0,       // reached with Tab
+    DefaultButton = 1u << 1, // pressed by Enter
+    Disabled = 1u << 2,
+    Hidden = 1u << 3,
+    Group = 1u << 4,         // first control of a group (arrow-key navigation)
+    AlignRight = 1u << 5,    // text alignment of labels and edit fields
+    ReadOnly = 1u << 6,
+};
+} // namespace ControlStyle
+
+namespace DialogStyle {
+enum : unsigned {
+    SystemMenu = 1u << 0,  // close button in the title bar
+    Resizable = 1u << 1,   // sizing border
+    MaximizeBox = 1u << 2,
+    MinimizeBox = 1u << 3,
+};
+} // namespace DialogStyle
+
+struct ControlTemplate {
+    int id;
+    ControlClass kind;
+    std::string_view customClass; // for ControlClass::Custom
+    std::string_view text;        // UTF-8; '&' marks the mnemonic
+    QRect units;                  // x, y, width, height in dialog units
+    unsigned styles;              // ControlStyle flags
+};
+
+struct DialogTemplate {
+    int id;
+    std::string_view caption;
+    QSize units; // client area in dialog units
+    unsigned styles; // DialogStyle flags
+    std::vector<ControlTemplate> controls;
+};
+
+// Makes the widget of one control. Return null to let the builder make the
+// standard widget for the control's class; Custom controls must be made here.
+using ControlFactory = std::function<QWidget*(const ControlTemplate& control, QWidget* parent)>;
+
+// Gives dialog the template's caption, window buttons and client size, and
+// creates its controls in template order: each is placed at its template
+// position (converted with the dialog font's dialog units), carries its control
+// id, and follows the previous one in the tab order. Returns false, with no
+// control created, when the factory cannot make a Custom control.
+bool BuildDialogFromTemplate(QDialog* dialog, const DialogTemplate& dialogTemplate,
+                             const ControlFactory& factory = {});

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// Why a file operation failed, in the causes the application reports to the
+// user, each with its own message.
+enum class FileErrorCause {
+    None,
+    Generic,
+    FileNotFound,
+    BadPath,
+    TooManyOpenFiles,
+    AccessDenied,
+    InvalidFile,
+    RemoveCurrentDir,
+    DirectoryFull,
+    BadSeek,
+    HardIO,
+    SharingViolation,
+    LockViolation,
+    DiskFull,
+    EndOfFile,
+};
+
+// The nearest cause for a system error number (errno); Generic for the rest.
+FileErrorCause FileErrorCauseFromErrno(int error);
+
+// The message for a cause, naming the file.
+QString FileErrorText(FileErrorCause cause, const QString& path);

@@ -1,0 +1,302 @@
+#include "ui/explorer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+namespace {
+
+const QString kBlankPage = QStringLiteral("about:blank");
+
+// A browser's page margin.
+constexpr qreal kPageMargin = 8.0;
+// Long documents are handed to the view in pieces of about these many
+// characters: the first small, so that it is laid out and painted at once, the
+// others large enough to keep the number of steps low.
+constexpr qsizetype kFirstPieceChars = 12 * 1024;
+constexpr qsizetype kPieceChars = 24 * 1024;
+// Time spent on pieces per turn of the event loop, so that input is answered.
+constexpr qint64 kStepBudgetMs = 30;
+
+qsizetype FindNoCase(const QString& text, QLatin1StringView what, qsizetype from = 0) {
+    return text.indexOf(what, from, Qt::CaseInsensitive);
+}
+
+// Position of the next "<tr" that opens a table row, at or after from.
+qsizetype NextRowStart(const QString& text, qsizetype from) {
+    for (qsizetype at = FindNoCase(text, QLatin1StringView("<tr"), from); at >= 0;
+         at = FindNoCase(text, QLatin1StringView("<tr"), at + 3)) {
+        const qsizetype after = at + 3;
+        if (after < text.size() && (text[after] == u'>' || text[after].isSpace())) {
+            return at;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+CExplorer1::CExplorer1(QWidget* parent) : QTextBrowser(parent) {
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    document()->setUndoRedoEnabled(false);
+    document()->setDocumentMargin(kPageMargin);
+    m_loadTimer.setInterval(0);
+    connect(&m_loadTimer, &QTimer::timeout, this, &CExplorer1::InsertPendingPieces);
+}
+
+bool CExplorer1::Navigate(const QString& url) {
+    if (url != kBlankPage) {
+        return false;
+    }
+    InitNew();
+    m_bInitialised = false;
+    if (!m_bNavigating) {
+        m_bNavigating = true;
+        QMetaObject::invokeMethod(this, &CExplorer1::CompleteBlankNavigation, Qt::QueuedConnection);
+    }
+    return true;
+}
+
+void CExplorer1::CompleteBlankNavigation() {
+    m_bNavigating = false;
+    emit NavigateComplete2(Frame(), kBlankPage);
+    QMetaObject::invokeMethod(
+        this, [this] { emit DocumentComplete(Frame(), kBlankPage); }, Qt::QueuedConnection);
+}
+
+bool CExplorer1::InitNew() {
+    m_loadTimer.stop();
+    m_pieces.clear();
+    m_nextPiece = 0;
+    m_columnWidths.clear();
+    m_lastTable = nullptr;
+    m_source.clear();
+    m_display.clear();
+    m_continuedTableTag.clear();
+    m_bLoaded = false;
+    document()->clear();
+    document()->setDefaultStyleSheet(QString());
+    document()->setDocumentMargin(kPageMargin);
+    m_bInitialised = true;
+    return true;
+}
+
+bool CExplorer1::Load(const QByteArray& source) {
+    if (!m_bInitialised) {
+        return false;
+    }
+    m_bInitialised = false;
+    m_source = source;
+    m_display = QString::fromLatin1(source);
+    m_bLoaded = true;
+
+    document()->setDefaultStyleSheet(StyleRulesOf(m_display));
+    PlanPieces();
+    InsertPiece(m_pieces[m_nextPiece++]);
+    if (IsLoading()) {
+        MatchColumnsOfFirstTable();
+        m_loadTimer.start();
+    } else {
+        emit LoadFinished();
+    }
+    return true;
+}
+
+QString CExplorer1::StyleRulesOf(const QString& html) {
+    static const QRegularExpression styleElement(
+        QStringLiteral("<style[^>]*>(.*?)</style\\s*>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    QString rules;
+    auto matches = styleElement.globalMatch(html);
+    while (matches.hasNext()) {
+        QString body = matches.next().captured(1);
+        // CSS ignores these markers where a rule may start; Qt's parser does not.
+        body.replace(QLatin1StringView("<!--"), QLatin1StringView(" "));
+        body.replace(QLatin1StringView("-->"), QLatin1StringView(" "));
+        rules += body;
+        rules += u'\n';
+    }
+    return rules;
+}
+
+// A long document is shown in pieces. Only the rows of the last table are
+// split (between rows, each later piece re-opening that table with the same
+// tag), so every piece is complete HTML; a document of another shape, or one
+// whose rows span rows, is shown in one piece.
+void CExplorer1::PlanPieces() {
+    m_pieces.clear();
+    m_nextPiece = 0;
+    const QString& text = m_display;
+    const qsizetype whole = text.size();
+
+    const qsizetype table = text.lastIndexOf(QLatin1StringView("<table"), -1, Qt::CaseInsensitive);
+    const qsizetype tagEnd = table < 0 ? -1 : text.indexOf(u'>', table);
+    const bool splittable = whole > kFirstPieceChars + kPieceChars && tagEnd > 0 &&
+                            FindNoCase(text, QLatin1StringView("</table"), tagEnd) < 0 &&
+                            FindNoCase(text, QLatin1StringView("rowspan"), tagEnd) < 0;
+    if (!splittable) {
+        m_pieces.push_back({0, whole});
+        return;
+    }
+    m_continuedTableTag = text.mid(table, tagEnd + 1 - table);
+
+    qsizetype begin = 0;
+    qsizetype target = tagEnd + kFirstPieceChars;
+    for (qsizetype split = NextRowStart(text, target); split > 0; split = NextRowStart(text, target)) {
+        m_pieces.push_back({begin, split});
+        begin = split;
+        target = split + kPieceChars;
+    }
+    m_pieces.push_back({begin, whole});
+}
+
+void CExplorer1::InsertPiece(const Piece& piece) {
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    // One edit block: the piece is laid out once, with its final format.
+    cursor.beginEditBlock();
+    const bool continuation = piece.begin > 0;
+    QString html;
+    if (continuation) {
+        // The empty paragraph that separates two tables takes no room.
+        QTextBlockFormat joint;
+        joint.setLineHeight(0, QTextBlockFormat::FixedHeight);
+        joint.setTopMargin(0);
+        joint.setBottomMargin(0);
+        cursor.setBlockFormat(joint);
+        QTextCharFormat tiny;
+        tiny.setFontPointSize(1);
+        cursor.setBlockCharFormat(tiny);
+        html = m_continuedTableTag;
+    }
+    html.append(QStringView(m_display).sliced(piece.begin, piece.end - piece.begin));
+    cursor.insertHtml(html);
+    const QList<QTextFrame*> frames = document()->rootFrame()->childFrames();
+    m_lastTable = frames.isEmpty() ? nullptr : qobject_cast<QTextTable*>(frames.last());
+    if (continuation && m_lastTable != nullptr) {
+        ApplyContinuationFormat(m_lastTable);
+    }
+    cursor.endEditBlock();
+}
+
+void CExplorer1::ApplyContinuationFormat(QTextTable* table) {
+    QTextTableFormat format = table->format();
+    if (!m_columnWidths.isEmpty() && m_columnWidths.size() == table->columns()) {
+        format.setColumnWidthConstraints(m_columnWidths);
+    }
+    // Borders of neighbouring pieces overlap, as the rows of one table do.
+    format.setTopMargin(-format.border());
+    table->setFormat(format);
+}
+
+// Every piece of a split table must have the same columns. The first piece's
+// columns, as laid out for the view's width, become width shares that all
+// pieces, the first included, keep at any width.
+void CExplorer1::MatchColumnsOfFirstTable() {
+    QTextTable* table = m_lastTable;
+    if (table == nullptr || table->columns() < 2) {
+        return;
+    }
+    const int columns = table->columns();
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    for (int row = table->rows() - 1; row >= 0; --row) {
+        bool plain = true;
+        for (int column = 0; column < columns && plain; ++column) {
+            plain = table->cellAt(row, column).columnSpan() == 1;
+        }
+        if (!plain) {
+            continue;
+        }
+        std::vector<qreal> lefts;
+        for (int column = 0; column < columns; ++column) {
+            lefts.push_back(layout->blockBoundingRect(
+                                      table->cellAt(row, column).firstCursorPosition().block())
+                                .left());
+        }
+        const QRectF frame = layout->frameBoundingRect(table);
+        const qreal inset = lefts.front() - frame.left();
+        lefts.push_back(frame.right() + inset);
+        qreal total = 0;
+        for (int column = 0; column < columns; ++column) {
+            total += lefts[column + 1] - lefts[column];
+        }
+        if (total <= 0) {
+            return;
+        }
+        m_columnWidths.clear();
+        for (int column = 0; column < columns; ++column) {
+            m_columnWidths.append(
+                QTextLength(QTextLength::PercentageLength, 100.0 * (lefts[column + 1] - lefts[column]) / total));
+        }
+        QTextTableFormat format = table->format();
+        format.setColumnWidthConstraints(m_columnWidths);
+        table->setFormat(format);
+        return;
+    }
+}
+
+void CExplorer1::InsertPendingPieces() {
+    QElapsedTimer spent;
+    spent.start();
+    while (IsLoading() && spent.elapsed() < kStepBudgetMs) {
+        InsertPiece(m_pieces[m_nextPiece++]);
+    }
+    if (!IsLoading()) {
+        m_loadTimer.stop();
+        emit LoadFinished();
+        emit DocumentComplete(Frame(), kBlankPage);
+    }
+}
+
+void CExplorer1::FinishLoading() {
+    while (IsLoading()) {
+        InsertPiece(m_pieces[m_nextPiece++]);
+    }
+    if (m_loadTimer.isActive()) {
+        m_loadTimer.stop();
+        emit LoadFinished();
+        emit DocumentComplete(Frame(), kBlankPage);
+    }
+}
+
+void CExplorer1::PrintDocument(QPrinter* printer) {
+    FinishLoading();
+    document()->print(printer);
+}
+
+bool CExplorer1::ExecWB(int cmdId, int execOpt) {
+    Q_UNUSED(execOpt);
+    if (!m_bLoaded) {
+        return false;
+    }
+    if (cmdId == OLECMDID_PRINT) {
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() == QDialog::Accepted) {
+            PrintDocument(&printer);
+        }
+        return true;
+    }
+    if (cmdId == OLECMDID_PRINTPREVIEW) {
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintPreviewDialog preview(&printer, this);
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this, &CExplorer1::PrintDocument);
+        preview.exec();
+        return true;
+    }
+    return false;
+}
+
+QVariant CExplorer1::loadResource(int type, const QUrl& name) {
+    Q_UNUSED(type);
+    Q_UNUSED(name);
+    return QVariant();
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QString>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <vector>
+
+class QPrinter;
+class QTextTable;
+
+// Command ids of ExecWB.
+constexpr int OLECMDID_PRINT = 6;
+constexpr int OLECMDID_PRINTPREVIEW = 7;
+// Execution option of ExecWB: ask the user (the print dialog).
+constexpr int OLECMDEXECOPT_PROMPTUSER = 1;
+
+// The report window's browser: a rich-text view with the interface of a web
+// browser control. A page is loaded by Navigate and reports its completion
+// from the event loop, first NavigateComplete2, then DocumentComplete, each
+// with the frame that loaded. The only address it loads is "about:blank"; a
+// document is then given to it as an HTML source in memory (InitNew, Load).
+//
+// What is shown is always exactly the source handed over. The view only adapts
+// how it is shown so that it looks as a standards web browser shows it: a
+// <style> rule hidden from old browsers by <!-- --> still applies, the page has
+// a browser's margin, and a long table appears as soon as its first rows are
+// laid out while the rest follows from the event loop, the window answering
+// input meanwhile. Nothing is ever loaded from the network or the disk, and
+// links go nowhere.
+class CExplorer1 : public QTextBrowser {
+    Q_OBJECT
+
+public:
+    explicit CExplorer1(QWidget* parent = nullptr);
+
+    // The frame that reports events: the browser's single top-level frame.
+    const void* Frame() const { return this; }
+
+    // Starts loading the address. Only "about:blank" exists: the view is
+    // emptied and the two completion events follow from the event loop. Any
+    // other address is refused (false) and nothing happens.
+    bool Navigate(const QString& url);
+
+    // Print (with the print dialog) or print preview of the document shown.
+    // Refused (false, nothing shown) before a document has been loaded.
+    bool ExecWB(int cmdId, int execOpt);
+
+    // The document's persistence: InitNew empties it; Load shows source as
+    // HTML (decoded as Latin-1, the 8-bit text of the reports) and keeps the
+    // source as handed over. Load returns false without InitNew first.
+    bool InitNew();
+    bool Load(const QByteArray& source);
+
+    // The source last loaded, byte for byte, and whether it has been loaded.
+    const QByteArray& LoadedSource() const { return m_source; }
+    bool HasLoadedDocument() const { return m_bLoaded; }
+    // True while parts of a long document are still being laid out.
+    bool IsLoading() const { return m_nextPiece < m_pieces.size(); }
+    // Shows the rest of the document at once.
+    void FinishLoading();
+
+    // Prints the whole document (used by print and by the preview).
+    void PrintDocument(QPrinter* printer);
+
+    // The style rules of the source's <style> elements, with the comment
+    // markers that hide them from old browsers removed.
+    static QString StyleRulesOf(const QString& html);
+
+    // Nothing is loaded from the network or the disk: every resource the
+    // document names (images, style sheets) is missing.
+    QVariant loadResource(int type, const QUrl& name) override;
+
+signals:
+    void NavigateComplete2(const void* pDisp, const QString& url);
+    void DocumentComplete(const void* pDisp, const QString& url);
+    // The whole document has been handed to the view.
+    void LoadFinished();
+
+private:
+    // A slice of the source: a run of table rows that continues the table
+    // opened by tableTag, or the document's opening part (tableTag empty).
+    struct Piece {
+        qsizetype begin;
+        qsizetype end;
+    };
+
+    void CompleteBlankNavigation();
+    void PlanPieces();
+    void InsertPiece(const Piece& piece);
+    void InsertPendingPieces();
+    void MatchColumnsOfFirstTable();
+    void ApplyContinuationFormat(QTextTable* table);
+
+    QByteArray m_source;
+    QString m_display;          // the source decoded for display
+    QString m_continuedTableTag; // opening tag of the table that spans pieces
+    std::vector<Piece> m_pieces;
+    std::size_t m_nextPiece = 0;
+    QVector<QTextLength> m_columnWidths;
+    QTextTable* m_lastTable = nullptr;
+    QTimer m_loadTimer;
+    bool m_bInitialised = false;
+    bool m_bLoaded = false;
+    bool m_bNavigating = false;
+};

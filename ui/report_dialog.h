@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include <QDialog>
+
+#include "ui/anchor_layout.h"
+#include "ui/explorer.h"
+
+// The modal window that shows one report: the browser with the report, and
+// buttons to print it, preview it, save it as an .htm file and close. The
+// window can be resized and maximised; the browser grows with it and the
+// buttons stay at its bottom edge. Each report gets a new window.
+//
+// Use: construct, assign the report's bytes to m_strHtml, call DoModal.
+class CReportDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // Without a parent the application's active window becomes the owner,
+    // which is blocked while the report window is open.
+    explicit CReportDialog(QWidget* pParent = nullptr);
+    ~CReportDialog() override;
+
+    // Opens the window and runs it modally: IDOK after "Close", IDCANCEL
+    // after Esc or the window's close button.
+    int DoModal();
+    // Opens the window as DoModal does but returns at once; the result comes
+    // with finished(). For tests and timing programs.
+    void OpenWithoutWaiting();
+
+    // The marker in m_pLoadFrame once the report has been handed over.
+    static const void* LoadedMarker();
+
+    CExplorer1 m_browser;
+    // The frame whose first navigation completed; LoadedMarker() once the
+    // report has been handed to it. Only compared, never used.
+    const void* m_pLoadFrame = nullptr;
+    CAnchorLayout m_layout;
+    // The report's bytes, 8-bit text, assigned before the window opens.
+    std::string m_strHtml;
+
+    // Browser events (connected to m_browser).
+    void OnNavigateComplete2(const void* pDisp, const QString& url);
+    void OnDocumentComplete(const void* pDisp, const QString& url);
+
+    void OnBnClickedClose();
+    void OnBnClickedPrint();
+    void OnBnClickedPrintPreview();
+    void OnBnClickedSaveAs();
+
+    void accept() override;
+    void reject() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void PrepareWindow();
+    void OnInitDialog();
+
+    bool m_bInitialised = false;
+};
