@@ -65,16 +65,16 @@ Qt::WindowFlags WindowFlagsFor(unsigned styles) {
 
 } // namespace
 
-bool BuildDialogFromTemplate(QDialog* dialog, const DialogTemplate& dialogTemplate,
-                             const ControlFactory& factory) {
-    const DialogUnits units(dialog->font());
+bool BuildControlsFromTemplate(QWidget* parent, const DialogTemplate& dialogTemplate,
+                               const ControlFactory& factory) {
+    const DialogUnits units(parent->font());
 
     std::vector<QWidget*> created;
     created.reserve(dialogTemplate.controls.size());
     for (const ControlTemplate& control : dialogTemplate.controls) {
-        QWidget* widget = factory ? factory(control, dialog) : nullptr;
+        QWidget* widget = factory ? factory(control, parent) : nullptr;
         if (widget == nullptr) {
-            widget = MakeStandardControl(control, dialog);
+            widget = MakeStandardControl(control, parent);
         }
         if (widget == nullptr) {
             for (QWidget* made : created) {
@@ -84,6 +84,16 @@ bool BuildDialogFromTemplate(QDialog* dialog, const DialogTemplate& dialogTempla
         }
         SetControlId(widget, control.id);
         widget->setGeometry(units.ToPixels(control.units));
+        if (control.kind == ControlClass::ComboBox) {
+            // A drop-down list's template height includes the list; closed, it
+            // is as high as its font needs.
+            widget->resize(widget->width(), widget->sizeHint().height());
+        }
+        if (control.kind == ControlClass::GroupBox) {
+            // A group box only frames the controls placed over it: it must not
+            // cover them or take their clicks.
+            widget->lower();
+        }
         widget->setEnabled((control.styles & ControlStyle::Disabled) == 0);
         widget->setVisible((control.styles & ControlStyle::Hidden) == 0);
         if ((control.styles & ControlStyle::TabStop) == 0) {
@@ -97,7 +107,15 @@ bool BuildDialogFromTemplate(QDialog* dialog, const DialogTemplate& dialogTempla
         }
         created.push_back(widget);
     }
+    return true;
+}
 
+bool BuildDialogFromTemplate(QDialog* dialog, const DialogTemplate& dialogTemplate,
+                             const ControlFactory& factory) {
+    if (!BuildControlsFromTemplate(dialog, dialogTemplate, factory)) {
+        return false;
+    }
+    const DialogUnits units(dialog->font());
     dialog->setWindowTitle(Text(dialogTemplate.caption));
     dialog->setWindowFlags(WindowFlagsFor(dialogTemplate.styles));
     dialog->setSizeGripEnabled(false);

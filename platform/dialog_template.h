@@ -73,3 +73,9 @@ using ControlFactory = std::function<QWidget*(const ControlTemplate& control, QW
 // control created, when the factory cannot make a Custom control.
 bool BuildDialogFromTemplate(QDialog* dialog, const DialogTemplate& dialogTemplate,
                              const ControlFactory& factory = {});
+
+// Creates the template's controls inside parent as BuildDialogFromTemplate
+// does, for a window that is not a dialog of its own (a page of a tabbed
+// sheet); parent's caption, flags and size are left alone.
+bool BuildControlsFromTemplate(QWidget* parent, const DialogTemplate& dialogTemplate,
+                               const ControlFactory& factory = {});

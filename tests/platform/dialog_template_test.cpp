@@ -87,3 +87,27 @@ TEST(DialogTemplate, FailsWithoutCreatingAnythingWhenACustomControlCannotBeMade)
     EXPECT_FALSE(BuildDialogFromTemplate(&dialog, SampleTemplate()));
     EXPECT_TRUE(dialog.findChildren<QWidget*>().isEmpty());
 }
+
+TEST(DialogTemplate, ControlsOfAPageStayReachableOverTheirGroupBox) {
+    static const DialogTemplate page{
+        901,
+        "Page",
+        QSize(120, 80),
+        0,
+        {
+            {1004, ControlClass::Edit, {}, {}, QRect(60, 20, 40, 12), ControlStyle::TabStop},
+            {1019, ControlClass::ComboBox, {}, {}, QRect(60, 40, 40, 54), ControlStyle::TabStop},
+            {-1, ControlClass::GroupBox, {}, "Information", QRect(0, 5, 115, 70), 0},
+        },
+    };
+    QWidget window;
+    ASSERT_TRUE(BuildControlsFromTemplate(&window, page));
+    const DialogUnits units(window.font());
+    QWidget* edit = FindControl(&window, 1004);
+    QWidget* list = FindControl(&window, 1019);
+    // The group box comes later in the template but must not cover the edit.
+    EXPECT_EQ(window.childAt(edit->geometry().center()), edit);
+    // A closed drop-down list is as high as its font needs, not its list.
+    EXPECT_LT(list->height(), units.ToPixelsY(54));
+    EXPECT_EQ(window.windowTitle(), ""); // a page keeps no caption of its own
+}
