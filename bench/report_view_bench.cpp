@@ -13,6 +13,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QStringList>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
@@ -132,6 +133,22 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+
+    // "--years N": only the report window, for an N-year weekly loan with its
+    // schedule, to see how a report of any length loads.
+    const QStringList arguments = QApplication::arguments();
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--years")); at > 0 && at + 1 < arguments.size()) {
+        const int years = arguments[at + 1].toInt();
+        const std::string report = CLoanCalculator(250000.0, 8.0, years, Weekly).BuildReport("$", true);
+        const QuillfenFigures figures = TimeReportWindow(report);
+        std::printf("loan-%dy-weekly-amortization: quillfen %lld ms\n", years,
+                    static_cast<long long>(figures.firstPaintMs));
+        std::printf("  (%zu bytes; whole report laid out after %lld ms; longest stall while loading "
+                    "%lld ms; peak memory %ld MB)\n",
+                    report.size(), static_cast<long long>(figures.fullyLoadedMs),
+                    static_cast<long long>(figures.longestStallMs), PeakMemoryMb());
+        return 0;
+    }
 
     struct Case {
         const char* name;

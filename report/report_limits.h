@@ -19,9 +19,11 @@ enum class ReportFit {
 std::int64_t ScheduleRowCount(std::int32_t years, PayPeriodicity periodicity);
 
 // At most this many payment periods are calculated (a schedule of about
-// 130 MB), and at most this many schedule rows are written out as a document
-// (about 18 MB of HTML: a 1,886-year weekly or a 7,692-year monthly loan).
+// 130 MB, built in well under a second), and at most this many schedule rows
+// are written out as a document to show: about 4.6 MB of HTML, a 471-year
+// weekly or a 1,923-year monthly loan, which the report window shows at once
+// and finishes laying out within seconds.
 inline constexpr std::int64_t kMaxCalculatedPeriods = 4'000'000;
-inline constexpr std::int64_t kMaxShownScheduleRows = 100'000;
+inline constexpr std::int64_t kMaxShownScheduleRows = 25'000;
 
 ReportFit CheckReportFits(std::int32_t years, PayPeriodicity periodicity, bool bShowAmortization);

@@ -33,9 +33,10 @@ TEST(CheckReportFits, RefusesCountsBeyond32BitsAndReportsTooLargeToShow) {
         {400, Weekly, true, ReportFit::Fits},
         {0, Monthly, true, ReportFit::Fits},
         {-5, Monthly, true, ReportFit::Fits},             // no periods: a report of infinities
-        {1886, Weekly, true, ReportFit::Fits},            // 99,959 rows
-        {1887, Weekly, true, ReportFit::TooLarge},        // 100,012 rows
-        {7692, Monthly, true, ReportFit::Fits},
+        {471, Weekly, true, ReportFit::Fits},             // 24,964 rows
+        {472, Weekly, true, ReportFit::TooLarge},         // 25,017 rows
+        {1923, Monthly, true, ReportFit::Fits},           // 25,000 rows exactly
+        {1924, Monthly, true, ReportFit::TooLarge},
         {20000, Weekly, false, ReportFit::Fits},          // 1,040,000 periods, a one-page report
         {20000, Weekly, true, ReportFit::TooLarge},
         {100000, Weekly, false, ReportFit::TooLarge},     // 5,200,000 periods to calculate
