@@ -55,13 +55,8 @@ void FieldExchange::SignedInteger(int id, std::int32_t& value, const QString& ou
         SetText(Field(id), WriteSignedField(value));
         return;
     }
-    const IntegerFieldValue read = ReadSignedField(EightBit(Field(id)));
-    if (read.status == IntegerFieldValue::NoNumber) {
-        Fail(id, kEnterInteger);
-    } else if (read.status == IntegerFieldValue::OutOfRange) {
-        Fail(id, outOfRangeMessage);
-    } else {
-        value = static_cast<std::int32_t>(read.value);
+    if (const auto read = ReadInteger(id, ReadSignedField, kEnterInteger, outOfRangeMessage)) {
+        value = static_cast<std::int32_t>(*read);
     }
 }
 
@@ -74,14 +69,27 @@ void FieldExchange::UnsignedInteger(int id, std::uint32_t& value,
         SetText(Field(id), WriteUnsignedField(value));
         return;
     }
-    const IntegerFieldValue read = ReadUnsignedField(EightBit(Field(id)));
-    if (read.status == IntegerFieldValue::NoNumber) {
-        Fail(id, kEnterPositiveInteger);
-    } else if (read.status == IntegerFieldValue::OutOfRange) {
-        Fail(id, outOfRangeMessage);
-    } else {
-        value = static_cast<std::uint32_t>(read.value);
+    if (const auto read = ReadInteger(id, ReadUnsignedField, kEnterPositiveInteger, outOfRangeMessage)) {
+        value = static_cast<std::uint32_t>(*read);
     }
+}
+
+std::optional<std::int64_t> FieldExchange::ReadInteger(int id,
+                                                       IntegerFieldValue (*reader)(std::string_view),
+                                                       const QString& noNumberMessage,
+                                                       const QString& outOfRangeMessage) {
+    const IntegerFieldValue read = reader(EightBit(Field(id)));
+    switch (read.status) {
+    case IntegerFieldValue::Ok:
+        return read.value;
+    case IntegerFieldValue::NoNumber:
+        Fail(id, noNumberMessage);
+        break;
+    case IntegerFieldValue::OutOfRange:
+        Fail(id, outOfRangeMessage);
+        break;
+    }
+    return std::nullopt;
 }
 
 void FieldExchange::CheckBox(int id, std::int32_t& value) {

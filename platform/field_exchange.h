@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include <QString>
 
+#include "platform/field_text.h"
 #include "platform/message_box.h"
 
 class QWidget;
@@ -36,6 +39,10 @@ public:
 
 private:
     QWidget* Field(int id) const;
+    // Reads an integer field with reader; on failure reports it and returns nothing.
+    std::optional<std::int64_t> ReadInteger(int id, IntegerFieldValue (*reader)(std::string_view),
+                                            const QString& noNumberMessage,
+                                            const QString& outOfRangeMessage);
     bool Skip() const { return m_bFailed; }
 
     QWidget* m_pWindow;
