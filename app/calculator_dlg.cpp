@@ -12,10 +12,6 @@
 
 namespace {
 
-// The text of the system-menu item on the original platform; on Linux the
-// window menu belongs to the window manager, so it is not added anywhere.
-[[maybe_unused]] constexpr char IDS_ABOUTBOX[] = "&About Quillfen...";
-
 constexpr int ID_FILE_EXIT = 32771;
 
 } // namespace
