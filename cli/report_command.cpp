@@ -99,10 +99,7 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
         return UsageError{std::string(args[0]) + ": unknown command (expected loan or mortgage)"};
     }
     const bool isLoan = request.kind == ReportRequest::Kind::Loan;
-    std::string_view yearsText = "20";
-    if (isLoan) {
-        yearsText = "15";
-    }
+    std::string_view yearsText; // the defaults always fit, so only a given --years is named
 
     for (std::size_t i = 1; i < args.size(); ++i) {
         std::string_view option = args[i];

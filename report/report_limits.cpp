@@ -10,11 +10,11 @@ std::int64_t ScheduleRowCount(std::int32_t years, PayPeriodicity periodicity) {
 }
 
 ReportFit CheckReportFits(std::int32_t years, PayPeriodicity periodicity, bool bShowAmortization) {
-    if (!PeriodCountFits(years, PeriodsPerYear(periodicity))) {
+    const std::int32_t n = PeriodsPerYear(periodicity);
+    if (!PeriodCountFits(years, n)) {
         return ReportFit::TooManyPayments;
     }
-    const std::int64_t periods = PeriodCount(years, PeriodsPerYear(periodicity));
-    if (periods > kMaxCalculatedPeriods) {
+    if (PeriodCount(years, n) > kMaxCalculatedPeriods) {
         return ReportFit::TooLarge;
     }
     if (bShowAmortization && ScheduleRowCount(years, periodicity) > kMaxShownScheduleRows) {

@@ -7,8 +7,9 @@
 #include "platform/standard_ids.h"
 #include "ui/hyperlink.h"
 
+// The link site is a build setting (CMake cache variable QUILLFEN_LINK_SITE).
 #ifndef QUILLFEN_LINK_SITE
-#define QUILLFEN_LINK_SITE "https://www.example.com"
+#error "QUILLFEN_LINK_SITE must be defined by the build"
 #endif
 
 std::string LinkAddress(const char* path) { return std::string(QUILLFEN_LINK_SITE) + path; }
