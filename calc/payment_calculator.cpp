@@ -64,3 +64,12 @@ void CMortgagePaymentCalculator::FillResult(CPaymentResult* pResult) const {
 }
 
 CPaymentResult* CMortgagePaymentCalculator::NewResult() const { return new CMortgageResult; }
+
+std::unique_ptr<CPaymentCalculator> NewCalculator(const LoanTerms& terms) {
+    if (terms.kind == LoanKind::Mortgage) {
+        return std::make_unique<CMortgagePaymentCalculator>(
+            terms.amount, terms.annualRate, terms.years, terms.periodicity, terms.percentDown);
+    }
+    return std::make_unique<CLoanCalculator>(terms.amount, terms.annualRate, terms.years,
+                                             terms.periodicity);
+}

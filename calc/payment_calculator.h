@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "calc/amortization_schedule.h"
+#include "calc/loan_terms.h"
 #include "calc/pay_periodicity.h"
 #include "calc/shared_ref.h"
 
@@ -55,3 +57,7 @@ public:
 
     double m_dPercentDown;
 };
+
+// The calculator for a loan's terms: a mortgage calculator for a mortgage,
+// a loan calculator otherwise.
+std::unique_ptr<CPaymentCalculator> NewCalculator(const LoanTerms& terms);

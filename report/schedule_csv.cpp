@@ -1,0 +1,53 @@
+#include "report/schedule_csv.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "report/report_text.h"
+
+namespace {
+
+// "%.15g" in the "C" locale, whatever the process locale is.
+std::string FormatRate(double rate) {
+    char buffer[64];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, rate, std::chars_format::general, 15);
+    return ec == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+void AppendField(std::string& out, double value) {
+    out.push_back(',');
+    AppendFixed2(out, value);
+}
+
+} // namespace
+
+std::string ScheduleCsv(const LoanPlan& plan) {
+    std::string out;
+    // About 70 bytes a row for ordinary figures; the string grows for longer ones.
+    out.reserve(kScheduleCsvHeader.size() + plan.rows.size() * 72);
+    out.append(kScheduleCsvHeader);
+
+    const std::int32_t periodsPerYear = plan.PeriodsPerYear();
+    double shownRate = std::nan("");
+    std::string rateText;
+    for (const PlanRow& row : plan.rows) {
+        // Rates change rarely, so the text is kept until the rate does.
+        if (!(row.annualRate == shownRate) || std::signbit(row.annualRate) != std::signbit(shownRate)) {
+            shownRate = row.annualRate;
+            rateText = FormatRate(row.annualRate);
+        }
+        AppendInt(out, row.period);
+        out.push_back(',');
+        AppendInt(out, periodsPerYear > 0 ? (row.period - 1) / periodsPerYear + 1 : 0);
+        out.push_back(',');
+        out.append(rateText);
+        AppendField(out, row.payment);
+        AppendField(out, row.interest);
+        AppendField(out, row.principal);
+        AppendField(out, row.overpayment);
+        AppendField(out, std::fabs(row.balance));
+        out.append("\r\n");
+    }
+    return out;
+}
