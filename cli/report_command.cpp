@@ -33,10 +33,6 @@ bool IsKnownPeriodicity(std::string_view name) {
     return false;
 }
 
-bool IsKnownCurrency(std::string_view name) {
-    return name == "dollar" || name == "euro" || name == "pound";
-}
-
 UsageError Error(std::string_view option, std::string_view value, std::string_view problem) {
     std::string message(option);
     message += ": '";
@@ -92,13 +88,14 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
 
     ReportRequest request;
     if (args[0] == "loan") {
-        request = {ReportRequest::Kind::Loan, 250000.0, 0.0, 15, 8.0, "Monthly", "dollar", false, std::nullopt};
+        request.terms = DefaultLoanTerms();
     } else if (args[0] == "mortgage") {
-        request = {ReportRequest::Kind::Mortgage, 150000.0, 15.0, 20, 5.0, "Monthly", "dollar", false, std::nullopt};
+        request.terms = DefaultMortgageTerms();
     } else {
         return UsageError{std::string(args[0]) + ": unknown command (expected loan or mortgage)"};
     }
-    const bool isLoan = request.kind == ReportRequest::Kind::Loan;
+    LoanTerms& terms = request.terms;
+    const bool isLoan = terms.kind == LoanKind::Loan;
     std::string_view yearsText; // the defaults always fit, so only a given --years is named
 
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -144,9 +141,9 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
             if (!number) {
                 return Error(option, value, "is not a finite number");
             }
-            (option == "--down" ? request.percentDown
-             : option == "--rate" ? request.rate
-                                  : request.amount) = *number;
+            (option == "--down" ? terms.percentDown
+             : option == "--rate" ? terms.annualRate
+                                  : terms.amount) = *number;
         } else if (option == "--years") {
             const std::optional<long long> years = ParseStrictInteger(value);
             if (!years) {
@@ -156,7 +153,7 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
                 *years > std::numeric_limits<std::int32_t>::max()) {
                 return Error(option, value, "is out of range");
             }
-            request.years = static_cast<std::int32_t>(*years);
+            terms.years = static_cast<std::int32_t>(*years);
             yearsText = value;
         } else if (option == "--periodicity") {
             if (!IsKnownPeriodicity(value)) {
@@ -164,12 +161,12 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
                              "is not a periodicity (Weekly, Bi-weekly, Monthly, Bi-monthly, "
                              "Quarterly, Semi-annually, Annual)");
             }
-            request.periodicity = value;
+            terms.periodicity = PeriodicityFromName(std::string(value));
         } else if (option == "--currency") {
-            if (!IsKnownCurrency(value)) {
+            if (!IsCurrencyName(value)) {
                 return Error(option, value, "is not a currency (dollar, euro, pound)");
             }
-            request.currencyName = value;
+            terms.currency = value;
         } else { // --output
             if (value.empty()) {
                 return UsageError{"--output: the file name is empty"};
@@ -179,8 +176,7 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
     }
 
     // The number of payment periods is a 32-bit count.
-    const std::int32_t periodsPerYear = PeriodsPerYear(PeriodicityFromName(request.periodicity));
-    if (!PeriodCountFits(request.years, periodsPerYear)) {
+    if (!PeriodCountFits(terms.years, PeriodsPerYear(terms.periodicity))) {
         return Error("--years", yearsText,
                      "gives more payment periods than fit in 32 bits");
     }
@@ -188,13 +184,6 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
 }
 
 std::string BuildRequestedReport(const ReportRequest& request) {
-    const std::string symbol = CurrencySymbolFromName(request.currencyName);
-    if (request.kind == ReportRequest::Kind::Loan) {
-        CLoanCalculator calculator(request.amount, request.rate, request.years,
-                                   PeriodicityFromName(request.periodicity));
-        return calculator.BuildReport(symbol, request.showAmortization);
-    }
-    CMortgagePaymentCalculator calculator(request.amount, request.rate, request.years, Monthly,
-                                          request.percentDown);
-    return calculator.BuildReport(symbol, request.showAmortization);
+    return NewCalculator(request.terms)
+        ->BuildReport(CurrencySymbolFromName(request.terms.currency), request.showAmortization);
 }

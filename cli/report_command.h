@@ -6,16 +6,11 @@
 #include <string_view>
 #include <variant>
 
+#include "calc/loan_terms.h"
+
 // What `quillfen-report` was asked for, once its arguments have been read.
 struct ReportRequest {
-    enum class Kind { Loan, Mortgage };
-    Kind kind = Kind::Loan;
-    double amount = 0.0;       // loan amount, or sale price of the home
-    double percentDown = 0.0;  // mortgage only
-    std::int32_t years = 0;
-    double rate = 0.0;
-    std::string periodicity;   // a display name; the mortgage is always "Monthly"
-    std::string currencyName;  // "dollar", "euro" or "pound"
+    LoanTerms terms;
     bool showAmortization = false;
     std::optional<std::string> outputPath; // standard output when absent
 };

@@ -69,9 +69,3 @@ const DialogTemplate& LoanPageTemplate() {
     };
     return page;
 }
-
-const std::array<std::string_view, 7>& LoanPagePeriodicityEntries() {
-    static const std::array<std::string_view, 7> entries = {
-        "Weekly", "Bi-weekly", "Monthly", "Bi-monthly", "Quarterly", "Semi-annually", "Annual"};
-    return entries;
-}

@@ -33,6 +33,3 @@ constexpr char kBannerControlClass[] = "Banner";
 const DialogTemplate& MainDialogTemplate();
 const DialogTemplate& MortgagePageTemplate();
 const DialogTemplate& LoanPageTemplate();
-
-// Entries the loan page's template puts into its periodicity list, in order.
-const std::array<std::string_view, 7>& LoanPagePeriodicityEntries();

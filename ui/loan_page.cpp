@@ -3,14 +3,17 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "calc/payment_calculator.h"
 #include "platform/control_id.h"
-#include "report/currency.h"
 #include "res/page_templates.h"
 #include "ui/page_controls.h"
 #include "ui/report_command.h"
 
-CLoanPage::CLoanPage() : CPropertyPage(LoanPageTemplate()) {}
+CLoanPage::CLoanPage() : CPropertyPage(LoanPageTemplate()) {
+    const LoanTerms defaults = DefaultLoanTerms();
+    m_dLoanAmount = defaults.amount;
+    m_nLoanYears = defaults.years;
+    m_dLoanRate = defaults.annualRate;
+}
 
 void CLoanPage::DoDataExchange(FieldExchange& dx) {
     dx.Number(IDC_LOAN_AMOUNT, m_dLoanAmount);
@@ -28,15 +31,12 @@ bool CLoanPage::OnInitDialog() {
     m_link.SetLinkText("Click HERE for more...");
     m_link.SetURL(LinkAddress("/personal-loans-uk.shtml").c_str());
 
-    // The template's own list entries, then the first exchange, which binds the controls.
-    auto* periodicity = qobject_cast<QComboBox*>(FindControl(this, IDC_PERIODICITY));
-    for (std::string_view entry : LoanPagePeriodicityEntries()) {
-        periodicity->addItem(QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size())));
-    }
+    // The list entries, then the first exchange, which binds the controls.
+    FillPeriodicityList(qobject_cast<QComboBox*>(FindControl(this, IDC_PERIODICITY)));
     CPropertyPage::OnInitDialog();
 
     FillCurrencyList(m_cbCurrency);
-    m_cbPeriodicity->setCurrentIndex(Monthly);
+    m_cbPeriodicity->setCurrentIndex(DefaultLoanTerms().periodicity);
     UpdateData(false);
 
     QObject::connect(CalculateButton(this), &QPushButton::clicked, this, &CLoanPage::OnCalculate);
@@ -49,11 +49,20 @@ void CLoanPage::OnCalculate() {
     if (dx.Failed()) {
         return;
     }
-    const PayPeriodicity periodicity = PeriodicityFromName(SelectedEntryText(m_cbPeriodicity));
-    if (!AcceptReportLength(dx, IDC_YEARS, m_nLoanYears, periodicity, m_bShowAmortization != 0)) {
+    const LoanTerms terms = Terms();
+    if (!AcceptReportLength(dx, IDC_YEARS, terms.years, terms.periodicity,
+                            m_bShowAmortization != 0)) {
         return;
     }
-    CLoanCalculator calculator(m_dLoanAmount, m_dLoanRate, m_nLoanYears, periodicity);
-    const std::string symbol = CurrencySymbolFromName(SelectedEntryText(m_cbCurrency));
-    ShowPaymentReport(calculator, symbol, m_bShowAmortization != 0);
+    ShowPaymentReport(terms, m_bShowAmortization != 0);
+}
+
+LoanTerms CLoanPage::Terms() const {
+    LoanTerms terms = DefaultLoanTerms();
+    terms.amount = m_dLoanAmount;
+    terms.years = m_nLoanYears;
+    terms.annualRate = m_dLoanRate;
+    terms.periodicity = PeriodicityFromName(SelectedEntryText(m_cbPeriodicity));
+    terms.currency = SelectedEntryText(m_cbCurrency);
+    return terms;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "calc/loan_terms.h"
 #include "ui/hyperlink.h"
 #include "ui/property_page.h"
 
@@ -16,14 +17,16 @@ public:
     CLoanPage();
 
     CHyperLink m_link;
-    double m_dLoanAmount = 250000.0;
-    std::int32_t m_nLoanYears = 15;
-    double m_dLoanRate = 8.0;
+    double m_dLoanAmount;
+    std::int32_t m_nLoanYears;
+    double m_dLoanRate;
     QComboBox* m_cbPeriodicity = nullptr;
     QComboBox* m_cbCurrency = nullptr;
     std::int32_t m_bShowAmortization = 0;
 
     void OnCalculate();
+    // The terms the fields held at the last exchange from them.
+    LoanTerms Terms() const;
 
 protected:
     void DoDataExchange(FieldExchange& dx) override;

@@ -3,14 +3,18 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "calc/payment_calculator.h"
 #include "platform/control_id.h"
-#include "report/currency.h"
 #include "res/page_templates.h"
 #include "ui/page_controls.h"
 #include "ui/report_command.h"
 
-CMortgagePage::CMortgagePage() : CPropertyPage(MortgagePageTemplate()) {}
+CMortgagePage::CMortgagePage() : CPropertyPage(MortgagePageTemplate()) {
+    const LoanTerms defaults = DefaultMortgageTerms();
+    m_dSalePrice = defaults.amount;
+    m_dDownPercent = defaults.percentDown;
+    m_nMortgageYears = static_cast<std::uint32_t>(defaults.years);
+    m_dMortgageRate = defaults.annualRate;
+}
 
 void CMortgagePage::DoDataExchange(FieldExchange& dx) {
     dx.Number(IDC_SALE_PRICE, m_dSalePrice);
@@ -43,13 +47,21 @@ void CMortgagePage::OnCalculate() {
     if (dx.Failed()) {
         return;
     }
-    // The length goes over bit for bit: "-5", read as 4294967291, is -5 years.
-    const auto years = static_cast<std::int32_t>(m_nMortgageYears);
-    if (!AcceptReportLength(dx, IDC_YEARS, years, Monthly, m_bShowAmortization != 0)) {
+    const LoanTerms terms = Terms();
+    if (!AcceptReportLength(dx, IDC_YEARS, terms.years, terms.periodicity,
+                            m_bShowAmortization != 0)) {
         return;
     }
-    CMortgagePaymentCalculator calculator(m_dSalePrice, m_dMortgageRate, years, Monthly,
-                                          m_dDownPercent);
-    const std::string symbol = CurrencySymbolFromName(SelectedEntryText(m_cbCurrency));
-    ShowPaymentReport(calculator, symbol, m_bShowAmortization != 0);
+    ShowPaymentReport(terms, m_bShowAmortization != 0);
+}
+
+LoanTerms CMortgagePage::Terms() const {
+    LoanTerms terms = DefaultMortgageTerms();
+    terms.amount = m_dSalePrice;
+    terms.percentDown = m_dDownPercent;
+    // The length goes over bit for bit: "-5", read as 4294967291, is -5 years.
+    terms.years = static_cast<std::int32_t>(m_nMortgageYears);
+    terms.annualRate = m_dMortgageRate;
+    terms.currency = SelectedEntryText(m_cbCurrency);
+    return terms;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "calc/loan_terms.h"
 #include "ui/hyperlink.h"
 #include "ui/property_page.h"
 
@@ -15,15 +16,17 @@ class CMortgagePage : public CPropertyPage {
 public:
     CMortgagePage();
 
-    double m_dSalePrice = 150000.0;
-    double m_dDownPercent = 15.0;
-    std::uint32_t m_nMortgageYears = 20;
-    double m_dMortgageRate = 5.0;
+    double m_dSalePrice;
+    double m_dDownPercent;
+    std::uint32_t m_nMortgageYears;
+    double m_dMortgageRate;
     CHyperLink m_link;
     QComboBox* m_cbCurrency = nullptr;
     std::int32_t m_bShowAmortization = 0;
 
     void OnCalculate();
+    // The terms the fields held at the last exchange from them.
+    LoanTerms Terms() const;
 
 protected:
     void DoDataExchange(FieldExchange& dx) override;

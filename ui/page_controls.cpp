@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include "calc/loan_terms.h"
 #include "platform/control_id.h"
 #include "platform/standard_ids.h"
 #include "ui/hyperlink.h"
@@ -15,10 +16,16 @@
 std::string LinkAddress(const char* path) { return std::string(QUILLFEN_LINK_SITE) + path; }
 
 void FillCurrencyList(QComboBox* list) {
-    list->addItem(QStringLiteral("dollar"));
-    list->addItem(QStringLiteral("euro"));
-    list->addItem(QStringLiteral("pound"));
+    for (std::string_view name : kCurrencyNames) {
+        list->addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    }
     list->setCurrentIndex(0);
+}
+
+void FillPeriodicityList(QComboBox* list) {
+    for (int i = 0; i < kPayPeriodicityCount; ++i) {
+        list->addItem(QString::fromStdString(PeriodicityName(static_cast<PayPeriodicity>(i))));
+    }
 }
 
 std::string SelectedEntryText(const QComboBox* list) {

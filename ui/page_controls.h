@@ -12,8 +12,11 @@ class CHyperLink;
 // The link-site setting (scheme and host) followed by path.
 std::string LinkAddress(const char* path);
 
-// Puts "dollar", "euro" and "pound" into the currency list and selects "dollar".
+// Puts the currency names into the list and selects the default one.
 void FillCurrencyList(QComboBox* list);
+
+// Puts the periodicity names into the list, in the order of their values.
+void FillPeriodicityList(QComboBox* list);
 
 // The text of the selected entry of a list, as 8-bit text.
 std::string SelectedEntryText(const QComboBox* list);

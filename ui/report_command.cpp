@@ -8,6 +8,7 @@
 
 #include "calc/payment_calculator.h"
 #include "platform/field_exchange.h"
+#include "report/currency.h"
 #include "platform/message_box.h"
 #include "report/report_limits.h"
 #include "ui/report_dialog.h"
@@ -48,11 +49,11 @@ bool AcceptReportLength(FieldExchange& dx, int yearsId, std::int32_t years,
     return false;
 }
 
-void ShowPaymentReport(CPaymentCalculator& calculator, std::string strSymbol,
-                       bool bShowAmortization) {
+void ShowPaymentReport(const LoanTerms& terms, bool bShowAmortization) {
     CReportDialog dlg;
     try {
-        dlg.m_strHtml = calculator.BuildReport(std::move(strSymbol), bShowAmortization);
+        dlg.m_strHtml = NewCalculator(terms)->BuildReport(CurrencySymbolFromName(terms.currency),
+                                                          bShowAmortization);
     } catch (const std::bad_alloc&) {
         ShowErrorBox(QApplication::activeWindow(), QStringLiteral("Out of memory."));
         return;

@@ -5,7 +5,7 @@
 
 #include "calc/pay_periodicity.h"
 
-class CPaymentCalculator;
+struct LoanTerms;
 class FieldExchange;
 
 // The steps "Calculate" shares on both pages, after the fields are read.
@@ -23,5 +23,4 @@ const char* TooManyPaymentsMessage();
 // Builds the report and shows it in a new modal report window over the main
 // window. A failure to build it (out of memory) abandons the command with an
 // error box.
-void ShowPaymentReport(CPaymentCalculator& calculator, std::string strSymbol,
-                       bool bShowAmortization);
+void ShowPaymentReport(const LoanTerms& terms, bool bShowAmortization);
