@@ -1,5 +1,6 @@
 #include "calc/payment_calculator.h"
 
+#include "calc/annuity.h"
 #include "calc/payment_result.h"
 
 namespace {
@@ -22,8 +23,7 @@ CPaymentResult* CPaymentCalculator::NewResult() const { return new CPaymentResul
 std::int32_t CPaymentCalculator::PeriodsPerYear() const { return ::PeriodsPerYear(m_periodicity); }
 
 double CPaymentCalculator::RatePerPeriod() const {
-    const double annual = m_dAnnualRate * kPercent;
-    return annual / static_cast<double>(PeriodsPerYear());
+    return PeriodicRate(m_dAnnualRate, PeriodsPerYear());
 }
 
 CSharedRef CPaymentCalculator::Calculate() {
@@ -36,17 +36,7 @@ CSharedRef CPaymentCalculator::Calculate() {
 }
 
 double CPaymentCalculator::AnnuityFactor(std::int32_t nYears, double dRatePerPeriod) const {
-    // A running sum of reciprocals of successive powers, smallest exponent
-    // first: the figures depend on exactly this order of rounding.
-    const double b = 1.0 + dRatePerPeriod;
-    double sum = 0.0;
-    double power = b;
-    const std::int32_t n = PeriodCount(nYears, PeriodsPerYear());
-    for (std::int32_t i = 0; i < n; ++i) { // the i-th term is 1 / b^(i+1)
-        sum = sum + 1.0 / power;
-        power = power * b;
-    }
-    return sum;
+    return AnnuityFactorOfPeriods(PeriodCount(nYears, PeriodsPerYear()), dRatePerPeriod);
 }
 
 CMortgagePaymentCalculator::CMortgagePaymentCalculator(double dSalePrice, double dAnnualRate,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/atomic_file.h"
+#include "cli/plan_command.h"
 #include "cli/report_command.h"
 
 namespace {
@@ -28,6 +29,9 @@ int WriteToStandardOutput(std::string_view bytes) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (!args.empty() && args[0] == "plan") {
+        return RunPlanCommand(std::span(args).subspan(1));
+    }
     const ParsedCommand command = ParseReportCommand(args);
 
     if (const auto* error = std::get_if<UsageError>(&command)) {
@@ -35,7 +39,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (std::holds_alternative<HelpRequest>(command)) {
-        const std::string_view usage = ReportCommandUsage();
+        const std::string usage = std::string(ReportCommandUsage()) + "\n" +
+                                  std::string(PlanCommandUsage());
         return WriteToStandardOutput(usage);
     }
 

@@ -67,6 +67,13 @@ std::string FormatFixed2(double value) {
     return text;
 }
 
+std::string FormatRate(double rate) {
+    char buffer[64];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, rate, std::chars_format::general, 15);
+    return ec == std::errc() ? std::string(buffer, end) : std::string();
+}
+
 std::string ReplaceAll(std::string_view text, std::string_view placeholder,
                        std::string_view replacement) {
     std::string result;

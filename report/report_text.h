@@ -24,6 +24,8 @@ void AppendFixed2(std::string& text, double value);
 
 std::string FormatInt(std::int32_t value);
 std::string FormatFixed2(double value);
+// "%.15g": a rate with as many decimals as it needs.
+std::string FormatRate(double rate);
 
 // Replaces every occurrence of placeholder, searching left to right and going
 // on directly behind each inserted text: occurrences never overlap and inserted

@@ -1,19 +1,10 @@
 #include "report/schedule_csv.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "report/report_text.h"
 
 namespace {
-
-// "%.15g" in the "C" locale, whatever the process locale is.
-std::string FormatRate(double rate) {
-    char buffer[64];
-    const auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, rate, std::chars_format::general, 15);
-    return ec == std::errc() ? std::string(buffer, end) : std::string();
-}
 
 void AppendField(std::string& out, double value) {
     out.push_back(',');

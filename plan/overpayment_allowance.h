@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "plan/loan_plan.h"
+
+// A loan year (counted from the first payment) whose overpayments exceed the
+// share of the balance a lender lets the borrower repay early without charge.
+struct AllowanceExcess {
+    std::int32_t year;
+    double startBalance; // outstanding at the start of the year
+    double allowance;    // the percentage of it, to the penny
+    double overpaid;     // overpayments and lump sums of the year, to the penny
+};
+
+// The years of a plan in which the overpayments exceed percent % of the
+// balance at the start of the year. Amounts are compared in whole pennies, so
+// an overpayment of exactly the allowance is within it.
+std::vector<AllowanceExcess> FindAllowanceExcesses(const LoanPlan& plan, double percent);

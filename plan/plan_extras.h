@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// What a borrower changes about a loan beyond its terms. Periods count from 1
+// (the first payment) to the last period of the term; money is in the loan's
+// currency; rates are annual percentages.
+
+struct LumpSum {
+    std::int32_t period;
+    double amount;
+};
+
+struct RateChange {
+    std::int32_t period; // the first period at the new rate
+    double annualRate;
+};
+
+// What an overpayment buys: the same payment and an earlier end, or a lower
+// payment and the same end.
+enum class OverpaymentMode { ShortenTerm, LowerPayment };
+
+struct PlanExtras {
+    double overpayment = 0.0;                  // paid in every period from..to
+    std::int32_t overpaymentFrom = 1;
+    std::optional<std::int32_t> overpaymentTo; // to the end of the term when absent
+    std::vector<LumpSum> lumpSums;             // any order; sums in one period add up
+    std::vector<RateChange> rateChanges;       // any order; one per period
+    double interestOnly = 0.0;                 // the part of the sum financed repaid only at the end
+    OverpaymentMode mode = OverpaymentMode::ShortenTerm;
+    bool wholePennies = false;
+    std::optional<double> allowancePercent;    // overpayments allowed a year, % of the balance
+};

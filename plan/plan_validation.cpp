@@ -1,0 +1,206 @@
+#include "plan/plan_validation.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "calc/pay_periodicity.h"
+#include "calc/payment_calculator.h"
+#include "calc/payment_result.h"
+
+namespace {
+
+std::string Number(std::int64_t value) {
+    char buffer[24];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+std::string Money(double value) {
+    char buffer[400];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    return std::string(buffer, result.ptr);
+}
+
+PlanInputError Refuse(PlanInput input, std::string problem, std::size_t index = 0) {
+    return PlanInputError{input, index, std::move(problem)};
+}
+
+std::string OutsideTerm(std::int32_t period, std::int32_t periods) {
+    return "period " + Number(period) + " is outside the term (periods 1 to " + Number(periods) +
+           ")";
+}
+
+bool InTerm(std::int32_t period, std::int32_t periods) { return period >= 1 && period <= periods; }
+
+// Rates at or below -100 % a year would make 1 + rate per period zero or
+// negative, where a level payment has no meaning.
+std::optional<std::string> RateProblem(double annualRate) {
+    if (!std::isfinite(annualRate)) {
+        return "is not a finite number";
+    }
+    if (!(annualRate > -100.0)) {
+        return "must be more than -100";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> MoneyProblem(double amount) {
+    if (!std::isfinite(amount)) {
+        return "is not a finite number";
+    }
+    if (amount < 0.0) {
+        return "must not be negative";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string PlanInputErrorMessage(const PlanInputError& error, LoanKind kind) {
+    std::string name;
+    switch (error.input) {
+    case PlanInput::Amount:
+        name = kind == LoanKind::Mortgage ? "Sale price" : "Loan amount";
+        break;
+    case PlanInput::PercentDown: name = "Percentage down"; break;
+    case PlanInput::Years: name = "Years"; break;
+    case PlanInput::Periodicity: name = "Periodicity"; break;
+    case PlanInput::Rate: name = "Annual rate"; break;
+    case PlanInput::Overpayment: name = "Overpayment"; break;
+    case PlanInput::OverpaymentFrom: name = "Overpayment from period"; break;
+    case PlanInput::OverpaymentTo: name = "Overpayment to period"; break;
+    case PlanInput::LumpSum: name = "Lump sum " + Number(std::int64_t(error.index) + 1); break;
+    case PlanInput::RateChange: name = "Rate change " + Number(std::int64_t(error.index) + 1); break;
+    case PlanInput::InterestOnly: name = "Interest-only part"; break;
+    case PlanInput::Allowance: name = "Overpayment allowance"; break;
+    }
+    return name + ": " + error.problem;
+}
+
+double AmountFinanced(const LoanTerms& terms) {
+    const std::unique_ptr<CPaymentCalculator> calculator = NewCalculator(terms);
+    const std::unique_ptr<CPaymentResult> result(calculator->NewResult());
+    calculator->FillResult(result.get());
+    return result->m_dAmountFinanced;
+}
+
+std::optional<PlanInputError> ValidatePlan(const LoanTerms& terms, const PlanExtras& extras) {
+    const bool mortgage = terms.kind == LoanKind::Mortgage;
+    if (!std::isfinite(terms.amount)) {
+        return Refuse(PlanInput::Amount, "is not a finite number");
+    }
+    if (!mortgage && !(terms.amount > 0.0)) {
+        return Refuse(PlanInput::Amount, "must be more than 0");
+    }
+    if (mortgage) {
+        if (!(terms.amount > 0.0)) {
+            return Refuse(PlanInput::Amount, "must be more than 0");
+        }
+        if (!std::isfinite(terms.percentDown)) {
+            return Refuse(PlanInput::PercentDown, "is not a finite number");
+        }
+        if (terms.percentDown < 0.0 || terms.percentDown >= 100.0) {
+            return Refuse(PlanInput::PercentDown, "must be at least 0 and less than 100");
+        }
+    }
+    const double financed = AmountFinanced(terms);
+    if (!(financed > 0.0)) { // a tiny price with a large percentage down
+        return Refuse(mortgage ? PlanInput::PercentDown : PlanInput::Amount,
+                      "leaves nothing to finance");
+    }
+
+    if (terms.years < 1) {
+        return Refuse(PlanInput::Years, "must be at least 1");
+    }
+    const std::int32_t perYear = PeriodsPerYear(terms.periodicity);
+    if (perYear == 0) {
+        return Refuse(PlanInput::Periodicity, "is not a periodicity");
+    }
+    if (std::int64_t{terms.years} * perYear > kMaxPlanPeriods) {
+        return Refuse(PlanInput::Years, "gives more than " + Number(kMaxPlanPeriods) +
+                                            " payment periods");
+    }
+    const std::int32_t periods = terms.years * perYear; // fits: checked above
+
+    if (auto problem = RateProblem(terms.annualRate)) {
+        return Refuse(PlanInput::Rate, *problem);
+    }
+
+    if (auto problem = MoneyProblem(extras.overpayment)) {
+        return Refuse(PlanInput::Overpayment, *problem);
+    }
+    if (!InTerm(extras.overpaymentFrom, periods)) {
+        return Refuse(PlanInput::OverpaymentFrom, OutsideTerm(extras.overpaymentFrom, periods));
+    }
+    if (extras.overpaymentTo) {
+        if (!InTerm(*extras.overpaymentTo, periods)) {
+            return Refuse(PlanInput::OverpaymentTo, OutsideTerm(*extras.overpaymentTo, periods));
+        }
+        if (*extras.overpaymentTo < extras.overpaymentFrom) {
+            return Refuse(PlanInput::OverpaymentTo,
+                          "period " + Number(*extras.overpaymentTo) +
+                              " is before the first overpayment period, " +
+                              Number(extras.overpaymentFrom));
+        }
+    }
+
+    for (std::size_t i = 0; i < extras.lumpSums.size(); ++i) {
+        const LumpSum& lump = extras.lumpSums[i];
+        if (!InTerm(lump.period, periods)) {
+            return Refuse(PlanInput::LumpSum, OutsideTerm(lump.period, periods), i);
+        }
+        if (auto problem = MoneyProblem(lump.amount)) {
+            return Refuse(PlanInput::LumpSum, "the amount " + *problem, i);
+        }
+    }
+
+    for (std::size_t i = 0; i < extras.rateChanges.size(); ++i) {
+        const RateChange& change = extras.rateChanges[i];
+        if (!InTerm(change.period, periods)) {
+            return Refuse(PlanInput::RateChange, OutsideTerm(change.period, periods), i);
+        }
+        if (auto problem = RateProblem(change.annualRate)) {
+            return Refuse(PlanInput::RateChange, "the rate " + *problem, i);
+        }
+    }
+    // A period has one rate: of two changes in a period, the later one given is named.
+    std::vector<std::pair<std::int32_t, std::size_t>> changes; // period, place in the list
+    changes.reserve(extras.rateChanges.size());
+    for (std::size_t i = 0; i < extras.rateChanges.size(); ++i) {
+        changes.emplace_back(extras.rateChanges[i].period, i);
+    }
+    std::sort(changes.begin(), changes.end());
+    for (std::size_t i = 1; i < changes.size(); ++i) {
+        if (changes[i].first == changes[i - 1].first) {
+            return Refuse(PlanInput::RateChange,
+                          "period " + Number(changes[i].first) + " already has a rate change",
+                          changes[i].second);
+        }
+    }
+
+    if (auto problem = MoneyProblem(extras.interestOnly)) {
+        return Refuse(PlanInput::InterestOnly, *problem);
+    }
+    if (extras.interestOnly > financed) {
+        return Refuse(PlanInput::InterestOnly,
+                      "is more than the sum financed (" + Money(financed) + ")");
+    }
+
+    if (extras.allowancePercent) {
+        if (auto problem = MoneyProblem(*extras.allowancePercent)) {
+            return Refuse(PlanInput::Allowance, *problem);
+        }
+        if (*extras.allowancePercent > 100.0) {
+            return Refuse(PlanInput::Allowance, "must not be more than 100");
+        }
+    }
+
+    if (extras.wholePennies && financed > kMaxWholePennyAmount) {
+        return Refuse(PlanInput::Amount, "is too large to count in whole pennies");
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,65 @@
+#include "report/plan_description.h"
+
+#include <algorithm>
+
+#include "report/plan_text.h"
+
+std::string PlanLoanDescription(const RepaymentPlan& plan) {
+    const LoanTerms& terms = plan.plan.terms;
+    const std::string symbol = PlanCurrencySymbol(terms.currency);
+    std::string text;
+    if (terms.kind == LoanKind::Mortgage) {
+        text = "Mortgage of " + FormatMoney(plan.plan.amountFinanced, symbol) + " (price " +
+               FormatMoney(terms.amount, symbol) + " less " + FormatPercent(terms.percentDown) +
+               " down, " + FormatMoney(plan.plan.downPayment, symbol) + ")";
+    } else {
+        text = "Loan of " + FormatMoney(plan.plan.amountFinanced, symbol);
+    }
+    text += " over " + FormatCount(terms.years) + (terms.years == 1 ? " year, " : " years, ") +
+            PeriodicityName(terms.periodicity) + " (" + FormatCount(plan.termPeriods) +
+            (plan.termPeriods == 1 ? " payment" : " payments") + "), at " +
+            FormatPercent(terms.annualRate);
+    return text;
+}
+
+std::vector<std::string> PlanExtrasDescription(const RepaymentPlan& plan) {
+    const PlanExtras& extras = plan.extras;
+    const std::string symbol = PlanCurrencySymbol(plan.plan.terms.currency);
+    std::vector<std::string> lines;
+    if (extras.interestOnly > 0.0) {
+        lines.push_back("Interest-only part of " + FormatMoney(extras.interestOnly, symbol) +
+                        ", repaid in period " + FormatCount(plan.termPeriods));
+    }
+    if (extras.overpayment > 0.0) {
+        lines.push_back("Overpayment of " + FormatMoney(extras.overpayment, symbol) +
+                        " a period, periods " + FormatCount(extras.overpaymentFrom) + " to " +
+                        FormatCount(extras.overpaymentTo.value_or(plan.termPeriods)));
+    }
+    std::vector<LumpSum> lumps = extras.lumpSums;
+    std::stable_sort(lumps.begin(), lumps.end(),
+                     [](const LumpSum& a, const LumpSum& b) { return a.period < b.period; });
+    for (const LumpSum& lump : lumps) {
+        lines.push_back("Lump sum of " + FormatMoney(lump.amount, symbol) + " in period " +
+                        FormatCount(lump.period));
+    }
+    std::vector<RateChange> changes = extras.rateChanges;
+    std::sort(changes.begin(), changes.end(),
+              [](const RateChange& a, const RateChange& b) { return a.period < b.period; });
+    for (const RateChange& change : changes) {
+        lines.push_back("Rate of " + FormatPercent(change.annualRate) + " from period " +
+                        FormatCount(change.period));
+    }
+    if (extras.overpayment > 0.0 || !extras.lumpSums.empty()) {
+        lines.push_back(extras.mode == OverpaymentMode::LowerPayment
+                            ? "Overpayments lower the payment and keep the end date"
+                            : "Overpayments shorten the term and keep the payment");
+    }
+    if (extras.wholePennies) {
+        lines.push_back("Whole pennies: payments rounded up, interest to the nearest penny");
+    }
+    if (extras.allowancePercent) {
+        lines.push_back("Overpayment allowance of " + FormatPercent(*extras.allowancePercent) +
+                        " of the balance a year");
+    }
+    return lines;
+}

@@ -1,0 +1,210 @@
+#include "report/plan_report_html.h"
+
+#include "plan/payment_steps.h"
+#include "report/plan_description.h"
+#include "report/plan_text.h"
+
+namespace {
+
+constexpr std::string_view kHeadStart =
+    "<!DOCTYPE html>\n"
+    "<html lang=\"en\">\n"
+    "<head>\n"
+    "<meta charset=\"utf-8\">\n";
+
+// Sizes in CSS pixels: printed at 1/96 inch, 12 px is 9 pt on paper.
+constexpr std::string_view kStyle =
+    "<style>\n"
+    "body { font-family: Arial, Helvetica, sans-serif; font-size: 12px; color: #000000; "
+    "background-color: #ffffff; }\n"
+    "h1 { font-size: 18px; }\n"
+    "h2 { font-size: 14px; margin-top: 16px; }\n"
+    "table { border-collapse: collapse; }\n"
+    "th, td { font-size: 12px; padding: 2px 6px; border: 1px solid #999999; }\n"
+    "th { background-color: #dddddd; }\n"
+    "tr.year td, tr.total td { font-weight: bold; background-color: #eeeeee; }\n"
+    "p.warning { font-weight: bold; }\n"
+    "</style>\n"
+    "</head>\n"
+    "<body>\n";
+
+constexpr std::string_view kTable = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n";
+
+std::string Escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// A row of cells: the first a heading on the left, the others figures on the right.
+void Row(std::string& out, std::initializer_list<std::string> cells, std::string_view rowClass = {}) {
+    out += rowClass.empty() ? "<tr>" : "<tr class=\"" + std::string(rowClass) + "\">";
+    bool first = true;
+    for (const std::string& cell : cells) {
+        out += first ? "<td>" : "<td align=\"right\">";
+        out += Escape(cell);
+        out += "</td>";
+        first = false;
+    }
+    out += "</tr>\n";
+}
+
+void Paragraph(std::string& out, const std::string& text, std::string_view pClass = {}) {
+    out += pClass.empty() ? "<p>" : "<p class=\"" + std::string(pClass) + "\">";
+    out += Escape(text);
+    out += "</p>\n";
+}
+
+void Summary(std::string& out, const RepaymentPlan& result, const std::string& symbol) {
+    const LoanPlan& plan = result.plan;
+    const PlanFigures& plain = result.withoutOverpayments;
+    const PayPeriodicity periodicity = plan.terms.periodicity;
+    out += "<h2>Summary</h2>\n";
+    out += kTable;
+    out += "<thead><tr><th></th><th>This plan</th><th>Without overpayments</th></tr></thead>\n";
+    Row(out, {"Payment in period 1", FormatMoney(plan.payment, symbol),
+              FormatMoney(plain.payment, symbol)});
+    Row(out, {"Periods paid", FormatCount(result.PeriodsPaid()), FormatCount(plain.periodsPaid)});
+    if (periodicity == Monthly) {
+        Row(out, {"Time to repay", PeriodSpanText(result.PeriodsPaid(), periodicity),
+                  PeriodSpanText(plain.periodsPaid, periodicity)});
+    }
+    Row(out, {"Total interest", FormatMoney(plan.totalInterest, symbol),
+              FormatMoney(plain.totalInterest, symbol)});
+    Row(out, {"Total paid", FormatMoney(plan.TotalPaid(), symbol),
+              FormatMoney(plain.totalPaid, symbol)});
+    out += "</table>\n";
+
+    Paragraph(out, "Interest saved: " + FormatMoney(result.InterestSaved(), symbol) +
+                       ". Time saved: " + PeriodSpanText(result.PeriodsSaved(), periodicity) + ".");
+
+    const std::vector<PaymentStep> steps = PaymentSteps(plan);
+    if (steps.size() > 1) {
+        out += "<h2>Payments</h2>\n";
+        out += kTable;
+        out += "<thead><tr><th>From period</th><th>Annual rate</th><th>Payment</th></tr></thead>\n";
+        for (const PaymentStep& step : steps) {
+            Row(out, {FormatCount(step.period), FormatPercent(step.annualRate),
+                      FormatMoney(step.payment, symbol)});
+        }
+        out += "</table>\n";
+    }
+    if (!plan.rows.empty()) {
+        Paragraph(out, "Last payment: " + FormatMoney(plan.rows.back().payment, symbol) +
+                           " in period " + FormatCount(plan.rows.back().period) + ".");
+    }
+
+    if (result.extras.allowancePercent) {
+        const std::string percent = FormatPercent(*result.extras.allowancePercent);
+        if (result.allowanceExcesses.empty()) {
+            Paragraph(out, "Overpayments stay within the allowance of " + percent + " every year.");
+        } else {
+            Paragraph(out, "Overpayments above the allowance of " + percent +
+                               " of the balance at the start of the year:",
+                      "warning");
+            out += kTable;
+            out += "<thead><tr><th>Year</th><th>Balance at the start</th><th>Allowance</th>"
+                   "<th>Overpaid</th></tr></thead>\n";
+            for (const AllowanceExcess& excess : result.allowanceExcesses) {
+                Row(out, {FormatCount(excess.year), FormatMoney(excess.startBalance, symbol),
+                          FormatMoney(excess.allowance, symbol),
+                          FormatMoney(excess.overpaid, symbol)});
+            }
+            out += "</table>\n";
+        }
+    }
+    if (result.balanceGrows) {
+        Paragraph(out, "Warning: " + std::string(kBalanceGrowsWarning) + " (from period " +
+                           FormatCount(result.firstGrowingPeriod) + ").",
+                  "warning");
+    }
+}
+
+struct Sums {
+    double payment = 0.0;
+    double interest = 0.0;
+    double principal = 0.0;
+    double overpayment = 0.0;
+
+    void Add(const PlanRow& row) {
+        payment = payment + row.payment;
+        interest = interest + row.interest;
+        principal = principal + row.principal;
+        overpayment = overpayment + row.overpayment;
+    }
+};
+
+void TotalRow(std::string& out, const std::string& label, const Sums& sums, double balance,
+              const std::string& symbol, std::string_view rowClass) {
+    Row(out, {label, "", FormatMoney(sums.payment, symbol), FormatMoney(sums.interest, symbol),
+              FormatMoney(sums.principal, symbol), FormatMoney(sums.overpayment, symbol),
+              FormatMoney(balance, symbol)},
+        rowClass);
+}
+
+void Schedule(std::string& out, const LoanPlan& plan, const std::string& symbol) {
+    out += "<h2>Schedule</h2>\n";
+    out += kTable;
+    out += "<thead><tr><th>Period</th><th>Annual rate</th><th>Payment</th><th>Interest</th>"
+           "<th>Principal</th><th>Overpayment</th><th>Balance</th></tr></thead>\n";
+    const std::int32_t perYear = plan.PeriodsPerYear();
+    Sums year;
+    Sums all;
+    double shownRate = 0.0;
+    std::string rateText;
+    for (std::size_t i = 0; i < plan.rows.size(); ++i) {
+        const PlanRow& row = plan.rows[i];
+        if (i == 0 || row.annualRate != shownRate) { // rates change rarely
+            shownRate = row.annualRate;
+            rateText = FormatPercent(row.annualRate);
+        }
+        Row(out, {FormatCount(row.period), rateText, FormatMoney(row.payment, symbol),
+                  FormatMoney(row.interest, symbol), FormatMoney(row.principal, symbol),
+                  FormatMoney(row.overpayment, symbol), FormatMoney(row.balance, symbol)});
+        year.Add(row);
+        all.Add(row);
+        const bool yearEnds = perYear > 0 && row.period % perYear == 0;
+        if (yearEnds || i + 1 == plan.rows.size()) {
+            const std::int32_t yearNumber = perYear > 0 ? (row.period - 1) / perYear + 1 : 1;
+            TotalRow(out, "Year " + FormatCount(yearNumber), year, row.balance, symbol, "year");
+            year = Sums();
+        }
+    }
+    TotalRow(out, "Total", all, plan.rows.empty() ? 0.0 : plan.rows.back().balance, symbol,
+             "total");
+    out += "</table>\n";
+}
+
+} // namespace
+
+std::string PlanReportHtml(const RepaymentPlan& result) {
+    const std::string symbol = PlanCurrencySymbol(result.plan.terms.currency);
+    std::string out;
+    out.reserve(4096 + result.plan.rows.size() * 420);
+    out += kHeadStart;
+    out += "<title>" + std::string(kPlanReportTitle) + "</title>\n";
+    out += kStyle;
+    out += "<h1>" + std::string(kPlanReportTitle) + "</h1>\n";
+    Paragraph(out, PlanLoanDescription(result) + ".");
+    const std::vector<std::string> extras = PlanExtrasDescription(result);
+    if (!extras.empty()) {
+        out += "<ul>\n";
+        for (const std::string& extra : extras) {
+            out += "<li>" + Escape(extra) + "</li>\n";
+        }
+        out += "</ul>\n";
+    }
+    Summary(out, result, symbol);
+    Schedule(out, result.plan, symbol);
+    out += "</body>\n</html>\n";
+    return out;
+}

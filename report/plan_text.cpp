@@ -1,0 +1,84 @@
+#include "report/plan_text.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "report/report_text.h"
+
+namespace {
+
+// Inserts a comma before every group of three digits of a run of digits.
+std::string GroupThousands(std::string_view digits) {
+    std::string out;
+    out.reserve(digits.size() + digits.size() / 3);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            out.push_back(',');
+        }
+        out.push_back(digits[i]);
+    }
+    return out;
+}
+
+std::string Plural(std::int64_t count, std::string_view one, std::string_view many) {
+    return FormatCount(count) + " " + std::string(count == 1 ? one : many);
+}
+
+} // namespace
+
+std::string PlanCurrencySymbol(std::string_view currency) {
+    if (currency == "dollar") {
+        return "$";
+    }
+    if (currency == "euro") {
+        return "\xE2\x82\xAC";
+    }
+    if (currency == "pound") {
+        return "\xC2\xA3";
+    }
+    return std::string(currency);
+}
+
+std::string FormatMoney(double amount, std::string_view symbol) {
+    const std::string fixed = FormatFixed2(std::fabs(amount)); // digits, '.', two decimals
+    if (!std::isfinite(amount)) {
+        return std::string(symbol) + fixed;
+    }
+    const std::size_t point = fixed.find('.');
+    std::string out;
+    if (amount < 0.0 && fixed != "0.00") {
+        out.push_back('-');
+    }
+    out.append(symbol);
+    out.append(GroupThousands(std::string_view(fixed).substr(0, point)));
+    out.append(fixed, point);
+    return out;
+}
+
+std::string FormatCount(std::int64_t count) {
+    // The magnitude in unsigned arithmetic, so that the most negative count has one too.
+    const std::uint64_t magnitude =
+        count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
+    return (count < 0 ? "-" : "") + GroupThousands(std::to_string(magnitude));
+}
+
+std::string FormatPercent(double rate) { return FormatRate(rate) + "%"; }
+
+std::string PeriodSpanText(std::int32_t periods, PayPeriodicity periodicity) {
+    if (periodicity != Monthly) {
+        return Plural(periods, "period", "periods");
+    }
+    const std::int64_t count = periods; // negated safely in 64 bits
+    const std::int64_t magnitude = count < 0 ? -count : count;
+    const std::int64_t years = magnitude / 12;
+    const std::int64_t months = magnitude % 12;
+    std::string text = count < 0 ? "-" : "";
+    if (years == 0) {
+        return text + Plural(months, "month", "months");
+    }
+    text += Plural(years, "year", "years");
+    if (months != 0) {
+        text += " " + Plural(months, "month", "months");
+    }
+    return text;
+}

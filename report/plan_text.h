@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calc/pay_periodicity.h"
+
+// Texts the plan writers show figures with: UTF-8, "C" locale numbers,
+// amounts to the penny with thousands separators.
+
+// "$", "€" (U+20AC) or "£" (U+00A3) for the currency list's names; any other
+// text is its own symbol.
+std::string PlanCurrencySymbol(std::string_view currency);
+
+// "£1,234,567.89", "-£12.50": rounded to the penny as "%.2f" rounds, a minus
+// sign only when the rounded amount is not zero.
+std::string FormatMoney(double amount, std::string_view symbol);
+
+// "1,234": a count with thousands separators.
+std::string FormatCount(std::int64_t count);
+
+// "4.5%": the annual rate with as many decimals as it needs ("%.15g").
+std::string FormatPercent(double rate);
+
+// A number of periods as a borrower counts them: "2 years 3 months" for a
+// monthly loan, "17 periods" otherwise.
+std::string PeriodSpanText(std::int32_t periods, PayPeriodicity periodicity);

@@ -1,0 +1,220 @@
+// What a reader sees of a plan: amounts with the right symbol and separators,
+// the terminal summary of a worked plan, and the HTML plan report's schedule,
+// year totals and page set-up.
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plan/repayment_plan.h"
+#include "report/plan_report_html.h"
+#include "report/plan_summary_text.h"
+#include "report/plan_text.h"
+#include "report/report_text.h"
+
+namespace {
+
+const std::string kPound = "\xC2\xA3"; // U+00A3 in UTF-8
+
+TEST(PlanText, MoneyHasSymbolSeparatorsAndNoNegativeZero) {
+    struct Case {
+        double amount;
+        const char* currency;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0, "pound", "\xC2\xA3" "0.00"},
+        {-0.004, "pound", "\xC2\xA3" "0.00"},
+        {999.99, "pound", "\xC2\xA3" "999.99"},
+        {1000.0, "pound", "\xC2\xA3" "1,000.00"},
+        {123456.785, "dollar", "$123,456.79"},
+        {2.675, "dollar", "$2.67"}, // rounded as printf rounds the binary value, just below
+        {1234567.891, "euro", "\xE2\x82\xAC" "1,234,567.89"},
+        {-1234.5, "pound", "-\xC2\xA3" "1,234.50"},
+        {1e15, "dollar", "$1,000,000,000,000,000.00"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatMoney(c.amount, PlanCurrencySymbol(c.currency)), c.text);
+    }
+    EXPECT_EQ(FormatCount(1234567), "1,234,567");
+    EXPECT_EQ(FormatCount(-1000), "-1,000");
+    EXPECT_EQ(FormatCount(999), "999");
+    EXPECT_EQ(FormatPercent(7.5), "7.5%");
+    EXPECT_EQ(FormatPercent(0.1 + 0.2), "0.3%");
+}
+
+TEST(PlanText, PeriodsReadAsYearsAndMonthsForMonthlyLoansOnly) {
+    EXPECT_EQ(PeriodSpanText(0, Monthly), "0 months");
+    EXPECT_EQ(PeriodSpanText(1, Monthly), "1 month");
+    EXPECT_EQ(PeriodSpanText(12, Monthly), "1 year");
+    EXPECT_EQ(PeriodSpanText(27, Monthly), "2 years 3 months");
+    EXPECT_EQ(PeriodSpanText(-13, Monthly), "-1 year 1 month");
+    EXPECT_EQ(PeriodSpanText(1, Weekly), "1 period");
+    EXPECT_EQ(PeriodSpanText(1040, Weekly), "1,040 periods");
+}
+
+RepaymentPlan Compute(const LoanTerms& terms, const PlanExtras& extras) {
+    auto outcome = ComputeRepaymentPlan(terms, extras);
+    EXPECT_TRUE(std::holds_alternative<RepaymentPlan>(outcome));
+    return std::get<RepaymentPlan>(std::move(outcome));
+}
+
+// The worked plan of the engine's tests (1,000 over 3 years at 10 %, whole
+// pennies, 200 a year overpaid, allowance 10 %), as a terminal shows it.
+TEST(PlanSummaryText, ShowsTheWorkedPlanLineByLine) {
+    LoanTerms terms = DefaultLoanTerms();
+    terms.amount = 1000.0;
+    terms.years = 3;
+    terms.annualRate = 10.0;
+    terms.periodicity = Annual;
+    terms.currency = "pound";
+    PlanExtras extras;
+    extras.overpayment = 200.0;
+    extras.wholePennies = true;
+    extras.allowancePercent = 10.0;
+    const std::string p = kPound;
+    const std::string expected =
+        "Loan of " + p + "1,000.00 over 3 years, Annual (3 payments), at 10%\n"
+        "  Overpayment of " + p + "200.00 a period, periods 1 to 3\n"
+        "  Overpayments shorten the term and keep the payment\n"
+        "  Whole pennies: payments rounded up, interest to the nearest penny\n"
+        "  Overpayment allowance of 10% of the balance a year\n"
+        "\n"
+        "Payment: " + p + "402.12 from period 1 (10%)\n"
+        "Last payment: " + p + "402.12 in period 2\n"
+        "Periods paid: 2 of 3\n"
+        "Total paid: " + p + "1,149.79\n"
+        "Total interest: " + p + "149.79\n"
+        "\n"
+        "Without overpayments: 3 periods, total interest " + p + "206.35, total paid " + p +
+        "1,206.35\n"
+        "Interest saved: " + p + "56.56\n"
+        "Time saved: 1 period\n"
+        "\n"
+        "Overpayments above the allowance of 10% of the balance at the start of the year:\n"
+        "  Year 1: overpaid " + p + "200.00, allowance " + p + "100.00\n"
+        "  Year 2: overpaid " + p + "145.55, allowance " + p + "49.79\n";
+    EXPECT_EQ(PlanSummaryText(Compute(terms, extras)), expected);
+}
+
+// Lowering the payment after every overpayment changes it every period: the
+// summary lists the first and last few changes, not hundreds of lines.
+TEST(PlanSummaryText, ManyPaymentChangesAreShortened) {
+    LoanTerms terms = DefaultLoanTerms();
+    PlanExtras extras;
+    extras.overpayment = 100.0;
+    extras.rateChanges = {{25, 9.5}};
+    extras.mode = OverpaymentMode::LowerPayment;
+    const std::string text = PlanSummaryText(Compute(terms, extras));
+    EXPECT_NE(text.find("Payment: $2,389.13 from period 1 (8%)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("         ... 173 more changes ...\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Periods paid: 180 of 180 (15 years)\n"), std::string::npos) << text;
+    EXPECT_LT(std::count(text.begin(), text.end(), '\n'), 30);
+}
+
+TEST(PlanSummaryText, WarnsOfAGrowingBalance) {
+    RepaymentPlan plan = Compute(DefaultLoanTerms(), {});
+    plan.balanceGrows = true; // the engine's level payments always cover the interest
+    plan.firstGrowingPeriod = 7;
+    EXPECT_NE(PlanSummaryText(plan).find("Warning: the payment does not cover the interest: the "
+                                         "balance grows (from period 7).\n"),
+              std::string::npos);
+}
+
+struct HtmlRow {
+    std::vector<std::string> cells;
+    std::string rowClass;
+};
+
+// The rows of the schedule table: every cell's text, and the row's class.
+std::vector<HtmlRow> ScheduleRows(const std::string& html) {
+    const std::size_t start = html.find("<h2>Schedule</h2>");
+    const std::size_t end = html.find("</table>", start);
+    const std::string table = html.substr(start, end - start);
+    const std::regex row("<tr( class=\"(\\w+)\")?>(.*?)</tr>");
+    const std::regex cell("<td[^>]*>([^<]*)</td>");
+    std::vector<HtmlRow> rows;
+    for (auto it = std::sregex_iterator(table.begin(), table.end(), row);
+         it != std::sregex_iterator(); ++it) {
+        HtmlRow parsed{{}, (*it)[2]};
+        const std::string cells = (*it)[3];
+        for (auto c = std::sregex_iterator(cells.begin(), cells.end(), cell);
+             c != std::sregex_iterator(); ++c) {
+            parsed.cells.push_back((*c)[1]);
+        }
+        if (!parsed.cells.empty()) { // not the heading
+            rows.push_back(parsed);
+        }
+    }
+    return rows;
+}
+
+// A 2-year monthly mortgage in pounds with a lump sum that lowers the payment: a row per period with
+// the plan's figures, a total after each year that adds up its periods, a
+// grand total, and a page that prints at a legible size.
+TEST(PlanReportHtml, ScheduleHasThePlansRowsAndYearTotals) {
+    LoanTerms terms = DefaultMortgageTerms();
+    terms.amount = 250000.0;
+    terms.years = 2;
+    terms.currency = "pound";
+    PlanExtras extras;
+    extras.lumpSums = {{6, 20000.0}};
+    extras.mode = OverpaymentMode::LowerPayment; // every period of the term is paid
+    const RepaymentPlan result = Compute(terms, extras);
+    const std::string html = PlanReportHtml(result);
+
+    EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_NE(html.find("<title>Repayment Plan</title>"), std::string::npos);
+    EXPECT_NE(html.find("font-size: 12px"), std::string::npos);
+    EXPECT_EQ(html.find("&#8356;"), std::string::npos);
+    EXPECT_EQ(html.find("<script"), std::string::npos);
+    EXPECT_NE(html.find("Mortgage of " + kPound + "212,500.00 (price " + kPound +
+                        "250,000.00 less 15% down, " + kPound + "37,500.00)"),
+              std::string::npos);
+
+    const std::vector<HtmlRow> rows = ScheduleRows(html);
+    const std::size_t periods = result.plan.rows.size();
+    ASSERT_EQ(rows.size(), periods + 2 + 1); // periods, two year totals, grand total
+    std::size_t at = 0;
+    for (int year = 1; year <= 2; ++year) {
+        double interest = 0.0;
+        double principal = 0.0;
+        double overpaid = 0.0;
+        for (int month = 0; month < 12; ++month, ++at) {
+            const PlanRow& row = result.plan.rows[std::size_t((year - 1) * 12 + month)];
+            SCOPED_TRACE(row.period);
+            const std::vector<std::string> expected = {
+                FormatCount(row.period),           "5%",
+                FormatMoney(row.payment, kPound),  FormatMoney(row.interest, kPound),
+                FormatMoney(row.principal, kPound), FormatMoney(row.overpayment, kPound),
+                FormatMoney(row.balance, kPound)};
+            EXPECT_EQ(rows[at + std::size_t(year - 1)].cells, expected);
+            interest += row.interest;
+            principal += row.principal;
+            overpaid += row.overpayment;
+        }
+        const HtmlRow& total = rows[at + std::size_t(year - 1)];
+        EXPECT_EQ(total.rowClass, "year");
+        EXPECT_EQ(total.cells[0], "Year " + std::to_string(year));
+        EXPECT_EQ(total.cells[3], FormatMoney(interest, kPound));
+        EXPECT_EQ(total.cells[4], FormatMoney(principal, kPound));
+        EXPECT_EQ(total.cells[5], FormatMoney(overpaid, kPound));
+    }
+    EXPECT_EQ(rows[5].cells[5], kPound + "20,000.00"); // period 6
+    EXPECT_EQ(rows.back().rowClass, "total");
+    EXPECT_EQ(rows.back().cells[3], FormatMoney(result.plan.totalInterest, kPound));
+    EXPECT_EQ(rows.back().cells[6], kPound + "0.00");
+
+    // The summary compares the plan with the same loan without the lump sum.
+    EXPECT_NE(html.find("<td>Total interest</td><td align=\"right\">" +
+                        FormatMoney(result.plan.totalInterest, kPound) +
+                        "</td><td align=\"right\">" +
+                        FormatMoney(result.withoutOverpayments.totalInterest, kPound) + "</td>"),
+              std::string::npos);
+    EXPECT_NE(html.find("Interest saved: " + FormatMoney(result.InterestSaved(), kPound)),
+              std::string::npos);
+}
+
+} // namespace
