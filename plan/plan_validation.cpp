@@ -108,6 +108,9 @@ std::optional<PlanInputError> ValidatePlan(const LoanTerms& terms, const PlanExt
         }
     }
     const double financed = AmountFinanced(terms);
+    if (!std::isfinite(financed)) { // price x percentage down beyond a double
+        return Refuse(PlanInput::Amount, "is too large: the figures overflow");
+    }
     if (!(financed > 0.0)) { // a tiny price with a large percentage down
         return Refuse(mortgage ? PlanInput::PercentDown : PlanInput::Amount,
                       "leaves nothing to finance");

@@ -1,0 +1,287 @@
+// `quillfen-report plan`: its options reach the plan, every bad argument is
+// refused in one line that names it, and the program writes exactly the
+// requested output or nothing.
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "cli/plan_command.h"
+#include "plan/repayment_plan.h"
+#include "report/plan_report_html.h"
+#include "report/plan_summary_text.h"
+#include "report/schedule_csv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ParsedPlanCommand Parse(std::vector<std::string_view> args) { return ParsePlanCommand(args); }
+
+RepaymentPlan Compute(const LoanTerms& terms, const PlanExtras& extras) {
+    return std::get<RepaymentPlan>(ComputeRepaymentPlan(terms, extras));
+}
+
+TEST(ParsePlanCommand, OptionsReachThePlan) {
+    const auto request = std::get<PlanRequest>(
+        Parse({"--amount", "180000", "--years=25", "--rate", "4.5", "--periodicity", "Bi-weekly",
+               "--overpay", "50", "--from", "27", "--to=260", "--lump", "52:5000", "--lump",
+               "10:250.5", "--rate-from", "53:6.25", "--interest-only", "30000",
+               "--lower-payment", "--pennies", "--allowance", "10", "--currency", "pound",
+               "--format", "csv", "-o", "plan.csv"}));
+    EXPECT_EQ(request.terms.kind, LoanKind::Loan);
+    EXPECT_EQ(request.terms.amount, 180000.0);
+    EXPECT_EQ(request.terms.years, 25);
+    EXPECT_EQ(request.terms.annualRate, 4.5);
+    EXPECT_EQ(request.terms.periodicity, BiWeekly);
+    EXPECT_EQ(request.terms.currency, "pound");
+    const PlanExtras& extras = request.extras;
+    EXPECT_EQ(extras.overpayment, 50.0);
+    EXPECT_EQ(extras.overpaymentFrom, 27);
+    EXPECT_EQ(extras.overpaymentTo, 260);
+    ASSERT_EQ(extras.lumpSums.size(), 2u);
+    EXPECT_EQ(extras.lumpSums[1].period, 10);
+    EXPECT_EQ(extras.lumpSums[1].amount, 250.5);
+    ASSERT_EQ(extras.rateChanges.size(), 1u);
+    EXPECT_EQ(extras.rateChanges[0].period, 53);
+    EXPECT_EQ(extras.rateChanges[0].annualRate, 6.25);
+    EXPECT_EQ(extras.interestOnly, 30000.0);
+    EXPECT_EQ(extras.mode, OverpaymentMode::LowerPayment);
+    EXPECT_TRUE(extras.wholePennies);
+    EXPECT_EQ(extras.allowancePercent, 10.0);
+    EXPECT_EQ(request.format, PlanFormat::Csv);
+    EXPECT_EQ(request.outputPath, "plan.csv");
+    EXPECT_EQ(std::get<std::string>(BuildRequestedPlan(request)),
+              ScheduleCsv(Compute(request.terms, extras).plan));
+}
+
+// Without --price or --down a plan is for the loan's defaults; with either,
+// for the mortgage's, paid monthly. The default output is the summary.
+TEST(ParsePlanCommand, DefaultsAreThoseOfThePages) {
+    const auto loan = std::get<PlanRequest>(Parse({}));
+    EXPECT_EQ(loan.format, PlanFormat::Text);
+    EXPECT_EQ(std::get<std::string>(BuildRequestedPlan(loan)),
+              PlanSummaryText(Compute(DefaultLoanTerms(), {})));
+
+    const auto mortgage = std::get<PlanRequest>(Parse({"--down", "25", "--format", "html"}));
+    LoanTerms terms = DefaultMortgageTerms();
+    terms.percentDown = 25.0;
+    EXPECT_EQ(std::get<std::string>(BuildRequestedPlan(mortgage)),
+              PlanReportHtml(Compute(terms, {})));
+    EXPECT_EQ(mortgage.extras.mode, OverpaymentMode::ShortenTerm);
+}
+
+struct BadPlan {
+    std::vector<std::string_view> args;
+    const char* message;
+};
+
+// Each bad argument gives one line naming it, as typed, before anything is
+// computed or written.
+TEST(ParsePlanCommand, BadArgumentsAreNamedInOneLine) {
+    const BadPlan cases[] = {
+        {{"--rate", "5%"}, "--rate: '5%' is not a finite number"},
+        {{"--amount", "1e999"}, "--amount: '1e999' is not a finite number"},
+        {{"--years", "99999999999"}, "--years: '99999999999' is not a whole number of years in range"},
+        {{"--periodicity", "Daily"},
+         "--periodicity: 'Daily' is not a periodicity (Weekly, Bi-weekly, Monthly, Bi-monthly, "
+         "Quarterly, Semi-annually, Annual)"},
+        {{"--currency", "yen"}, "--currency: 'yen' is not a currency (dollar, euro, pound)"},
+        {{"--overpay", "ten"}, "--overpay: 'ten' is not a finite number"},
+        {{"--overpay", "10", "--from", "1.5"}, "--from: '1.5' is not a period number"},
+        {{"--lump", "5000"}, "--lump: '5000' is not PERIOD:AMOUNT"},
+        {{"--lump", "12:"}, "--lump: '12:' is not PERIOD:AMOUNT"},
+        {{"--rate-from", "x:5"}, "--rate-from: 'x:5' is not PERIOD:RATE"},
+        {{"--format", "xlsx"}, "--format: 'xlsx' is not a format (text, csv, html, pdf)"},
+        {{"--to", "12"}, "--to: needs --overpay"},
+        {{"--price", "200000", "--amount", "5"}, "--price: a mortgage states its price, not --amount"},
+        {{"--down", "10", "--periodicity", "Weekly"},
+         "--periodicity: a mortgage (--price, --down) is paid monthly"},
+        {{"--pennies=yes"}, "--pennies: takes no value"},
+        {{"--output"}, "--output: missing value"},
+        {{"-o", ""}, "-o: the file name is empty"},
+        {{"--amortization"}, "--amortization: unknown option for plan (see --help)"},
+        {{"--rate", "1\n2\x1b[31m"}, "--rate: '1\\x0a2\\x1b[31m' is not a finite number"},
+    };
+    for (const BadPlan& c : cases) {
+        const ParsedPlanCommand parsed = Parse(c.args);
+        ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << c.message;
+        EXPECT_EQ(std::get<UsageError>(parsed).message, c.message);
+    }
+}
+
+// Inputs that read well but make no plan are refused by the engine; the line
+// names the option and the text that gave the input.
+TEST(BuildRequestedPlan, RefusalsNameTheArgumentAsTyped) {
+    const BadPlan cases[] = {
+        {{"--lump", "24:1000", "--lump", "400:100"},
+         "--lump: '400:100': period 400 is outside the term (periods 1 to 180)"},
+        {{"--rate-from", "0:5"}, "--rate-from: '0:5': period 0 is outside the term (periods 1 to 180)"},
+        {{"--rate-from", "12:5", "--rate-from", "12:6"},
+         "--rate-from: '12:6': period 12 already has a rate change"},
+        {{"--rate-from", "12:-150"}, "--rate-from: '12:-150': the rate must be more than -100"},
+        {{"--overpay", "-5"}, "--overpay: '-5': must not be negative"},
+        {{"--overpay", "5", "--from", "50", "--to", "49"},
+         "--to: '49': period 49 is before the first overpayment period, 50"},
+        {{"--interest-only", "250000.01"},
+         "--interest-only: '250000.01': is more than the sum financed (250000.00)"},
+        {{"--price", "100000", "--interest-only", "90000"},
+         "--interest-only: '90000': is more than the sum financed (85000.00)"},
+        {{"--years", "0"}, "--years: '0': must be at least 1"},
+        {{"--years", "80000", "--periodicity", "Weekly"},
+         "--years: '80000': gives more than 4000000 payment periods"},
+        {{"--down", "100"}, "--down: '100': must be at least 0 and less than 100"},
+        {{"--amount", "-1"}, "--amount: '-1': must be more than 0"},
+        {{"--amount", "1e308", "--rate", "100"}, "--amount: '1e308': is too large: the figures overflow"},
+        {{"--price", "1e308"}, "--price: '1e308': is too large: the figures overflow"},
+        {{"--allowance", "150"}, "--allowance: '150': must not be more than 100"},
+        {{"--years", "500", "--periodicity", "Weekly", "--format", "html"},
+         "--years: '500' gives a schedule too long for a printable plan (more than 25,000 rows); "
+         "use --format csv"},
+        {{"--format", "pdf"},
+         "--format: 'pdf' is not available for plans yet; write --format html and print it"},
+    };
+    for (const BadPlan& c : cases) {
+        const auto request = std::get<PlanRequest>(Parse(c.args));
+        const auto built = BuildRequestedPlan(request);
+        ASSERT_TRUE(std::holds_alternative<UsageError>(built)) << c.message;
+        EXPECT_EQ(std::get<UsageError>(built).message, c.message);
+    }
+}
+
+struct RunResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+// Runs the installed program with exactly these arguments (no shell between).
+RunResult RunPlan(const std::vector<std::string>& args) {
+    const fs::path errFile =
+        fs::temp_directory_path() / ("quillfen-plan-err-" + std::to_string(::getpid()));
+    int out[2];
+    if (::pipe(out) != 0) {
+        return {-1, {}, {}};
+    }
+    std::vector<char*> argv;
+    std::string program = QUILLFEN_REPORT_PROGRAM;
+    std::string plan = "plan";
+    argv.push_back(program.data());
+    argv.push_back(plan.data());
+    std::vector<std::string> copies = args;
+    for (std::string& arg : copies) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(out[1], 1);
+        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(err, 2);
+        ::close(out[0]);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    RunResult result{-1, {}, {}};
+    std::array<char, 65536> buffer{};
+    ssize_t got;
+    while ((got = ::read(out[0], buffer.data(), buffer.size())) > 0) {
+        result.out.append(buffer.data(), std::size_t(got));
+    }
+    ::close(out[0]);
+    int raw = 0;
+    ::waitpid(child, &raw, 0);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.err = ReadFile(errFile);
+    fs::remove(errFile);
+    return result;
+}
+
+TEST(PlanProgram, WritesTheRequestedFormat) {
+    LoanTerms terms = DefaultLoanTerms();
+    terms.years = 40;
+    terms.periodicity = Weekly;
+    PlanExtras extras;
+    extras.overpayment = 20.0;
+    extras.rateChanges = {{105, 6.5}};
+
+    RunResult run = RunPlan({"--years", "40", "--periodicity", "Weekly", "--overpay", "20",
+                             "--rate-from", "105:6.5", "--format", "csv"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, ScheduleCsv(Compute(terms, extras).plan));
+
+    run = RunPlan({"--years", "40", "--periodicity", "Weekly", "--overpay", "20", "--rate-from",
+                   "105:6.5"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, PlanSummaryText(Compute(terms, extras)));
+
+    run = RunPlan({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("quillfen-report plan"), std::string::npos);
+}
+
+TEST(PlanProgram, BadArgumentsGiveOneLineStatus2AndNothingWritten) {
+    const fs::path dir = fs::temp_directory_path() / ("quillfen-plan-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path target = dir / "plan.htm";
+    const std::vector<std::vector<std::string>> cases = {
+        {"--lump", "999:5", "--format", "html", "-o", target.string()},
+        {"--rate", "5\nsecond line", "-o", target.string()},
+        {"--format", "pdf", "--output", target.string()},
+        {"--output", target.string(), "stray"},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        const RunResult run = RunPlan(args);
+        SCOPED_TRACE(run.err);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with("quillfen-report: "));
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+        EXPECT_FALSE(fs::exists(target));
+    }
+    fs::remove_all(dir);
+}
+
+TEST(PlanProgram, WritesToAFileOrFailsWithTheReason) {
+    const fs::path dir = fs::temp_directory_path() / ("quillfen-plan-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path target = dir / "plan.htm";
+
+    RunResult run = RunPlan({"--price", "200000", "--overpay", "100", "--currency", "pound",
+                             "--format", "html", "-o", target.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    LoanTerms terms = DefaultMortgageTerms();
+    terms.amount = 200000.0;
+    terms.currency = "pound";
+    PlanExtras extras;
+    extras.overpayment = 100.0;
+    EXPECT_EQ(ReadFile(target), PlanReportHtml(Compute(terms, extras)));
+
+    run = RunPlan({"--output", (dir / "no" / "such" / "folder.csv").string(), "--format", "csv"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
+    fs::remove_all(dir);
+}
+
+} // namespace
