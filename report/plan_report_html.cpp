@@ -1,5 +1,7 @@
 #include "report/plan_report_html.h"
 
+#include <initializer_list>
+
 #include "plan/payment_steps.h"
 #include "report/plan_description.h"
 #include "report/plan_text.h"
@@ -45,10 +47,13 @@ std::string Escape(std::string_view text) {
     return out;
 }
 
-// A row of cells: the first a heading on the left, the others figures on the right.
-void Row(std::string& out, std::initializer_list<std::string> cells, std::string_view rowClass = {}) {
+enum class FirstCell { Label, Figure };
+
+// A row of cells: figures on the right, a label in the first cell on the left.
+void Row(std::string& out, std::initializer_list<std::string> cells, std::string_view rowClass = {},
+         FirstCell firstCell = FirstCell::Label) {
     out += rowClass.empty() ? "<tr>" : "<tr class=\"" + std::string(rowClass) + "\">";
-    bool first = true;
+    bool first = firstCell == FirstCell::Label;
     for (const std::string& cell : cells) {
         out += first ? "<td>" : "<td align=\"right\">";
         out += Escape(cell);
@@ -94,7 +99,8 @@ void Summary(std::string& out, const RepaymentPlan& result, const std::string& s
         out += "<thead><tr><th>From period</th><th>Annual rate</th><th>Payment</th></tr></thead>\n";
         for (const PaymentStep& step : steps) {
             Row(out, {FormatCount(step.period), FormatPercent(step.annualRate),
-                      FormatMoney(step.payment, symbol)});
+                      FormatMoney(step.payment, symbol)},
+                {}, FirstCell::Figure);
         }
         out += "</table>\n";
     }
@@ -117,7 +123,8 @@ void Summary(std::string& out, const RepaymentPlan& result, const std::string& s
             for (const AllowanceExcess& excess : result.allowanceExcesses) {
                 Row(out, {FormatCount(excess.year), FormatMoney(excess.startBalance, symbol),
                           FormatMoney(excess.allowance, symbol),
-                          FormatMoney(excess.overpaid, symbol)});
+                          FormatMoney(excess.overpaid, symbol)},
+                    {}, FirstCell::Figure);
             }
             out += "</table>\n";
         }
@@ -169,7 +176,8 @@ void Schedule(std::string& out, const LoanPlan& plan, const std::string& symbol)
         }
         Row(out, {FormatCount(row.period), rateText, FormatMoney(row.payment, symbol),
                   FormatMoney(row.interest, symbol), FormatMoney(row.principal, symbol),
-                  FormatMoney(row.overpayment, symbol), FormatMoney(row.balance, symbol)});
+                  FormatMoney(row.overpayment, symbol), FormatMoney(row.balance, symbol)},
+            {}, FirstCell::Figure);
         year.Add(row);
         all.Add(row);
         const bool yearEnds = perYear > 0 && row.period % perYear == 0;
