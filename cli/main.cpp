@@ -11,6 +11,7 @@
 
 #include "cli/atomic_file.h"
 #include "cli/report_command.h"
+#include "quillfen_version.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ int WriteToStandardOutput(std::string_view bytes) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (args.size() == 1 && args[0] == "--version") {
+        return WriteToStandardOutput("Quillfen " QUILLFEN_VERSION "\n");
+    }
     const ParsedCommand command = ParseReportCommand(args);
 
     if (const auto* error = std::get_if<UsageError>(&command)) {

@@ -119,6 +119,9 @@ bool BuildDialogFromTemplate(QDialog* dialog, const DialogTemplate& dialogTempla
     dialog->setWindowTitle(Text(dialogTemplate.caption));
     dialog->setWindowFlags(WindowFlagsFor(dialogTemplate.styles));
     dialog->setSizeGripEnabled(false);
+    // The control with the focus is always marked, from the first moment on,
+    // not only once the user has pressed Tab.
+    dialog->setAttribute(Qt::WA_KeyboardFocusChange);
     const QSize client(units.ToPixelsX(dialogTemplate.units.width()),
                        units.ToPixelsY(dialogTemplate.units.height()));
     dialog->resize(client);
