@@ -17,6 +17,10 @@ inline constexpr std::size_t kIntegerFieldReadLimit = 63;
 // longest leading part that forms a decimal number (sign, digits, point,
 // fraction, exponent) is taken and the rest ignored: "12abc" is 12, "1e3" is
 // 1000. No number at all gives nullopt. Too large a number is infinite.
+// One exception: a text that is, as a whole, a number grouped in thousands
+// with commas ("250,000", " -1,234.50 ") reads as that number without the
+// commas, since nobody who types it means its first group. Other commas end
+// the number as any other character does: "4,5" is 4, "250,00" is 250.
 std::optional<double> ReadNumberField(std::string_view text);
 
 // An integer field's reading.
