@@ -174,6 +174,11 @@ std::optional<double> ReadNumberField(std::string_view text) {
 
 IntegerFieldValue ReadSignedField(std::string_view text) { return ReadIntegerField(text, false); }
 
+bool StartsWithMinus(std::string_view text) {
+    text = SkipSpace(text.substr(0, kIntegerFieldReadLimit));
+    return !text.empty() && text.front() == '-';
+}
+
 IntegerFieldValue ReadUnsignedField(std::string_view text) { return ReadIntegerField(text, true); }
 
 std::string WriteNumberField(double value) {

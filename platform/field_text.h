@@ -42,6 +42,10 @@ IntegerFieldValue ReadSignedField(std::string_view text);
 // Magnitudes of 2^32 and above are OutOfRange.
 IntegerFieldValue ReadUnsignedField(std::string_view text);
 
+// Whether text, as the integer conversions read it, starts with a minus sign
+// (after white space): the sign the user typed.
+bool StartsWithMinus(std::string_view text);
+
 // "%.*g" with 15 significant digits: 250000.0 is "250000", 8.25 is "8.25".
 std::string WriteNumberField(double value);
 // "%d" and "%u".

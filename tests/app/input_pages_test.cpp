@@ -204,6 +204,16 @@ INSTANTIATE_TEST_SUITE_P(
         LengthCase{true, "99999999999", "Annual", false, QMessageBox::Warning, "The length is too long"},
         LengthCase{false, "178956971", "", false, QMessageBox::Warning, "The length is too long"},
         LengthCase{false, "4294967296", "", false, QMessageBox::Warning, "The length is too long"},
+        LengthCase{false, "3000000000", "", false, QMessageBox::Warning, "The length is too long"},
+        // The same, typed as negative lengths: not "too long".
+        LengthCase{true, "-200000000", "Weekly", false, QMessageBox::Warning,
+                   "The negative length is too large"},
+        LengthCase{true, "-99999999999", "Annual", false, QMessageBox::Warning,
+                   "The negative length is too large"},
+        LengthCase{false, "-1000000000", "", false, QMessageBox::Warning,
+                   "The negative length is too large"},
+        LengthCase{false, "-4294967296", "", false, QMessageBox::Warning,
+                   "The negative length is too large"},
         // Countable, but too large a report to make and show.
         LengthCase{true, "20000", "Weekly", true, QMessageBox::Critical, "The amortization schedule"},
         LengthCase{true, "1000000", "Weekly", false, QMessageBox::Critical, "There would be more"}));
