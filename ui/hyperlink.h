@@ -89,7 +89,8 @@ protected:
     // Sends code and value to the parent and returns the value it left; 0
     // without a parent.
     int Notify(int code, int value);
-    // Opens the address, unless the parent cancels; the link is visited from then on.
+    // Opens the address, unless the parent cancels; the link is visited from
+    // then on. When nothing could open it, an error box says so.
     void FollowLink();
     std::uint32_t GetKeyFlags() const;
 
