@@ -10,6 +10,7 @@
 
 #include "platform/control_id.h"
 #include "platform/dialog_units.h"
+#include "platform/drop_down_list.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ QWidget* MakeStandardControl(const ControlTemplate& control, QWidget* parent) {
         return edit;
     }
     case ControlClass::ComboBox:
-        return new QComboBox(parent);
+        return new DropDownList(parent);
     case ControlClass::GroupBox:
         return new QGroupBox(text, parent);
     case ControlClass::Custom:
@@ -106,6 +107,23 @@ bool BuildControlsFromTemplate(QWidget* parent, const DialogTemplate& dialogTemp
             QWidget::setTabOrder(created.back(), widget);
         }
         created.push_back(widget);
+    }
+    for (const LabelTemplate& label : dialogTemplate.labels) {
+        QLabel* text = nullptr;
+        QWidget* field = nullptr;
+        for (std::size_t i = 0; i < created.size(); ++i) {
+            const ControlTemplate& control = dialogTemplate.controls[i];
+            if (control.kind == ControlClass::Static && control.text == label.label) {
+                text = qobject_cast<QLabel*>(created[i]);
+            } else if (control.id == label.fieldId) {
+                field = created[i];
+            }
+        }
+        Q_ASSERT_X(text != nullptr && field != nullptr, "BuildControlsFromTemplate",
+                   "a template's label names a control it does not have");
+        if (text != nullptr && field != nullptr) {
+            text->setBuddy(field);
+        }
     }
     return true;
 }

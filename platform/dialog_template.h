@@ -54,12 +54,21 @@ struct ControlTemplate {
     unsigned styles;              // ControlStyle flags
 };
 
+// A label and the field it names: the static control with this text is the
+// label of the edit field or list with this id. The field is heard by the
+// label's text (its accessible name).
+struct LabelTemplate {
+    std::string_view label;
+    int fieldId;
+};
+
 struct DialogTemplate {
     int id;
     std::string_view caption;
     QSize units; // client area in dialog units
     unsigned styles; // DialogStyle flags
     std::vector<ControlTemplate> controls;
+    std::vector<LabelTemplate> labels = {};
 };
 
 // Makes the widget of one control. Return null to let the builder make the
@@ -69,8 +78,9 @@ using ControlFactory = std::function<QWidget*(const ControlTemplate& control, QW
 // Gives dialog the template's caption, window buttons and client size, and
 // creates its controls in template order: each is placed at its template
 // position (converted with the dialog font's dialog units), carries its control
-// id, and follows the previous one in the tab order. Returns false, with no
-// control created, when the factory cannot make a Custom control.
+// id, and follows the previous one in the tab order. Each label of the
+// template's labels names its field. Returns false, with no control created,
+// when the factory cannot make a Custom control.
 bool BuildDialogFromTemplate(QDialog* dialog, const DialogTemplate& dialogTemplate,
                              const ControlFactory& factory = {});
 

@@ -21,6 +21,7 @@
 #include "platform/key_state.h"
 #include "platform/message_box.h"
 #include "platform/pointer_metrics.h"
+#include "ui/hyperlink_accessible.h"
 
 HLNOTIFY* AsLinkNotification(NotifyHeader& header) {
     if (qobject_cast<CHyperLink*>(header.sender) == nullptr) {
@@ -65,6 +66,7 @@ CHyperLink::CHyperLink(QWidget* parent)
         m_crHover = m_crLink;
     }
 
+    InstallHyperLinkAccessibility();
     TrackModifierKeys();
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);

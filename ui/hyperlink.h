@@ -108,6 +108,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    friend class AccessibleHyperLink; // reads the text and address, opens the link
+
     void OnButtonDown(QPoint point, bool rightButton);
     void OnLButtonUp(QPoint point);
     void OnRButtonUp();

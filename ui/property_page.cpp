@@ -1,9 +1,7 @@
 #include "ui/property_page.h"
 
-#include <QLabel>
-#include <QPixmap>
-
 #include "res/page_templates.h"
+#include "ui/banner.h"
 
 CPropertyPage::CPropertyPage(const DialogTemplate& dialogTemplate) : m_template(dialogTemplate) {
     // A page is a dialog of its own: it paints the window colour its controls stand on.
@@ -44,10 +42,6 @@ QWidget* CPropertyPage::CreateCustomControl(const ControlTemplate& control, QWid
     if (control.customClass != kBannerControlClass) {
         return nullptr;
     }
-    // A bitmap control takes the size of its bitmap, whatever the template says.
-    auto* banner = new QLabel(parent);
-    const QPixmap bitmap(QStringLiteral(":/quillfen/banner.png"));
-    banner->setPixmap(bitmap);
-    banner->setFixedSize(bitmap.size());
-    return banner;
+    // Drawn from its scalable picture over the template's place.
+    return new CBanner(parent);
 }
