@@ -50,6 +50,10 @@ void CCalculatorDlg::Prepare() {
     }
     m_bInitialised = true;
     OnInitDialog();
+    CentreOnScreen();
+}
+
+void CCalculatorDlg::CentreOnScreen() {
     // Centred on the screen, as a window without an owner opens.
     if (const QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();
@@ -87,8 +91,35 @@ bool CCalculatorDlg::OnInitDialog() {
     connect(m_sheet, &QTabWidget::currentChanged, this, &CCalculatorDlg::OnPageChanged);
     OnPageChanged();
 
+    // Where the style made the pages larger than their templates, the window
+    // grows by as much, keeping the template's margins around them.
+    const QSize growth = m_pageMortgage.GrowthForStyle().expandedTo(m_pageLoan.GrowthForStyle());
+    setFixedSize(size() + growth);
     SizePages();
     return true;
+}
+
+void CCalculatorDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FitWindowToPages();
+}
+
+void CCalculatorDlg::FitWindowToPages() {
+    // The sheet lays out its tabs and frame only once shown. Where they take
+    // more room than the template left them, the window grows until the
+    // sheet's page area holds everything the pages' controls need.
+    const QWidget* area = m_pageMortgage.parentWidget();
+    if (area == nullptr) {
+        return;
+    }
+    const QSize needed = m_pageMortgage.NeededSize().expandedTo(m_pageLoan.NeededSize());
+    const QSize missing = (needed - area->size()).expandedTo(QSize(0, 0));
+    if (missing.isNull()) {
+        return;
+    }
+    setFixedSize(size() + missing);
+    SizePages();
+    CentreOnScreen();
 }
 
 void CCalculatorDlg::SizePages() {

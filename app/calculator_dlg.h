@@ -38,9 +38,12 @@ protected:
     // Enter presses "Calculate" of the page in front, as each page's default
     // button; Esc does nothing.
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Prepare();
+    void CentreOnScreen();
+    void FitWindowToPages();
     void OnPageChanged();
     void SizePages();
 

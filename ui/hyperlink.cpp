@@ -201,6 +201,16 @@ bool CHyperLink::event(QEvent* event) {
 
 // ---- Painting ----
 
+QSize CHyperLink::minimumSizeHint() const {
+    const int edge = EdgeWidth(this);
+    const QFontMetrics metrics(font());
+    const QRect text = LinkTextRect(
+        QSize(metrics.horizontalAdvance(QString::fromLocal8Bit(m_strText)), metrics.height()),
+        edge, edge);
+    // The text rectangle ends one past its last pixel; half an edge beyond it is free.
+    return QSize(text.right() + 1 + edge / 2, text.bottom() + 1 + edge / 2);
+}
+
 void CHyperLink::EnsureFonts() {
     // Made once from the font the control has at its first paint.
     if (!m_fontNormal) {

@@ -80,6 +80,8 @@ public:
     bool Create(QWidget* parent, const QRect& rect, int id);
 
     std::uint32_t State() const { return m_dwState; }
+    // Room to draw the text whole with its focus frame around it.
+    QSize minimumSizeHint() const override;
     // The text rectangle of the last paint; empty before the first.
     QRect TextRect() const { return m_rcText; }
 

@@ -1,5 +1,7 @@
 #include "ui/property_page.h"
 
+#include "platform/control_fit.h"
+#include "platform/dialog_units.h"
 #include "res/page_templates.h"
 #include "ui/banner.h"
 
@@ -19,7 +21,18 @@ bool CPropertyPage::Create(QWidget* parent) {
         return false;
     }
     m_bCreated = true;
-    return OnInitDialog();
+    const bool initialised = OnInitDialog();
+    // Now that the lists are filled and the link is bound, every control has
+    // its final contents to be measured by.
+    m_sizeNeeded = FitControlsToStyle(this, m_template);
+    return initialised;
+}
+
+QSize CPropertyPage::GrowthForStyle() const {
+    const DialogUnits units(font());
+    const QSize plain(units.ToPixelsX(m_template.units.width()),
+                      units.ToPixelsY(m_template.units.height()));
+    return (m_sizeNeeded - plain).expandedTo(QSize(0, 0));
 }
 
 QString CPropertyPage::Caption() const {
