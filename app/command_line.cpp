@@ -11,7 +11,9 @@
 
 namespace {
 
-bool IsHelp(std::string_view arg) { return arg == "-h" || arg == "--help" || arg == "-?"; }
+bool IsHelp(std::string_view arg) {
+    return arg == "-h" || arg == "--help" || arg == "-?";
+}
 
 bool IsInformationOption(std::string_view arg) {
     return IsHelp(arg) || arg == "--help-all" || arg == "-v" || arg == "--version";

@@ -56,7 +56,9 @@ public:
         }
     }
 
-    int Extent() const { return m_pixels.empty() ? 0 : static_cast<int>(std::lround(m_pixels.back())); }
+    int Extent() const {
+        return m_pixels.empty() ? 0 : static_cast<int>(std::lround(m_pixels.back()));
+    }
 
 private:
     std::size_t Index(int units) const {
@@ -161,8 +163,10 @@ QSize FitControlsToStyle(QWidget* parent, const DialogTemplate& dialogTemplate) 
         }
         const QRect& place = places[i];
         const QPoint topLeft(x.Pixel(place.left()), y.Pixel(place.top()));
-        const QPoint end(x.Pixel(place.left() + place.width()), y.Pixel(place.top() + place.height()));
-        widgets[i]->setGeometry(QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())));
+        const QPoint end(x.Pixel(place.left() + place.width()),
+                         y.Pixel(place.top() + place.height()));
+        widgets[i]->setGeometry(
+            QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())));
     }
     return QSize(x.Extent(), y.Extent());
 }

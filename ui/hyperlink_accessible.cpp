@@ -62,4 +62,6 @@ QAccessibleInterface* HyperLinkAccessibleFactory(const QString& className, QObje
 
 } // namespace
 
-void InstallHyperLinkAccessibility() { QAccessible::installFactory(&HyperLinkAccessibleFactory); }
+void InstallHyperLinkAccessibility() {
+    QAccessible::installFactory(&HyperLinkAccessibleFactory);
+}

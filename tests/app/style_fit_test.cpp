@@ -145,8 +145,8 @@ TEST_P(StyleFitTest, PagesShowEveryControlWholeInsideTheirPageAndWindow) {
         // What can be seen of the page: its own rectangle inside the sheet's
         // page area, inside the window.
         const QWidget* area = page->parentWidget();
-        QRect visible = page->rect().intersected(
-            QRect(page->mapFrom(area, QPoint(0, 0)), area->size()));
+        QRect visible =
+            page->rect().intersected(QRect(page->mapFrom(area, QPoint(0, 0)), area->size()));
         visible = visible.intersected(QRect(page->mapFrom(&window, QPoint(0, 0)), window.size()));
         ExpectWholeAndApart(page, visible);
     }

@@ -40,8 +40,8 @@ TEST(Banner, FillsItsPlaceWithThePicturesProportionsFromTheTopLeft) {
     const Case cases[] = {
         {{327, 47}, {0, 0, 327, 47}},
         {{654, 94}, {0, 0, 654, 94}},
-        {{342, 51}, {0, 0, 342, 342 * 47.0 / 327}},  // narrower than tall: fits the width
-        {{400, 29}, {0, 0, 29 * 327.0 / 47, 29}},     // flatter: fits the height
+        {{342, 51}, {0, 0, 342, 342 * 47.0 / 327}}, // taller than the picture: fits the width
+        {{400, 29}, {0, 0, 29 * 327.0 / 47, 29}},   // flatter: fits the height
     };
     for (const Case& c : cases) {
         banner.resize(c.place);
@@ -62,8 +62,9 @@ TEST(Banner, IsSharpAtEveryScale) {
     ASSERT_GT(plain, 0.0);
     for (qreal scale : {1.5, 2.0}) {
         const QImage sharp = Rendered(banner, scale);
-        const QImage stretched = Rendered(banner, 1.0).scaled(
-            sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage stretched =
+            Rendered(banner, 1.0)
+                .scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         // Measured: about 2.3 (at 1.5) and 3.4 times (at 2) the stretched picture's.
         EXPECT_GT(EdgeEnergy(sharp), 1.3 * EdgeEnergy(stretched)) << "scale " << scale;
     }
