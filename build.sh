@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds Quillfen and runs it, its tests or its benchmarks.
-#   ./build.sh run       build and start the application
+#   ./build.sh run       build and start the application (without a display: write the
+#                        default mortgage report into build/ and say where it is)
 #   ./build.sh test      build and run every test
 #   ./build.sh sanitize  build with AddressSanitizer + UndefinedBehaviorSanitizer and run every test
 #   ./build.sh bench     build optimised and run the benchmarks
@@ -9,9 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl-dev locales appstream)
-# Only for starting the application where no desktop is running.
-RUN_PACKAGES=(xvfb xauth)
+          qt6-base-dev qt6-svg-dev libgl-dev locales appstream desktop-file-utils adwaita-qt6)
 
 install_missing() {
     local missing=() pkg
@@ -39,15 +38,17 @@ case "${1:-}" in
 run)
     install_missing "${PACKAGES[@]}"
     build build
-    if [ -x build/app/Quillfen ]; then
-        if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-            exec build/app/Quillfen
-        fi
-        install_missing "${RUN_PACKAGES[@]}"
-        echo "No desktop session found: starting Quillfen on a virtual display (Xvfb)."
-        exec xvfb-run -a build/app/Quillfen
+    if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+        exec build/app/Quillfen
     fi
-    exec build/cli/quillfen-report mortgage
+    # No desktop to show the window on: show what it would, as files.
+    echo "No display (DISPLAY and WAYLAND_DISPLAY are unset): writing the default mortgage report instead of opening the window."
+    html=build/quillfen-mortgage-report.htm
+    build/cli/quillfen-report mortgage --amortization --output "$html"
+    echo "  HTML report: $PWD/$html"
+    # PDF: add the same report as PDF here once quillfen-report writes PDF.
+    echo "To open the window, run ./build.sh run (or $PWD/build/app/Quillfen) in a desktop session."
+    exit 0
     ;;
 test)
     install_missing "${PACKAGES[@]}"
@@ -67,7 +68,7 @@ bench)
     build-release/bench/quillfen-bench "${@:2}"
     ;;
 *)
-    sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

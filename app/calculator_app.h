@@ -2,8 +2,9 @@
 
 #include <QApplication>
 
-// The application: runs the main window once and ends when it closes. It has
-// no command line, reads no settings and stores nothing.
+// The application: runs the main window once and ends when it closes. It
+// reads no settings and stores nothing; its command line only answers --help
+// and --version (app/command_line.h).
 class CCalculatorApp : public QApplication {
     Q_OBJECT
 

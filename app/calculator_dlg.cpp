@@ -2,10 +2,13 @@
 
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 
+#include "app/application_info.h"
+#include "platform/application_name.h"
 #include "platform/dialog_units.h"
 #include "res/page_templates.h"
 #include "ui/page_controls.h"
@@ -47,6 +50,10 @@ void CCalculatorDlg::Prepare() {
     }
     m_bInitialised = true;
     OnInitDialog();
+    CentreOnScreen();
+}
+
+void CCalculatorDlg::CentreOnScreen() {
     // Centred on the screen, as a window without an owner opens.
     if (const QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();
@@ -65,7 +72,14 @@ bool CCalculatorDlg::OnInitDialog() {
     QMenu* file = m_pMenuBar->addMenu(QStringLiteral("File"));
     QAction* exit = file->addAction(QStringLiteral("Exit"));
     exit->setData(ID_FILE_EXIT);
+    // Ctrl+Q, as in every desktop application here (the platform's own "Quit"
+    // binding is empty where the window system closes windows itself).
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, &CCalculatorDlg::OnFileExit);
+    // Further menus go between File and Help, which stays last.
+    QMenu* help = m_pMenuBar->addMenu(QStringLiteral("Help"));
+    QAction* about = help->addAction(QStringLiteral("About Quillfen..."));
+    connect(about, &QAction::triggered, this, &CCalculatorDlg::OnAppAbout);
 
     m_sheet = new QTabWidget(this);
     m_sheet->setFocusPolicy(Qt::TabFocus);
@@ -77,8 +91,35 @@ bool CCalculatorDlg::OnInitDialog() {
     connect(m_sheet, &QTabWidget::currentChanged, this, &CCalculatorDlg::OnPageChanged);
     OnPageChanged();
 
+    // Where the style made the pages larger than their templates, the window
+    // grows by as much, keeping the template's margins around them.
+    const QSize growth = m_pageMortgage.GrowthForStyle().expandedTo(m_pageLoan.GrowthForStyle());
+    setFixedSize(size() + growth);
     SizePages();
     return true;
+}
+
+void CCalculatorDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FitWindowToPages();
+}
+
+void CCalculatorDlg::FitWindowToPages() {
+    // The sheet lays out its tabs and frame only once shown. Where they take
+    // more room than the template left them, the window grows until the
+    // sheet's page area holds everything the pages' controls need.
+    const QWidget* area = m_pageMortgage.parentWidget();
+    if (area == nullptr) {
+        return;
+    }
+    const QSize needed = m_pageMortgage.NeededSize().expandedTo(m_pageLoan.NeededSize());
+    const QSize missing = (needed - area->size()).expandedTo(QSize(0, 0));
+    if (missing.isNull()) {
+        return;
+    }
+    setFixedSize(size() + missing);
+    SizePages();
+    CentreOnScreen();
 }
 
 void CCalculatorDlg::SizePages() {
@@ -102,6 +143,11 @@ void CCalculatorDlg::OnPageChanged() {
 }
 
 void CCalculatorDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        // Esc would drop everything typed: the window closes only on request.
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         QPushButton* calculate = CalculateButton(m_sheet->currentWidget());
         if (calculate != nullptr && calculate->isEnabled()) {
@@ -115,4 +161,13 @@ void CCalculatorDlg::keyPressEvent(QKeyEvent* event) {
 void CCalculatorDlg::OnFileExit() {
     // Ends at once: nothing is read from the pages, nothing is asked.
     done(QDialog::Rejected);
+}
+
+void CCalculatorDlg::OnAppAbout() {
+    const QString site = QString::fromStdString(LinkAddress("")).toHtmlEscaped();
+    const QString text =
+        QStringLiteral("<h3>%1 %2</h3><p>%3</p><p><a href=\"%4\">%4</a></p><p>Licence: %5.</p>")
+            .arg(ApplicationName(), ApplicationVersion(), ApplicationDescription().toHtmlEscaped(),
+                 site, ApplicationLicence().toHtmlEscaped());
+    QMessageBox::about(this, QStringLiteral("About %1").arg(ApplicationName()), text);
 }

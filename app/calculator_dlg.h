@@ -9,8 +9,9 @@
 class QMenuBar;
 class QTabWidget;
 
-// The main window: a fixed-size window with a "File" menu and a sheet of two
-// tabs, "Mortgage" (shown at start) and "Loan".
+// The main window: a fixed-size window with the menus "File" and "Help" and a
+// sheet of two tabs, "Mortgage" (shown at start) and "Loan". Esc does not
+// close it; the close box, File > Exit and Ctrl+Q do.
 class CCalculatorDlg : public QDialog {
     Q_OBJECT
 
@@ -29,14 +30,20 @@ public:
     CLoanPage m_pageLoan;
 
     void OnFileExit();
+    // Help > About: version, what the application does, the link site, the licence.
+    void OnAppAbout();
 
 protected:
     bool OnInitDialog();
-    // Enter presses "Calculate" of the page in front, as each page's default button.
+    // Enter presses "Calculate" of the page in front, as each page's default
+    // button; Esc does nothing.
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Prepare();
+    void CentreOnScreen();
+    void FitWindowToPages();
     void OnPageChanged();
     void SizePages();
 

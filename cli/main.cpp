@@ -12,6 +12,7 @@
 #include "cli/atomic_file.h"
 #include "cli/plan_command.h"
 #include "cli/report_command.h"
+#include "quillfen_version.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ int WriteToStandardOutput(std::string_view bytes) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (args.size() == 1 && args[0] == "--version") {
+        return WriteToStandardOutput("Quillfen " QUILLFEN_VERSION "\n");
+    }
     if (!args.empty() && args[0] == "plan") {
         return RunPlanCommand(std::span(args).subspan(1));
     }

@@ -1,5 +1,7 @@
 #include "platform/dialog_template.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -8,10 +10,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/control_fit.h"
 #include "platform/control_id.h"
 #include "platform/dialog_units.h"
+#include "platform/drop_down_list.h"
+#include "platform/focus_marking.h"
 
 namespace {
+
+constexpr char kTemplateIndexProperty[] = "quillfenTemplateIndex";
+constexpr int kClosedListHeightUnits = 12;
 
 QString Text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -30,7 +38,8 @@ QWidget* MakeStandardControl(const ControlTemplate& control, QWidget* parent) {
         return new QCheckBox(text, parent);
     case ControlClass::Static: {
         auto* label = new QLabel(text, parent);
-        label->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+        // Centred in its height, so that it stays beside a field grown taller.
+        label->setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         return label;
     }
     case ControlClass::Edit: {
@@ -40,7 +49,7 @@ QWidget* MakeStandardControl(const ControlTemplate& control, QWidget* parent) {
         return edit;
     }
     case ControlClass::ComboBox:
-        return new QComboBox(parent);
+        return new DropDownList(parent);
     case ControlClass::GroupBox:
         return new QGroupBox(text, parent);
     case ControlClass::Custom:
@@ -65,6 +74,19 @@ Qt::WindowFlags WindowFlagsFor(unsigned styles) {
 
 } // namespace
 
+QRect ControlPlaceUnits(const ControlTemplate& control) {
+    QRect place = control.units;
+    if (control.kind == ControlClass::ComboBox) {
+        place.setHeight(std::min(place.height(), kClosedListHeightUnits));
+    }
+    return place;
+}
+
+int TemplateIndex(const QWidget* control) {
+    const QVariant index = control->property(kTemplateIndexProperty);
+    return index.isValid() ? index.toInt() : -1;
+}
+
 bool BuildControlsFromTemplate(QWidget* parent, const DialogTemplate& dialogTemplate,
                                const ControlFactory& factory) {
     const DialogUnits units(parent->font());
@@ -83,12 +105,8 @@ bool BuildControlsFromTemplate(QWidget* parent, const DialogTemplate& dialogTemp
             return false;
         }
         SetControlId(widget, control.id);
-        widget->setGeometry(units.ToPixels(control.units));
-        if (control.kind == ControlClass::ComboBox) {
-            // A drop-down list's template height includes the list; closed, it
-            // is as high as its font needs.
-            widget->resize(widget->width(), widget->sizeHint().height());
-        }
+        widget->setProperty(kTemplateIndexProperty, static_cast<int>(created.size()));
+        widget->setGeometry(units.ToPixels(ControlPlaceUnits(control)));
         if (control.kind == ControlClass::GroupBox) {
             // A group box only frames the controls placed over it: it must not
             // cover them or take their clicks.
@@ -107,6 +125,23 @@ bool BuildControlsFromTemplate(QWidget* parent, const DialogTemplate& dialogTemp
         }
         created.push_back(widget);
     }
+    for (const LabelTemplate& label : dialogTemplate.labels) {
+        QLabel* text = nullptr;
+        QWidget* field = nullptr;
+        for (std::size_t i = 0; i < created.size(); ++i) {
+            const ControlTemplate& control = dialogTemplate.controls[i];
+            if (control.kind == ControlClass::Static && control.text == label.label) {
+                text = qobject_cast<QLabel*>(created[i]);
+            } else if (control.id == label.fieldId) {
+                field = created[i];
+            }
+        }
+        Q_ASSERT_X(text != nullptr && field != nullptr, "BuildControlsFromTemplate",
+                   "a template's label names a control it does not have");
+        if (text != nullptr && field != nullptr) {
+            text->setBuddy(field);
+        }
+    }
     return true;
 }
 
@@ -115,12 +150,11 @@ bool BuildDialogFromTemplate(QDialog* dialog, const DialogTemplate& dialogTempla
     if (!BuildControlsFromTemplate(dialog, dialogTemplate, factory)) {
         return false;
     }
-    const DialogUnits units(dialog->font());
+    const QSize client = FitControlsToStyle(dialog, dialogTemplate);
     dialog->setWindowTitle(Text(dialogTemplate.caption));
     dialog->setWindowFlags(WindowFlagsFor(dialogTemplate.styles));
     dialog->setSizeGripEnabled(false);
-    const QSize client(units.ToPixelsX(dialogTemplate.units.width()),
-                       units.ToPixelsY(dialogTemplate.units.height()));
+    MarkFocusAlways(dialog);
     dialog->resize(client);
     if ((dialogTemplate.styles & DialogStyle::Resizable) == 0) {
         dialog->setFixedSize(client);

@@ -54,23 +54,43 @@ struct ControlTemplate {
     unsigned styles;              // ControlStyle flags
 };
 
+// A label and the field it names: the static control with this text is the
+// label of the edit field or list with this id. The field is heard by the
+// label's text (its accessible name).
+struct LabelTemplate {
+    std::string_view label;
+    int fieldId;
+};
+
 struct DialogTemplate {
     int id;
     std::string_view caption;
     QSize units; // client area in dialog units
     unsigned styles; // DialogStyle flags
     std::vector<ControlTemplate> controls;
+    std::vector<LabelTemplate> labels = {};
 };
+
+// Where a control stands, in dialog units: its template rectangle, but a
+// drop-down list only as high as it is closed (the template's height includes
+// its list), the height of the templates' edit fields.
+QRect ControlPlaceUnits(const ControlTemplate& control);
+
+// The position in its template of a control the builder made, or -1.
+int TemplateIndex(const QWidget* control);
 
 // Makes the widget of one control. Return null to let the builder make the
 // standard widget for the control's class; Custom controls must be made here.
 using ControlFactory = std::function<QWidget*(const ControlTemplate& control, QWidget* parent)>;
 
-// Gives dialog the template's caption, window buttons and client size, and
-// creates its controls in template order: each is placed at its template
-// position (converted with the dialog font's dialog units), carries its control
-// id, and follows the previous one in the tab order. Returns false, with no
-// control created, when the factory cannot make a Custom control.
+// Gives dialog the template's caption and window buttons, creates its
+// controls in template order and fits them to the style (control_fit.h); the
+// client size is the template's, grown where the style needed more room. Each
+// control is placed at its template position (converted with the dialog font's
+// dialog units, then fitted), carries its control
+// id, and follows the previous one in the tab order. Each label of the
+// template's labels names its field. Returns false, with no control created,
+// when the factory cannot make a Custom control.
 bool BuildDialogFromTemplate(QDialog* dialog, const DialogTemplate& dialogTemplate,
                              const ControlFactory& factory = {});
 

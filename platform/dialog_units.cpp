@@ -30,6 +30,8 @@ int DialogUnits::ToPixelsX(int units) const { return ScaleRounded(units, m_nBase
 int DialogUnits::ToPixelsY(int units) const { return ScaleRounded(units, m_nBaseY, 8); }
 
 QRect DialogUnits::ToPixels(const QRect& units) const {
-    return QRect(ToPixelsX(units.x()), ToPixelsY(units.y()), ToPixelsX(units.width()),
-                 ToPixelsY(units.height()));
+    // Corners are converted, not the size: rectangles that meet in units meet in pixels.
+    const QPoint topLeft(ToPixelsX(units.x()), ToPixelsY(units.y()));
+    const QPoint end(ToPixelsX(units.x() + units.width()), ToPixelsY(units.y() + units.height()));
+    return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
 }

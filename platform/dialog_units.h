@@ -17,7 +17,8 @@ public:
 
     int ToPixelsX(int units) const;
     int ToPixelsY(int units) const;
-    // A rectangle given as x, y, width, height in dialog units.
+    // A rectangle given as x, y, width, height in dialog units; its corners
+    // are converted.
     QRect ToPixels(const QRect& units) const;
 
     int BaseX() const { return m_nBaseX; }

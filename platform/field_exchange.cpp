@@ -47,7 +47,7 @@ void FieldExchange::Number(int id, double& value) {
     value = *read;
 }
 
-void FieldExchange::SignedInteger(int id, std::int32_t& value, const QString& outOfRangeMessage) {
+void FieldExchange::SignedInteger(int id, std::int32_t& value, OutOfRangeMessage outOfRangeMessage) {
     if (Skip()) {
         return;
     }
@@ -61,7 +61,7 @@ void FieldExchange::SignedInteger(int id, std::int32_t& value, const QString& ou
 }
 
 void FieldExchange::UnsignedInteger(int id, std::uint32_t& value,
-                                    const QString& outOfRangeMessage) {
+                                    OutOfRangeMessage outOfRangeMessage) {
     if (Skip()) {
         return;
     }
@@ -77,7 +77,7 @@ void FieldExchange::UnsignedInteger(int id, std::uint32_t& value,
 std::optional<std::int64_t> FieldExchange::ReadInteger(int id,
                                                        IntegerFieldValue (*reader)(std::string_view),
                                                        const QString& noNumberMessage,
-                                                       const QString& outOfRangeMessage) {
+                                                       OutOfRangeMessage outOfRangeMessage) {
     const IntegerFieldValue read = reader(EightBit(Field(id)));
     switch (read.status) {
     case IntegerFieldValue::Ok:
@@ -86,7 +86,7 @@ std::optional<std::int64_t> FieldExchange::ReadInteger(int id,
         Fail(id, noNumberMessage);
         break;
     case IntegerFieldValue::OutOfRange:
-        Fail(id, outOfRangeMessage);
+        Fail(id, QString::fromLatin1(outOfRangeMessage(TypedNegative(id))));
         break;
     }
     return std::nullopt;
@@ -110,6 +110,8 @@ void FieldExchange::CheckBox(int id, std::int32_t& value) {
     box->setTristate(value == 2);
     box->setCheckState(value == 0 ? Qt::Unchecked : value == 1 ? Qt::Checked : Qt::PartiallyChecked);
 }
+
+bool FieldExchange::TypedNegative(int id) const { return StartsWithMinus(EightBit(Field(id))); }
 
 void FieldExchange::Fail(int id, const QString& message, MessageIcon icon) {
     m_bFailed = true;

@@ -26,10 +26,14 @@ public:
     bool Reading() const { return m_direction == FromFields; }
     bool Failed() const { return m_bFailed; }
 
-    // Edit fields. outOfRangeMessage is shown for digits that do not fit in 32 bits.
+    // The message for integer digits that do not fit in 32 bits, given
+    // whether the number was typed with a minus sign.
+    using OutOfRangeMessage = const char* (*)(bool bNegative);
+
+    // Edit fields.
     void Number(int id, double& value);
-    void SignedInteger(int id, std::int32_t& value, const QString& outOfRangeMessage);
-    void UnsignedInteger(int id, std::uint32_t& value, const QString& outOfRangeMessage);
+    void SignedInteger(int id, std::int32_t& value, OutOfRangeMessage outOfRangeMessage);
+    void UnsignedInteger(int id, std::uint32_t& value, OutOfRangeMessage outOfRangeMessage);
     // A check box: 1 ticked, 0 clear.
     void CheckBox(int id, std::int32_t& value);
 
@@ -37,12 +41,16 @@ public:
     // the same way as a field that cannot be read.
     void Fail(int id, const QString& message, MessageIcon icon = MessageIcon::Exclamation);
 
+    // Whether the text of field id starts with a minus sign: the sign the
+    // user typed, even where an unsigned field turns it into a large number.
+    bool TypedNegative(int id) const;
+
 private:
     QWidget* Field(int id) const;
     // Reads an integer field with reader; on failure reports it and returns nothing.
     std::optional<std::int64_t> ReadInteger(int id, IntegerFieldValue (*reader)(std::string_view),
                                             const QString& noNumberMessage,
-                                            const QString& outOfRangeMessage);
+                                            OutOfRangeMessage outOfRangeMessage);
     bool Skip() const { return m_bFailed; }
 
     QWidget* m_pWindow;

@@ -62,6 +62,56 @@ std::size_t DecimalNumberLength(std::string_view text) {
     return at;
 }
 
+// When the whole text is a number written with thousands separators (blanks,
+// an optional sign, 1 to 3 digits, then groups of a comma and exactly 3
+// digits, an optional decimal part, blanks), that number without its commas:
+// "250,000" is "250000". Nobody who types a grouped number means its first
+// group. Any other text gives nothing and is read as it stands.
+std::optional<std::string> UngroupedNumber(std::string_view text) {
+    std::size_t at = 0;
+    const auto digitsFrom = [&](std::size_t from) {
+        std::size_t end = from;
+        while (end < text.size() && IsDigit(text[end])) {
+            ++end;
+        }
+        return end - from;
+    };
+    while (at < text.size() && IsSpace(text[at])) {
+        ++at;
+    }
+    std::string number;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        number += text[at++];
+    }
+    const std::size_t lead = digitsFrom(at);
+    if (lead < 1 || lead > 3) {
+        return std::nullopt;
+    }
+    number += text.substr(at, lead);
+    at += lead;
+    int groups = 0;
+    while (at < text.size() && text[at] == ',' && digitsFrom(at + 1) == 3) {
+        number += text.substr(at + 1, 3);
+        at += 4;
+        ++groups;
+    }
+    if (groups == 0) {
+        return std::nullopt;
+    }
+    if (at < text.size() && text[at] == '.') {
+        const std::size_t fraction = digitsFrom(at + 1);
+        number += text.substr(at, 1 + fraction);
+        at += 1 + fraction;
+    }
+    while (at < text.size() && IsSpace(text[at])) {
+        ++at;
+    }
+    if (at != text.size()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
 // The "C" locale for conversions, whatever locale the process runs in.
 locale_t ClassicLocale() {
     static const locale_t locale = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
@@ -107,18 +157,27 @@ IntegerFieldValue ReadIntegerField(std::string_view text, bool wrapNegative) {
 } // namespace
 
 std::optional<double> ReadNumberField(std::string_view text) {
-    text = SkipSpace(text.substr(0, kNumberFieldReadLimit));
-    const std::size_t length = DecimalNumberLength(text);
-    if (length == 0) {
-        return std::nullopt;
+    text = text.substr(0, kNumberFieldReadLimit);
+    std::optional<std::string> number = UngroupedNumber(text);
+    if (!number) {
+        text = SkipSpace(text);
+        const std::size_t length = DecimalNumberLength(text);
+        if (length == 0) {
+            return std::nullopt;
+        }
+        number = std::string(text.substr(0, length));
     }
     // strtod gives the correctly rounded value, and infinity where the number
     // is too large, as the formatted-input conversion does.
-    const std::string number(text.substr(0, length));
-    return ::strtod_l(number.c_str(), nullptr, ClassicLocale());
+    return ::strtod_l(number->c_str(), nullptr, ClassicLocale());
 }
 
 IntegerFieldValue ReadSignedField(std::string_view text) { return ReadIntegerField(text, false); }
+
+bool StartsWithMinus(std::string_view text) {
+    text = SkipSpace(text.substr(0, kIntegerFieldReadLimit));
+    return !text.empty() && text.front() == '-';
+}
 
 IntegerFieldValue ReadUnsignedField(std::string_view text) { return ReadIntegerField(text, true); }
 

@@ -17,6 +17,10 @@ inline constexpr std::size_t kIntegerFieldReadLimit = 63;
 // longest leading part that forms a decimal number (sign, digits, point,
 // fraction, exponent) is taken and the rest ignored: "12abc" is 12, "1e3" is
 // 1000. No number at all gives nullopt. Too large a number is infinite.
+// One exception: a text that is, as a whole, a number grouped in thousands
+// with commas ("250,000", " -1,234.50 ") reads as that number without the
+// commas, since nobody who types it means its first group. Other commas end
+// the number as any other character does: "4,5" is 4, "250,00" is 250.
 std::optional<double> ReadNumberField(std::string_view text);
 
 // An integer field's reading.
@@ -37,6 +41,10 @@ IntegerFieldValue ReadSignedField(std::string_view text);
 // "%u": like "%d", but a leading minus wraps modulo 2^32: "-5" is 4294967291.
 // Magnitudes of 2^32 and above are OutOfRange.
 IntegerFieldValue ReadUnsignedField(std::string_view text);
+
+// Whether text, as the integer conversions read it, starts with a minus sign
+// (after white space): the sign the user typed.
+bool StartsWithMinus(std::string_view text);
 
 // "%.*g" with 15 significant digits: 250000.0 is "250000", 8.25 is "8.25".
 std::string WriteNumberField(double value);

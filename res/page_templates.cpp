@@ -38,6 +38,13 @@ const DialogTemplate& MortgagePageTemplate() {
             {IDC_STATIC, ControlClass::Static, {}, "Currency:", QRect(6, 126, 78, 8), Group},
             {IDC_SHOW_AMORTIZATION, ControlClass::CheckBox, {}, "Show amortization", QRect(6, 144, 96, 8), TabStop},
         },
+        {
+            {"Sale Price of Home:", IDC_SALE_PRICE},
+            {"Percentage Down, %:", IDC_PERCENT_DOWN},
+            {"Length of mortgage, years:", IDC_YEARS},
+            {"Interest rate, %:", IDC_RATE},
+            {"Currency:", IDC_CURRENCY},
+        },
     };
     return page;
 }
@@ -65,6 +72,13 @@ const DialogTemplate& LoanPageTemplate() {
             {IDC_STATIC, ControlClass::Static, {}, "Currency:", QRect(6, 126, 78, 8), Group},
             {IDC_STATIC, ControlClass::Static, {}, "Pay periodicity:", QRect(6, 108, 90, 8), Group},
             {IDC_SHOW_AMORTIZATION, ControlClass::CheckBox, {}, "Show amortization", QRect(6, 144, 108, 8), TabStop},
+        },
+        {
+            {"Loan amount:", IDC_LOAN_AMOUNT},
+            {"Length of loan, years:", IDC_YEARS},
+            {"Annual interest rate, %:", IDC_RATE},
+            {"Pay periodicity:", IDC_PERIODICITY},
+            {"Currency:", IDC_CURRENCY},
         },
     };
     return page;

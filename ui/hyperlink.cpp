@@ -19,7 +19,9 @@
 #include "platform/control_id.h"
 #include "platform/drag_source.h"
 #include "platform/key_state.h"
+#include "platform/message_box.h"
 #include "platform/pointer_metrics.h"
+#include "ui/hyperlink_accessible.h"
 
 HLNOTIFY* AsLinkNotification(NotifyHeader& header) {
     if (qobject_cast<CHyperLink*>(header.sender) == nullptr) {
@@ -56,7 +58,15 @@ CHyperLink::CHyperLink(QWidget* parent)
     const QPalette system = QGuiApplication::palette();
     m_crBackground = system.color(QPalette::Active, QPalette::Window);
     m_crDisabled = system.color(QPalette::Disabled, QPalette::WindowText);
+    // Blue and purple are unreadable on a dark background (below 2:1); there
+    // the palette's own link colours, chosen for it, take their place.
+    if (m_crBackground.lightnessF() < 0.5) {
+        m_crLink = system.color(QPalette::Active, QPalette::Link);
+        m_crVisited = system.color(QPalette::Active, QPalette::LinkVisited);
+        m_crHover = m_crLink;
+    }
 
+    InstallHyperLinkAccessibility();
     TrackModifierKeys();
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -154,8 +164,14 @@ void CHyperLink::FollowLink() {
         m_sei = OpenRequest{this, AddressOrText()};
     }
     // Whether the launch worked or not, the link counts as visited.
-    OpenWithDefaultHandler(m_sei);
+    const bool opened = OpenWithDefaultHandler(m_sei);
     update();
+    if (!opened && !m_sei.target.isEmpty()) {
+        // The desktop found nothing to open it with: say so rather than
+        // leave the click without an answer.
+        ShowErrorBox(window(), QStringLiteral("No application could open the address %1.")
+                                   .arg(Decoded(m_sei.target)));
+    }
 }
 
 std::uint32_t CHyperLink::GetKeyFlags() const {
@@ -184,6 +200,16 @@ bool CHyperLink::event(QEvent* event) {
 }
 
 // ---- Painting ----
+
+QSize CHyperLink::minimumSizeHint() const {
+    const int edge = EdgeWidth(this);
+    const QFontMetrics metrics(font());
+    const QRect text = LinkTextRect(
+        QSize(metrics.horizontalAdvance(QString::fromLocal8Bit(m_strText)), metrics.height()),
+        edge, edge);
+    // The text rectangle ends one past its last pixel; half an edge beyond it is free.
+    return QSize(text.right() + 1 + edge / 2, text.bottom() + 1 + edge / 2);
+}
 
 void CHyperLink::EnsureFonts() {
     // Made once from the font the control has at its first paint.

@@ -80,6 +80,8 @@ public:
     bool Create(QWidget* parent, const QRect& rect, int id);
 
     std::uint32_t State() const { return m_dwState; }
+    // Room to draw the text whole with its focus frame around it.
+    QSize minimumSizeHint() const override;
     // The text rectangle of the last paint; empty before the first.
     QRect TextRect() const { return m_rcText; }
 
@@ -89,7 +91,8 @@ protected:
     // Sends code and value to the parent and returns the value it left; 0
     // without a parent.
     int Notify(int code, int value);
-    // Opens the address, unless the parent cancels; the link is visited from then on.
+    // Opens the address, unless the parent cancels; the link is visited from
+    // then on. When nothing could open it, an error box says so.
     void FollowLink();
     std::uint32_t GetKeyFlags() const;
 
@@ -107,6 +110,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    friend class AccessibleHyperLink; // reads the text and address, opens the link
+
     void OnButtonDown(QPoint point, bool rightButton);
     void OnLButtonUp(QPoint point);
     void OnRButtonUp();

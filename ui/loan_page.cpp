@@ -17,7 +17,7 @@ CLoanPage::CLoanPage() : CPropertyPage(LoanPageTemplate()) {
 
 void CLoanPage::DoDataExchange(FieldExchange& dx) {
     dx.Number(IDC_LOAN_AMOUNT, m_dLoanAmount);
-    dx.SignedInteger(IDC_YEARS, m_nLoanYears, QString::fromLatin1(TooManyPaymentsMessage()));
+    dx.SignedInteger(IDC_YEARS, m_nLoanYears, &TooManyPaymentsMessage);
     dx.Number(IDC_RATE, m_dLoanRate);
     if (m_cbPeriodicity == nullptr) { // bound once, on the first exchange
         BindLink(m_link, this, IDC_MORE_LINK);

@@ -19,7 +19,7 @@ CMortgagePage::CMortgagePage() : CPropertyPage(MortgagePageTemplate()) {
 void CMortgagePage::DoDataExchange(FieldExchange& dx) {
     dx.Number(IDC_SALE_PRICE, m_dSalePrice);
     dx.Number(IDC_PERCENT_DOWN, m_dDownPercent);
-    dx.UnsignedInteger(IDC_YEARS, m_nMortgageYears, QString::fromLatin1(TooManyPaymentsMessage()));
+    dx.UnsignedInteger(IDC_YEARS, m_nMortgageYears, &TooManyPaymentsMessage);
     dx.Number(IDC_RATE, m_dMortgageRate);
     dx.CheckBox(IDC_SHOW_AMORTIZATION, m_bShowAmortization);
     if (m_cbCurrency == nullptr) { // bound once, on the first exchange

@@ -1,9 +1,9 @@
 #include "ui/property_page.h"
 
-#include <QLabel>
-#include <QPixmap>
-
+#include "platform/control_fit.h"
+#include "platform/dialog_units.h"
 #include "res/page_templates.h"
+#include "ui/banner.h"
 
 CPropertyPage::CPropertyPage(const DialogTemplate& dialogTemplate) : m_template(dialogTemplate) {
     // A page is a dialog of its own: it paints the window colour its controls stand on.
@@ -21,7 +21,18 @@ bool CPropertyPage::Create(QWidget* parent) {
         return false;
     }
     m_bCreated = true;
-    return OnInitDialog();
+    const bool initialised = OnInitDialog();
+    // Now that the lists are filled and the link is bound, every control has
+    // its final contents to be measured by.
+    m_sizeNeeded = FitControlsToStyle(this, m_template);
+    return initialised;
+}
+
+QSize CPropertyPage::GrowthForStyle() const {
+    const DialogUnits units(font());
+    const QSize plain(units.ToPixelsX(m_template.units.width()),
+                      units.ToPixelsY(m_template.units.height()));
+    return (m_sizeNeeded - plain).expandedTo(QSize(0, 0));
 }
 
 QString CPropertyPage::Caption() const {
@@ -44,10 +55,6 @@ QWidget* CPropertyPage::CreateCustomControl(const ControlTemplate& control, QWid
     if (control.customClass != kBannerControlClass) {
         return nullptr;
     }
-    // A bitmap control takes the size of its bitmap, whatever the template says.
-    auto* banner = new QLabel(parent);
-    const QPixmap bitmap(QStringLiteral(":/quillfen/banner.png"));
-    banner->setPixmap(bitmap);
-    banner->setFixedSize(bitmap.size());
-    return banner;
+    // Drawn from its scalable picture over the template's place.
+    return new CBanner(parent);
 }

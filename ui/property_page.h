@@ -22,6 +22,12 @@ public:
     // The tab label: the template's caption.
     QString Caption() const;
 
+    // The size the page's controls need: the template's size, grown where
+    // the style needs more room than its dialog units give (control_fit.h).
+    QSize NeededSize() const { return m_sizeNeeded; }
+    // How much larger than its template the style made the page.
+    QSize GrowthForStyle() const;
+
     // Exchanges every member with its control; reading stops at the first
     // bad field and returns false.
     bool UpdateData(bool bSaveAndValidate = true);
@@ -36,4 +42,5 @@ protected:
 private:
     const DialogTemplate& m_template;
     bool m_bCreated = false;
+    QSize m_sizeNeeded;
 };

@@ -28,7 +28,11 @@ QString TooLargeMessage(bool bShowAmortization) {
 
 } // namespace
 
-const char* TooManyPaymentsMessage() {
+const char* TooManyPaymentsMessage(bool bNegative) {
+    if (bNegative) {
+        return "The negative length is too large: there cannot be fewer than -2147483648 "
+               "payments. Please enter a length closer to zero.";
+    }
     return "The length is too long: there cannot be more than 2147483647 payments. Please enter "
            "fewer years.";
 }
@@ -39,7 +43,7 @@ bool AcceptReportLength(FieldExchange& dx, int yearsId, std::int32_t years,
     case ReportFit::Fits:
         return true;
     case ReportFit::TooManyPayments:
-        dx.Fail(yearsId, QString::fromLatin1(TooManyPaymentsMessage()));
+        dx.Fail(yearsId, QString::fromLatin1(TooManyPaymentsMessage(dx.TypedNegative(yearsId))));
         return false;
     case ReportFit::TooLarge:
         // The report cannot be made: the error box, as for any failure to build it.

@@ -17,8 +17,10 @@ class FieldExchange;
 bool AcceptReportLength(FieldExchange& dx, int yearsId, std::int32_t years,
                         PayPeriodicity periodicity, bool bShowAmortization);
 
-// Message for years digits that do not fit in 32 bits at all.
-const char* TooManyPaymentsMessage();
+// Message for a length whose payments cannot be counted, or whose years
+// digits do not fit in 32 bits at all, by the sign the user typed: a large
+// negative length is not "too long".
+const char* TooManyPaymentsMessage(bool bNegative);
 
 // Builds the report and shows it in a new modal report window over the main
 // window. A failure to build it (out of memory) abandons the command with an

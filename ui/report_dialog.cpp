@@ -38,6 +38,7 @@ CReportDialog::CReportDialog(QWidget* pParent) : QDialog(pParent) {
     Q_ASSERT(built);
     Q_UNUSED(built);
 
+    m_browser.setAccessibleName(QStringLiteral("Report"));
     connect(&m_browser, &CExplorer1::NavigateComplete2, this, &CReportDialog::OnNavigateComplete2);
     connect(&m_browser, &CExplorer1::DocumentComplete, this, &CReportDialog::OnDocumentComplete);
     const struct {

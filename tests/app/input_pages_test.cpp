@@ -114,6 +114,20 @@ TEST_F(MainWindowTest, OddInputsAreReadAsFarAsTheyGoAndKeptAsTyped) {
     EXPECT_EQ(Edit(&loan, IDC_YEARS)->text(), "15.9");
 }
 
+TEST_F(MainWindowTest, AnAmountGroupedInThousandsIsTheWholeAmount) {
+    CLoanPage& loan = m_window.m_pageLoan;
+    Show(&loan);
+    Type(&loan, IDC_LOAN_AMOUNT, "250,000");
+    Type(&loan, IDC_RATE, "7.25");
+    CLoanCalculator expected(250000.0, 7.25, 15, Monthly);
+    EXPECT_EQ(CalculateExpectingReport(&loan), expected.BuildReport("$", false));
+    EXPECT_EQ(Edit(&loan, IDC_LOAN_AMOUNT)->text(), "250,000");
+
+    Type(&m_window.m_pageMortgage, IDC_SALE_PRICE, "1,234.50");
+    CMortgagePaymentCalculator mortgage(1234.5, 5.0, 20, Monthly, 15.0);
+    EXPECT_EQ(CalculateExpectingReport(&m_window.m_pageMortgage), mortgage.BuildReport("$", false));
+}
+
 TEST_F(MainWindowTest, MortgageYearsWrapAndZeroLengthsStillReport) {
     CMortgagePage& mortgage = m_window.m_pageMortgage;
     Type(&mortgage, IDC_YEARS, "-5");
@@ -190,6 +204,16 @@ INSTANTIATE_TEST_SUITE_P(
         LengthCase{true, "99999999999", "Annual", false, QMessageBox::Warning, "The length is too long"},
         LengthCase{false, "178956971", "", false, QMessageBox::Warning, "The length is too long"},
         LengthCase{false, "4294967296", "", false, QMessageBox::Warning, "The length is too long"},
+        LengthCase{false, "3000000000", "", false, QMessageBox::Warning, "The length is too long"},
+        // The same, typed as negative lengths: not "too long".
+        LengthCase{true, "-200000000", "Weekly", false, QMessageBox::Warning,
+                   "The negative length is too large"},
+        LengthCase{true, "-99999999999", "Annual", false, QMessageBox::Warning,
+                   "The negative length is too large"},
+        LengthCase{false, "-1000000000", "", false, QMessageBox::Warning,
+                   "The negative length is too large"},
+        LengthCase{false, "-4294967296", "", false, QMessageBox::Warning,
+                   "The negative length is too large"},
         // Countable, but too large a report to make and show.
         LengthCase{true, "20000", "Weekly", true, QMessageBox::Critical, "The amortization schedule"},
         LengthCase{true, "1000000", "Weekly", false, QMessageBox::Critical, "There would be more"}));

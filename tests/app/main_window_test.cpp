@@ -2,7 +2,9 @@
 #include <QSignalSpy>
 
 #include "app_test_fixture.h"
+#include "quillfen_version.h"
 #include "res/page_templates.h"
+#include "ui/page_controls.h"
 
 namespace {
 
@@ -37,15 +39,64 @@ TEST_F(MainWindowTest, PagesShareOneRectangleBelowTheTabs) {
     }
 }
 
-TEST_F(MainWindowTest, MenuHasFileExitWithoutMnemonics) {
-    const auto menus = m_window.findChildren<QMenuBar*>();
-    ASSERT_EQ(menus.size(), 1);
-    const auto top = menus.front()->actions();
-    ASSERT_EQ(top.size(), 1);
-    EXPECT_EQ(top.front()->text(), "File");
-    const auto items = top.front()->menu()->actions();
-    ASSERT_EQ(items.size(), 1);
-    EXPECT_EQ(items.front()->text(), "Exit");
+QMenuBar* MenuBar(QWidget* window) { return window->findChild<QMenuBar*>(); }
+
+TEST_F(MainWindowTest, MenusAreFileThenHelpWithoutMnemonics) {
+    ASSERT_EQ(m_window.findChildren<QMenuBar*>().size(), 1);
+    QStringList top;
+    for (QAction* menu : MenuBar(&m_window)->actions()) {
+        top << menu->text();
+    }
+    EXPECT_EQ(top, QStringList({"File", "Help"}));
+
+    const auto file = MenuBar(&m_window)->actions().front()->menu()->actions();
+    ASSERT_EQ(file.size(), 1);
+    EXPECT_EQ(file.front()->text(), "Exit");
+    EXPECT_EQ(file.front()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    const auto help = MenuBar(&m_window)->actions().back()->menu()->actions();
+    ASSERT_EQ(help.size(), 1);
+    EXPECT_EQ(help.front()->text(), "About Quillfen...");
+}
+
+TEST_F(MainWindowTest, AboutTellsVersionPurposeSiteAndLicence) {
+    QString title;
+    QString text;
+    ModalDialogGuard::Expect([&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr) << dialog->metaObject()->className();
+        title = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+    MenuBar(&m_window)->actions().back()->menu()->actions().front()->trigger();
+    EXPECT_EQ(title, "About Quillfen");
+    for (const QString& part : {QStringLiteral("Quillfen " QUILLFEN_VERSION),
+                                QStringLiteral("Works out the repayments of a loan or a home mortgage."),
+                                QString::fromStdString(LinkAddress("")),
+                                QStringLiteral("Licence: ")}) {
+        EXPECT_TRUE(text.contains(part)) << part.toStdString() << " in " << text.toStdString();
+    }
+    EXPECT_TRUE(m_window.isVisible());
+}
+
+// Esc anywhere in the window leaves it open with what was typed; Ctrl+Q
+// ends it as File > Exit does.
+TEST_F(MainWindowTest, EscapeKeepsTheWindowAndCtrlQEndsIt) {
+    m_window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    QSignalSpy finished(&m_window, &QDialog::finished);
+    QLineEdit* price = Edit(&m_window.m_pageMortgage, IDC_SALE_PRICE);
+    price->setFocus();
+    price->setText("123");
+    QTest::keyClick(price, Qt::Key_Escape);
+    QTest::keyClick(m_window.m_sheet->tabBar(), Qt::Key_Escape);
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_TRUE(m_window.isVisible());
+    EXPECT_EQ(price->text(), "123");
+
+    QTest::keyClick(price, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_FALSE(m_window.isVisible());
 }
 
 // Exit and the close box end the application at once: no field is read, so
@@ -53,7 +104,7 @@ TEST_F(MainWindowTest, MenuHasFileExitWithoutMnemonics) {
 TEST_F(MainWindowTest, ExitAndCloseEndWithoutValidating) {
     Type(&m_window.m_pageMortgage, IDC_SALE_PRICE, "abc");
     QSignalSpy finished(&m_window, &QDialog::finished);
-    m_window.findChildren<QMenuBar*>().front()->actions().front()->menu()->actions().front()->trigger();
+    MenuBar(&m_window)->actions().front()->menu()->actions().front()->trigger();
     EXPECT_EQ(finished.count(), 1);
     EXPECT_FALSE(m_window.isVisible());
 

@@ -29,6 +29,23 @@ TEST(ReadNumberField, TakesTheLongestLeadingNumber) {
     }
 }
 
+TEST(ReadNumberField, AGroupedNumberReadsWithoutItsCommasAndOtherCommasEndTheNumber) {
+    const NumberCase cases[] = {
+        // The whole text is a number grouped in thousands.
+        {"250,000", 250000.0},        {"1,234.50", 1234.5},        {"1,234,567", 1234567.0},
+        {" -1,000 ", -1000.0},        {"+12,345.", 12345.0},       {"\t999,999.125\t", 999999.125},
+        {"1,000.", 1000.0},
+        // Anything else reads as far as a number goes, as it always has.
+        {"4,5", 4.0},                 {"250,00", 250.0},           {"1,2345", 1.0},
+        {"1234,567", 1234.0},         {"1,234e3", 1.0},            {"1,000abc", 1.0},
+        {"1,000,00", 1.0},            {",250", std::nullopt},       {"250,", 250.0},
+        {"1,000 2", 1.0},             {"- 1,000", std::nullopt},    {"1,,000", 1.0},
+    };
+    for (const NumberCase& c : cases) {
+        EXPECT_EQ(ReadNumberField(c.text), c.expected) << '"' << c.text << '"';
+    }
+}
+
 TEST(ReadNumberField, ReadsOnlyTheFirst399Characters) {
     const std::string digits398 = std::string(398, '0') + "1";   // "0...01": 399 characters
     EXPECT_EQ(ReadNumberField(digits398 + "9"), 1.0);           // the 400th is not read

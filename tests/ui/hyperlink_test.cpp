@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -9,6 +10,10 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "modal_dialog_guard.h"
 
 #include "platform/control_id.h"
 #include "platform/drag_source.h"
@@ -67,7 +72,7 @@ protected:
     void SetUp() override {
         m_previousOpener = ReplaceDefaultHandlerOpener([this](const OpenRequest& request) {
             opened.push_back(request.target);
-            return true;
+            return openSucceeds;
         });
         m_previousRunner = ReplaceDragRunner([this](QWidget*, std::unique_ptr<QMimeData> data,
                                                     Qt::DropActions offered, Qt::DropAction) {
@@ -166,6 +171,7 @@ protected:
     std::vector<Sent> sent;
     std::map<int, int> answers;
     std::vector<QByteArray> opened;
+    bool openSucceeds = true; // what the desktop reports for each launch
     std::vector<Drag> drags;
     Qt::DropAction dropResult = Qt::LinkAction;
     std::unique_ptr<QStyle> m_style; // declared before the window, so it outlives the link
@@ -561,4 +567,110 @@ TEST_F(HyperLinkTest, PressHeldOutsideShowsNoUnderlineAndReleaseThereOpensNothin
     EXPECT_GT(CountPixels(image, kBlue), 0) << "but the text is still drawn in the link colour";
     Release(outside);
     EXPECT_TRUE(opened.empty());
+}
+
+// ---- When nothing can open the address ----
+
+TEST_F(HyperLinkTest, AnAddressNothingCanOpenIsReportedAndTheLinkStillVisited) {
+    openSucceeds = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    ModalDialogGuard::Expect([&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr) << dialog->metaObject()->className();
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->accept();
+    });
+    Click(OnText());
+    EXPECT_EQ(opened, std::vector<QByteArray>{kAddress});
+    EXPECT_EQ(title, "Quillfen");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(text, QString("No application could open the address %1.").arg(kAddress));
+    EXPECT_TRUE(link->State() & HLS_VISITED);
+    const int textWidth = link->TextRect().width() - 4;
+    EXPECT_GE(LongestRun(link->grab().toImage(), kPurple), textWidth * 9 / 10);
+}
+
+// ---- A dark colour scheme ----
+
+namespace {
+
+// WCAG contrast ratio of two colours.
+double ContrastRatio(QColor a, QColor b) {
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return std::max(la, lb) / std::min(la, lb);
+}
+
+// The application palette for the life of the object.
+class ScopedPalette {
+public:
+    explicit ScopedPalette(const QPalette& palette) : m_previous(QApplication::palette()) {
+        QApplication::setPalette(palette);
+    }
+    ~ScopedPalette() { QApplication::setPalette(m_previous); }
+
+private:
+    QPalette m_previous;
+};
+
+} // namespace
+
+TEST(HyperLinkColours, OnADarkBackgroundThePalettesLinkColoursAreUsed) {
+    QPalette dark = QApplication::palette();
+    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+    dark.setColor(QPalette::LinkVisited, QColor(0xc5, 0x8a, 0xf9));
+    const ScopedPalette scoped(dark);
+
+    std::vector<QByteArray> opened;
+    DefaultHandlerOpener previous = ReplaceDefaultHandlerOpener([&](const OpenRequest& request) {
+        opened.push_back(request.target);
+        return true;
+    });
+    // A thin focus outline that leaves the text's pixels as drawn (see the
+    // fixture); made first, so that it outlives the link.
+    const std::unique_ptr<QStyle> style(QStyleFactory::create("Windows"));
+    QWidget window;
+    window.resize(320, 60);
+    CHyperLink link;
+    link.setStyle(style.get());
+    link.SetLinkText(kText);
+    link.SetURL(kAddress);
+    ASSERT_TRUE(link.Create(&window, QRect(10, 10, 240, 30), 1016));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const int textWidth = [&] {
+        link.grab();
+        return link.TextRect().width() - 4;
+    }();
+
+    QImage image = link.grab().toImage();
+    EXPECT_EQ(image.pixelColor(link.width() - 2, link.height() - 2), dark.color(QPalette::Window));
+    EXPECT_GE(LongestRun(image, dark.color(QPalette::Link)), textWidth * 9 / 10);
+    EXPECT_EQ(CountPixels(image, kBlue), 0);
+
+    link.setFocus();
+    QTest::keyClick(&link, Qt::Key_Return);
+    image = link.grab().toImage();
+    EXPECT_GE(LongestRun(image, dark.color(QPalette::LinkVisited)), textWidth * 9 / 10);
+    EXPECT_EQ(CountPixels(image, kPurple), 0);
+    EXPECT_EQ(opened.size(), 1u);
+    ReplaceDefaultHandlerOpener(std::move(previous));
+
+    // What the fixed colours would have given on this background.
+    EXPECT_LT(ContrastRatio(kBlue, dark.color(QPalette::Window)), 2.0);
+    EXPECT_GE(ContrastRatio(dark.color(QPalette::Link), dark.color(QPalette::Window)), 4.5);
 }

@@ -1,0 +1,56 @@
+// Both programs as a terminal user runs them: --version and --help answer
+// at once, on standard output, with status 0, and need no display.
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include "quillfen_version.h"
+
+namespace {
+
+struct RunResult {
+    int status;
+    std::string out;
+};
+
+// Runs command with no display at all, standard error dropped.
+RunResult RunWithoutDisplay(const std::string& command) {
+    const std::string line = "env -u DISPLAY -u WAYLAND_DISPLAY " + command + " 2>/dev/null";
+    FILE* pipe = ::popen(line.c_str(), "r");
+    RunResult result{-1, {}};
+    std::array<char, 4096> buffer{};
+    std::size_t got;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        result.out.append(buffer.data(), got);
+    }
+    const int raw = ::pclose(pipe);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+}
+
+TEST(ProgramOptions, BothProgramsPrintTheOneVersion) {
+    const std::string expected = std::string("Quillfen ") + QUILLFEN_VERSION + "\n";
+    EXPECT_TRUE(std::string(QUILLFEN_VERSION).starts_with("1.")) << QUILLFEN_VERSION;
+    for (const std::string& command :
+         {std::string(QUILLFEN_PROGRAM) + " --version", std::string(QUILLFEN_PROGRAM) + " -v",
+          std::string(QUILLFEN_REPORT_PROGRAM) + " --version"}) {
+        const RunResult run = RunWithoutDisplay(command);
+        EXPECT_EQ(run.status, 0) << command;
+        EXPECT_EQ(run.out, expected) << command;
+    }
+}
+
+TEST(ProgramOptions, HelpListsTheOptionsAndQtsStandardOnes) {
+    const RunResult run = RunWithoutDisplay(std::string(QUILLFEN_PROGRAM) + " --help");
+    EXPECT_EQ(run.status, 0);
+    for (const char* expected : {"Works out the repayments of a loan or a home mortgage.",
+                                 "--version", "--help", "--platform"}) {
+        EXPECT_NE(run.out.find(expected), std::string::npos) << expected << " in\n" << run.out;
+    }
+}
+
+} // namespace
