@@ -23,6 +23,10 @@ struct LoanTerms {
     std::string currency = "dollar"; // one of kCurrencyNames, as the lists show it
 };
 
+// At most this many payment periods are calculated, by a report or a plan:
+// a schedule of about 130 MB, built in well under a second.
+inline constexpr std::int64_t kMaxCalculatedPeriods = 4'000'000;
+
 LoanTerms DefaultLoanTerms();
 LoanTerms DefaultMortgageTerms();
 

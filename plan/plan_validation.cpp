@@ -123,8 +123,8 @@ std::optional<PlanInputError> ValidatePlan(const LoanTerms& terms, const PlanExt
     if (perYear == 0) {
         return Refuse(PlanInput::Periodicity, "is not a periodicity");
     }
-    if (std::int64_t{terms.years} * perYear > kMaxPlanPeriods) {
-        return Refuse(PlanInput::Years, "gives more than " + Number(kMaxPlanPeriods) +
+    if (std::int64_t{terms.years} * perYear > kMaxCalculatedPeriods) {
+        return Refuse(PlanInput::Years, "gives more than " + Number(kMaxCalculatedPeriods) +
                                             " payment periods");
     }
     const std::int32_t periods = terms.years * perYear; // fits: checked above

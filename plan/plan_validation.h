@@ -35,17 +35,13 @@ struct PlanInputError {
 // "Lump sum 2: period 400 is outside the term (periods 1 to 300)".
 std::string PlanInputErrorMessage(const PlanInputError& error, LoanKind kind);
 
-// At most this many payment periods are planned: as many as the reports
-// calculate. A plan holds about 56 bytes a period.
-inline constexpr std::int32_t kMaxPlanPeriods = 4'000'000;
-
 // Whole pennies are counted exactly in a double up to 2^53 pennies.
 inline constexpr double kMaxWholePennyAmount = 90'071'992'547'409.91;
 
 // The first input that makes the plan impossible, checked in the order of the
 // enumeration, or nothing when the plan can be computed. Refused: non-finite
 // numbers; an amount financed of 0 or less; a percentage down outside 0 to
-// under 100; fewer than 1 or more than kMaxPlanPeriods periods; an annual
+// under 100; fewer than 1 or more than kMaxCalculatedPeriods periods; an annual
 // rate of -100 or less; negative overpayments, lump sums or allowance; periods
 // outside the term; an overpayment that ends before it starts; two rate
 // changes in one period; an interest-only part outside 0 to the sum financed;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "calc/loan_terms.h"
 #include "calc/pay_periodicity.h"
 
 // Whether a report of this length can be made and shown. Lengths are not
@@ -18,12 +19,10 @@ enum class ReportFit {
 // no periods).
 std::int64_t ScheduleRowCount(std::int32_t years, PayPeriodicity periodicity);
 
-// At most this many payment periods are calculated (a schedule of about
-// 130 MB, built in well under a second), and at most this many schedule rows
-// are written out as a document to show: about 4.6 MB of HTML, a 471-year
-// weekly or a 1,923-year monthly loan, which the report window shows at once
-// and finishes laying out within seconds.
-inline constexpr std::int64_t kMaxCalculatedPeriods = 4'000'000;
+// At most this many schedule rows are written out as a document to show
+// (kMaxCalculatedPeriods bounds the periods calculated): about 4.6 MB of
+// HTML, a 471-year weekly or a 1,923-year monthly loan, which the report
+// window shows at once and finishes laying out within seconds.
 inline constexpr std::int64_t kMaxShownScheduleRows = 25'000;
 
 ReportFit CheckReportFits(std::int32_t years, PayPeriodicity periodicity, bool bShowAmortization);
