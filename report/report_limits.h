@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "calc/pay_periodicity.h"
 
@@ -27,3 +28,6 @@ inline constexpr std::int64_t kMaxCalculatedPeriods = 4'000'000;
 inline constexpr std::int64_t kMaxShownScheduleRows = 25'000;
 
 ReportFit CheckReportFits(std::int32_t years, PayPeriodicity periodicity, bool bShowAmortization);
+
+// Why a report that is TooLarge cannot be made, in one sentence for the user.
+std::string ReportTooLargeMessage(bool bShowAmortization);

@@ -1,6 +1,7 @@
 #include "ui/explorer.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QImage>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -10,6 +11,9 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+
+#include "paged/paged_report.h"
+#include "paged/report_style.h"
 
 namespace {
 
@@ -108,23 +112,6 @@ bool CExplorer1::Load(const QByteArray& source) {
         emit LoadFinished();
     }
     return true;
-}
-
-QString CExplorer1::StyleRulesOf(const QString& html) {
-    static const QRegularExpression styleElement(
-        QStringLiteral("<style[^>]*>(.*?)</style\\s*>"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    QString rules;
-    auto matches = styleElement.globalMatch(html);
-    while (matches.hasNext()) {
-        QString body = matches.next().captured(1);
-        // CSS ignores these markers where a rule may start; Qt's parser does not.
-        body.replace(QLatin1StringView("<!--"), QLatin1StringView(" "));
-        body.replace(QLatin1StringView("-->"), QLatin1StringView(" "));
-        rules += body;
-        rules += u'\n';
-    }
-    return rules;
 }
 
 // A long document is shown in pieces. Only the rows of the last table are
@@ -268,8 +255,7 @@ void CExplorer1::FinishLoading() {
 }
 
 void CExplorer1::PrintDocument(QPrinter* printer) {
-    FinishLoading();
-    document()->print(printer);
+    PaintReportPages(m_source, *printer);
 }
 
 bool CExplorer1::ExecWB(int cmdId, int execOpt) {
@@ -277,8 +263,9 @@ bool CExplorer1::ExecWB(int cmdId, int execOpt) {
     if (!m_bLoaded) {
         return false;
     }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(m_documentName);
     if (cmdId == OLECMDID_PRINT) {
-        QPrinter printer(QPrinter::HighResolution);
         QPrintDialog dialog(&printer, this);
         if (dialog.exec() == QDialog::Accepted) {
             PrintDocument(&printer);
@@ -286,7 +273,6 @@ bool CExplorer1::ExecWB(int cmdId, int execOpt) {
         return true;
     }
     if (cmdId == OLECMDID_PRINTPREVIEW) {
-        QPrinter printer(QPrinter::HighResolution);
         QPrintPreviewDialog preview(&printer, this);
         connect(&preview, &QPrintPreviewDialog::paintRequested, this, &CExplorer1::PrintDocument);
         preview.exec();
@@ -296,7 +282,23 @@ bool CExplorer1::ExecWB(int cmdId, int execOpt) {
 }
 
 QVariant CExplorer1::loadResource(int type, const QUrl& name) {
-    Q_UNUSED(type);
     Q_UNUSED(name);
-    return QVariant();
+    // An empty answer would make Qt read the file itself; an image that is
+    // null would make it try the file once more. So: one transparent pixel
+    // (an image with a size given keeps that size, as in a browser), an empty
+    // style sheet, no data.
+    switch (type) {
+    case QTextDocument::ImageResource: {
+        static const QImage placeholder = [] {
+            QImage image(1, 1, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            return image;
+        }();
+        return placeholder;
+    }
+    case QTextDocument::StyleSheetResource:
+        return QString();
+    default:
+        return QByteArray();
+    }
 }

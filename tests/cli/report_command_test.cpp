@@ -15,7 +15,8 @@ TEST(ParseReportCommand, DefaultsAreThoseOfThePages) {
     const auto loan = std::get<ReportRequest>(Parse({"loan"}));
     CLoanCalculator loanCalculator(250000.0, 8.0, 15, Monthly);
     EXPECT_EQ(BuildRequestedReport(loan), loanCalculator.BuildReport("$", false));
-    EXPECT_FALSE(loan.outputPath.has_value());
+    EXPECT_FALSE(loan.output.path.has_value());
+    EXPECT_EQ(loan.output.format, OutputFormat::Html);
 
     const auto mortgage = std::get<ReportRequest>(Parse({"mortgage"}));
     CMortgagePaymentCalculator mortgageCalculator(150000.0, 5.0, 20, Monthly, 15.0);
@@ -34,7 +35,7 @@ TEST(ParseReportCommand, EveryOptionReachesTheReport) {
                "--currency", "pound", "--output", "out.htm"}));
     CMortgagePaymentCalculator mortgageCalculator(1250.0, 12.0, -5, Monthly, 20.0);
     EXPECT_EQ(BuildRequestedReport(mortgage), mortgageCalculator.BuildReport("&#8356;", false));
-    EXPECT_EQ(mortgage.outputPath, "out.htm");
+    EXPECT_EQ(mortgage.output.path, "out.htm");
 }
 
 TEST(ParseReportCommand, HelpWinsWherever) {
@@ -82,22 +83,57 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCommand{{"mortgage", "--years", "-178956971"}, "-178956971"}));
 
 TEST(ParseStrictNumber, AcceptsWholeDecimalNumbersOnly) {
-    EXPECT_EQ(ParseStrictNumber("7.5"), 7.5);
-    EXPECT_EQ(ParseStrictNumber("+2"), 2.0);
-    EXPECT_EQ(ParseStrictNumber("-0.25"), -0.25);
-    EXPECT_EQ(ParseStrictNumber("1e3"), 1000.0);
-    EXPECT_EQ(ParseStrictNumber(".5"), 0.5);
-    for (std::string_view bad : {"", "+", "-", "1,5", "12abc", "0x10", "inf", "1e", "1 "}) {
-        EXPECT_FALSE(ParseStrictNumber(bad).has_value()) << bad;
+    const struct {
+        std::string_view text;
+        StrictNumber<double> read;
+    } cases[] = {
+        {"7.5", 7.5},
+        {"+2", 2.0},
+        {"-0.25", -0.25},
+        {"1e3", 1000.0},
+        {".5", 0.5},
+        // Too small to represent: rounds to zero, as any number does.
+        {"1e-400", 0.0},
+        {"-1e-400", -0.0},
+        {"4e-320", 4e-320}, // subnormal, kept
+        {"1e999", NumberError::OutOfRange},
+        {"-1e999", NumberError::OutOfRange},
+        {"inf", NumberError::OutOfRange},
+        {"nan", NumberError::NotANumber},
+        {"", NumberError::NotANumber},
+        {"+", NumberError::NotANumber},
+        {"-", NumberError::NotANumber},
+        {"+-3", NumberError::NotANumber},
+        {"1,5", NumberError::NotANumber},
+        {"12abc", NumberError::NotANumber},
+        {"0x10", NumberError::NotANumber},
+        {"1e", NumberError::NotANumber},
+        {"1 ", NumberError::NotANumber},
+        {"1e-400x", NumberError::NotANumber},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseStrictNumber(c.text), c.read) << c.text;
     }
 }
 
 TEST(ParseStrictInteger, AcceptsWholeIntegersOnly) {
-    EXPECT_EQ(ParseStrictInteger("15"), 15);
-    EXPECT_EQ(ParseStrictInteger("-5"), -5);
-    EXPECT_EQ(ParseStrictInteger("+7"), 7);
-    for (std::string_view bad : {"", "15.0", "1e2", "15 ", "x", "99999999999999999999"}) {
-        EXPECT_FALSE(ParseStrictInteger(bad).has_value()) << bad;
+    const struct {
+        std::string_view text;
+        StrictNumber<long long> read;
+    } cases[] = {
+        {"15", 15},
+        {"-5", -5},
+        {"+7", 7},
+        {"99999999999999999999", NumberError::OutOfRange},
+        {"-99999999999999999999", NumberError::OutOfRange},
+        {"", NumberError::NotANumber},
+        {"15.0", NumberError::NotANumber},
+        {"1e2", NumberError::NotANumber},
+        {"15 ", NumberError::NotANumber},
+        {"x", NumberError::NotANumber},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseStrictInteger(c.text), c.read) << c.text;
     }
 }
 
