@@ -1,6 +1,7 @@
 #include "paged/paged_report.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include <QAbstractTextDocumentLayout>
@@ -111,28 +112,59 @@ std::vector<qreal> PlacesToCut(const QTextDocument& document) {
     return cuts;
 }
 
+// For content taller than a page: the top of every line, also inside cells.
+std::vector<qreal> LineTops(const QTextDocument& document) {
+    const QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    std::vector<qreal> cuts;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        AddLineTops(layout, block, cuts);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    return cuts;
+}
+
+// The last of the sorted cuts in (top + slack, limit], or none.
+std::optional<qreal> LastCut(const std::vector<qreal>& cuts, qreal top, qreal limit) {
+    const auto after = std::upper_bound(cuts.begin(), cuts.end(), limit);
+    if (after == cuts.begin() || *std::prev(after) <= top + kCutSlack) {
+        return std::nullopt;
+    }
+    return *std::prev(after);
+}
+
 struct PageSpan {
     qreal top;
     qreal bottom;
 };
 
 // Splits the document into pages of at most pageHeight, each ending at the
-// last place to cut that fits; content taller than a page is cut where the
-// page ends.
+// last place to cut that fits. A row taller than a page is cut between two of
+// its lines, a line taller than a page where the page ends.
 std::vector<PageSpan> Paginate(const QTextDocument& document, qreal pageHeight) {
     const qreal end = document.documentLayout()->documentSize().height();
     const std::vector<qreal> cuts = PlacesToCut(document);
+    std::vector<qreal> lineTops; // made when first needed
     std::vector<PageSpan> pages;
     qreal top = 0;
     do {
-        qreal bottom = top + pageHeight;
-        if (bottom >= end) {
-            bottom = end;
-        } else {
-            const auto after = std::upper_bound(cuts.begin(), cuts.end(), bottom);
-            if (after != cuts.begin() && *std::prev(after) > top + kCutSlack) {
-                bottom = *std::prev(after);
+        qreal bottom = std::min(top + pageHeight, end);
+        if (bottom < end) {
+            std::optional<qreal> cut = LastCut(cuts, top, bottom);
+            if (cut) {
+                // Moving what does not fit to the next page helps only if it
+                // fits there.
+                const auto next = std::upper_bound(cuts.begin(), cuts.end(), bottom);
+                if ((next == cuts.end() ? end : *next) - *cut > pageHeight) {
+                    cut.reset();
+                }
             }
+            if (!cut) {
+                if (lineTops.empty()) {
+                    lineTops = LineTops(document);
+                }
+                cut = LastCut(lineTops, top, bottom);
+            }
+            bottom = cut.value_or(bottom);
         }
         pages.push_back({top, bottom});
         top = bottom;

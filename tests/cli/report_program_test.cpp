@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/payment_calculator.h"
+#include "pdf_words.h"
 #include "plan/loan_plan.h"
 #include "report/report_limits.h"
 #include "report/schedule_csv.h"
@@ -160,21 +161,15 @@ TEST(ReportProgram, PdfGoesToAPipeWithTheReportsFigures) {
     ASSERT_TRUE(run.out.starts_with("%PDF-")) << run.out.substr(0, 20);
     EXPECT_TRUE(run.out.ends_with("%%EOF\n"));
 
-    const std::string pdftotext = QUILLFEN_PDFTOTEXT;
-    ASSERT_FALSE(pdftotext.empty()) << "pdftotext (poppler-utils) is needed to read the PDF";
-    char name[] = "/tmp/quillfen-cli-pdf-XXXXXX";
-    const int fd = ::mkstemp(name);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::write(fd, run.out.data(), run.out.size()), static_cast<ssize_t>(run.out.size()));
-    ::close(fd);
-    FILE* pipe = ::popen((pdftotext + " " + name + " -").c_str(), "r");
+    const PdfText pdf = ReadPdfText(run.out);
+    ASSERT_EQ(pdf.error, "");
+    EXPECT_EQ(pdf.title, "Mortgage Payment Report");
     std::string text;
-    std::array<char, 65536> buffer{};
-    for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-        text.append(buffer.data(), got);
+    for (const PdfPage& page : pdf.pages) {
+        for (const PdfWord& word : page.words) {
+            text += word.text + " ";
+        }
     }
-    ::pclose(pipe);
-    fs::remove(name);
     EXPECT_NE(text.find("Mortgage Payment Report"), std::string::npos);
     EXPECT_NE(text.find("$841.44"), std::string::npos);
     EXPECT_NE(text.find("$201946.46"), std::string::npos);
