@@ -6,6 +6,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -54,6 +55,16 @@ CExplorer1::CExplorer1(QWidget* parent) : QTextBrowser(parent) {
     document()->setDocumentMargin(kPageMargin);
     m_loadTimer.setInterval(0);
     connect(&m_loadTimer, &QTimer::timeout, this, &CExplorer1::InsertPendingPieces);
+
+    // Qt rounds the width of a document up, so a table of width 100% often
+    // overflows the view by a pixel. An overflow no wider than the page
+    // margin is only margin, never content: a browser shows no scroll bar for
+    // it, and neither does this view.
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this](int minimum, int maximum) {
+        if (maximum > minimum && maximum - minimum <= document()->documentMargin()) {
+            horizontalScrollBar()->setRange(0, 0);
+        }
+    });
 }
 
 bool CExplorer1::Navigate(const QString& url) {
@@ -265,6 +276,10 @@ bool CExplorer1::ExecWB(int cmdId, int execOpt) {
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(m_documentName);
+    if (printer.printerName().isEmpty()) {
+        // No printer to say otherwise (printing to a file): A4.
+        printer.setPageSize(QPageSize(QPageSize::A4));
+    }
     if (cmdId == OLECMDID_PRINT) {
         QPrintDialog dialog(&printer, this);
         if (dialog.exec() == QDialog::Accepted) {
