@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl-dev locales appstream)
+          qt6-base-dev libgl-dev locales appstream poppler-utils)
 # Only for starting the application where no desktop is running.
 RUN_PACKAGES=(xvfb xauth)
 
