@@ -1,7 +1,6 @@
 #include "cli/report_command.h"
 
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -139,7 +138,10 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
     for (std::size_t i = 1; i < args.size(); ++i) {
         std::string_view option = args[i];
         if (optionsEnded || !option.starts_with('-') || option == "-") {
-            return UsageError{"'" + EscapedForMessage(option) + "': unexpected argument (see --help)"};
+            std::string message(1, '\'');
+            message += EscapedForMessage(option);
+            message += "': unexpected argument (see --help)";
+            return UsageError{message};
         }
         if (option == "--") {
             optionsEnded = true;
@@ -237,9 +239,6 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
     case ReportFit::TooLarge:
         return TooLarge(laidOutSchedule);
     }
-    if (auto error = CheckOutputTarget(request.output)) {
-        return *error;
-    }
     return request;
 }
 
@@ -267,6 +266,10 @@ int RunReportCommand(std::span<const std::string_view> args) {
     }
 
     const auto& request = std::get<ReportRequest>(command);
+    if (const auto error = CheckOutputTarget(request.output)) {
+        std::fprintf(stderr, "quillfen-report: %s\n", error->message.c_str());
+        return 2;
+    }
     std::string document;
     try {
         document = BuildRequestedReport(request);

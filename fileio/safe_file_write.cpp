@@ -157,6 +157,8 @@ int ReplaceAtomically(const std::string& target, std::string_view bytes,
     if (const int closeError = fd.Close(); error == 0) {
         error = closeError;
     }
+    // An interrupt now waits until the temporary is renamed or removed.
+    const InterruptCleanup::Hold hold;
     if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) {
         error = LastError();
     }
