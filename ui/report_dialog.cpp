@@ -1,14 +1,17 @@
 #include "ui/report_dialog.h"
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QShortcut>
+#include <QThread>
 
 #include "fileio/safe_file_write.h"
 #include "paged/paged_report.h"
@@ -53,6 +56,22 @@ const FileType& TypeOfFilter(const std::vector<FileType>& types, const QString& 
         }
     }
     return types.front();
+}
+
+// The report as a PDF, made on a thread of its own: the longest reports take
+// seconds to lay out, and the window keeps painting meanwhile. Input waits
+// until the PDF is made.
+QByteArray PdfWhileTheWindowPaints(const QByteArray& html, const QString& title) {
+    QByteArray pdf;
+    QEventLoop loop;
+    const std::unique_ptr<QThread> worker(QThread::create([&] { pdf = ReportPdf(html, title); }));
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    worker->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    QApplication::restoreOverrideCursor();
+    return pdf;
 }
 
 } // namespace
@@ -220,9 +239,7 @@ void CReportDialog::OnBnClickedSaveAs() {
         bytes = html;
         break;
     case SaveFormat::Pdf: {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        bytes = ReportPdf(html, DocumentTitle());
-        QApplication::restoreOverrideCursor();
+        bytes = PdfWhileTheWindowPaints(html, DocumentTitle());
         if (bytes.isEmpty()) {
             ShowErrorBox(this, FileErrorText(FileErrorCause::Generic, path));
             return;

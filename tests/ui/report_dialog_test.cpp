@@ -473,6 +473,26 @@ TEST_F(SaveReport, EachFileTypeWritesItsFormat) {
     EXPECT_EQ(QDir(m_dir.path()).count(), 2 + std::size(cases)); // and "." and "..": nothing else
 }
 
+// A long report's PDF takes a while: the window goes on painting (its event
+// loop runs) while it is made.
+TEST_F(SaveReport, ThePdfIsMadeWhileTheWindowGoesOn) {
+    LoanTerms terms = DefaultLoanTerms();
+    terms.years = 40;
+    terms.periodicity = Weekly;
+    Open(CLoanCalculator(250000.0, 8.0, 40, Weekly).BuildReport("$", true), ComputeAgreedPlan(terms));
+    int turns = 0;
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&] {
+        turns += QApplication::activeModalWidget() == &dialog ? 1 : 0; // the save dialog has gone
+    });
+    clock.start(5);
+    ExpectSaveDialog("long", kFileTypes[2]);
+    dialog.OnBnClickedSaveAs();
+    clock.stop();
+    EXPECT_TRUE(ReadAll(PathOf("long.pdf")).startsWith("%PDF-"));
+    EXPECT_GT(turns, 0);
+}
+
 TEST_F(SaveReport, AWindowWithoutThePlanOffersNoCsv) {
     Open(MortgageReport(false));
     ExpectSaveDialog("plain");
