@@ -17,6 +17,7 @@
 #include <QTextLayout>
 #include <QTextTable>
 
+#include "paged/placeholder_resource.h"
 #include "paged/report_style.h"
 
 namespace {
@@ -34,6 +35,15 @@ constexpr qreal kFooterBandPixels = 24.0;
 // the neighbouring row, and is not drawn on this page at all (a row's cells
 // start within a pixel of the cut; padding keeps their text farther away).
 constexpr qreal kCutSlack = 3.0;
+
+// A report document that reads no file it names.
+class ReportDocument : public QTextDocument {
+protected:
+    QVariant loadResource(int type, const QUrl& name) override {
+        Q_UNUSED(name);
+        return PlaceholderResource(type);
+    }
+};
 
 // The report as one long document, lines as wide as the page's body.
 void LayOut(QTextDocument& document, const QByteArray& html, qreal width) {
@@ -198,7 +208,7 @@ bool PaintReportPages(const QByteArray& html, QPagedPaintDevice& device) {
     const QSizeF area(device.width() / scaleX, device.height() / scaleY);
     const QSizeF body(area.width(), area.height() - kFooterBandPixels);
 
-    QTextDocument document;
+    ReportDocument document;
     LayOut(document, html, body.width());
     QAbstractTextDocumentLayout* layout = document.documentLayout();
     const std::vector<PageSpan> pages = Paginate(document, body.height());

@@ -1,7 +1,6 @@
 #include "ui/explorer.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QImage>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -13,6 +12,7 @@
 #include <QTextTable>
 
 #include "paged/paged_report.h"
+#include "paged/placeholder_resource.h"
 #include "paged/report_style.h"
 
 namespace {
@@ -297,22 +297,5 @@ bool CExplorer1::ExecWB(int cmdId, int execOpt) {
 
 QVariant CExplorer1::loadResource(int type, const QUrl& name) {
     Q_UNUSED(name);
-    // An empty answer would make Qt read the file itself; an image that is
-    // null would make it try the file once more. So: one transparent pixel
-    // (an image with a size given keeps that size, as in a browser), an empty
-    // style sheet, no data.
-    switch (type) {
-    case QTextDocument::ImageResource: {
-        static const QImage placeholder = [] {
-            QImage image(1, 1, QImage::Format_ARGB32);
-            image.fill(Qt::transparent);
-            return image;
-        }();
-        return placeholder;
-    }
-    case QTextDocument::StyleSheetResource:
-        return QString();
-    default:
-        return QByteArray();
-    }
+    return PlaceholderResource(type);
 }

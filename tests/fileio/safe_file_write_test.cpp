@@ -108,6 +108,8 @@ struct TargetCase {
     std::optional<fs::perms> perms;      // of readBack afterwards
 };
 
+void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
+
 class Scene {
 public:
     explicit Scene(const fs::path& dir) : dir(dir) {}

@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
 #include <QBuffer>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -16,6 +19,7 @@
 
 #include "calc/payment_calculator.h"
 #include "paged/paged_report.h"
+#include "open_watch.h"
 #include "pdf_words.h"
 
 namespace {
@@ -211,6 +215,32 @@ TEST(PagedReport, ACellTallerThanAPageIsCutBetweenLines) {
     const auto& first = pdf.pages.front().words;
     EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const PdfWord& w) { return w.text == "line40"; }))
         << "the first page is left empty";
+}
+
+// Laying a report out for paper reads no file it names: an existing image
+// and style sheet are never opened, and the text is as without them.
+TEST(PagedReport, NamedFilesAreNeverOpened) {
+    char folder[] = "/tmp/quillfen-paged-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string image = std::string(folder) + "/picture.png";
+    const std::string sheet = std::string(folder) + "/style.css";
+    QImage picture(300, 300, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString(image)));
+    std::ofstream(sheet) << "td { font-size: 40px }";
+
+    const std::string html = "<html><head><link rel=\"stylesheet\" href=\"" + sheet +
+                             "\"></head><table><tr><td>Figures <img src=\"" + image +
+                             "\"> <img src=\"file://" + image + "\"></td></tr></table></html>";
+    const OpenWatch watch({image, sheet});
+    const PdfText pdf = PdfOf(html, "Named");
+    EXPECT_EQ(watch.Opens(), 0);
+    ASSERT_EQ(pdf.error, "");
+    ASSERT_EQ(pdf.pages.size(), 1u);
+    const PdfWord& figures = pdf.pages[0].words.front();
+    EXPECT_EQ(figures.text, "Figures");
+    EXPECT_LT(figures.Height(), 20.0) << "the style sheet was read";
+    std::filesystem::remove_all(folder);
 }
 
 TEST(PagedReport, AnEmptyReportIsOnePage) {

@@ -22,15 +22,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
 #include <QComboBox>
 #include <QImage>
 #include <QScrollBar>
 
 #include "calc/payment_calculator.h"
 #include "modal_dialog_guard.h"
+#include "open_watch.h"
 #include "pdf_words.h"
 #include "plan/loan_plan.h"
 #include "report/schedule_csv.h"
@@ -164,32 +162,6 @@ TEST_F(OpenReport, ALongReportShowsTheSameTextAsInOnePiece) {
     EXPECT_EQ(lines(dialog.m_browser.document()->toPlainText()), lines(whole.toPlainText()));
 }
 
-// Opens of a file seen by inotify while it is watched.
-class OpenWatch {
-public:
-    explicit OpenWatch(const QStringList& paths) : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        for (const QString& path : paths) {
-            inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_OPEN);
-        }
-    }
-    ~OpenWatch() { ::close(m_fd); }
-    int Opens() const {
-        alignas(inotify_event) char buffer[4096];
-        int opens = 0;
-        for (ssize_t got; (got = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
-            for (ssize_t at = 0; at < got;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                opens += (event->mask & IN_OPEN) ? 1 : 0;
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            }
-        }
-        return opens;
-    }
-
-private:
-    int m_fd;
-};
-
 // The view never reads a file: a document naming an existing image and style
 // sheet, by path and by file: address, lays out as it does without them, and
 // neither file is opened.
@@ -221,7 +193,7 @@ TEST(ReportView, NamedFilesAreNeverOpened) {
         return view.document()->size().height();
     };
     const qreal withoutFiles = heightOf(plain);
-    const OpenWatch watch({image, sheet});
+    const OpenWatch watch({image.toStdString(), sheet.toStdString()});
     EXPECT_EQ(heightOf(naming), withoutFiles);
     EXPECT_EQ(watch.Opens(), 0);
 }
