@@ -21,7 +21,7 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
         length = 2;
     } else if (lead >= 0xe0 && lead <= 0xef) {
         length = 3;
-        low = lead == 0xe0 ? 0xa0 : 0x80; // no overlong forms
+        low = lead == 0xe0 ? 0xa0 : 0x80;  // no overlong forms
         high = lead == 0xed ? 0x9f : 0xbf; // no surrogates
     } else if (lead >= 0xf0 && lead <= 0xf4) {
         length = 4;
@@ -70,8 +70,8 @@ std::string EscapedForMessage(std::string_view text) {
         }
         const std::size_t length = byte >= 0x80 ? Utf8SequenceLength(text, at) : 0;
         // U+0080..U+009F, the C1 controls, are 0xc2 0x80..0x9f.
-        const bool c1Control = length == 2 && byte == 0xc2 &&
-                               static_cast<unsigned char>(text[at + 1]) < 0xa0;
+        const bool c1Control =
+            length == 2 && byte == 0xc2 && static_cast<unsigned char>(text[at + 1]) < 0xa0;
         if (length == 0 || c1Control) {
             const std::size_t escaped = c1Control ? 2 : 1;
             for (std::size_t i = 0; i < escaped; ++i) {
@@ -86,7 +86,8 @@ std::string EscapedForMessage(std::string_view text) {
     return out;
 }
 
-UsageError ArgumentError(std::string_view option, std::string_view value, std::string_view problem) {
+UsageError ArgumentError(std::string_view option, std::string_view value,
+                         std::string_view problem) {
     std::string message = EscapedForMessage(option);
     message += ": '";
     message += EscapedForMessage(value);

@@ -41,7 +41,8 @@ std::optional<UsageError> CheckOutputTarget(const OutputOptions& output) {
     }
     const bool terminal = output.path ? IsTerminal(*output.path) : ::isatty(STDOUT_FILENO) != 0;
     if (terminal) {
-        return UsageError{"a PDF is not written to a terminal: give -o FILE or redirect the output"};
+        return UsageError{
+            "a PDF is not written to a terminal: give -o FILE or redirect the output"};
     }
     return std::nullopt;
 }

@@ -64,7 +64,9 @@ double ReadOutOfRangeNumber(std::string_view text) {
     return ::strtod_l(copy.c_str(), nullptr, cLocale);
 }
 
-UsageError TooLarge(bool schedule) { return {ReportTooLargeMessage(schedule)}; }
+UsageError TooLarge(bool schedule) {
+    return {ReportTooLargeMessage(schedule)};
+}
 
 } // namespace
 
@@ -127,7 +129,8 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
     } else if (args[0] == "mortgage") {
         request.terms = DefaultMortgageTerms();
     } else {
-        return UsageError{EscapedForMessage(args[0]) + ": unknown command (expected loan or mortgage)"};
+        return UsageError{EscapedForMessage(args[0]) +
+                          ": unknown command (expected loan or mortgage)"};
     }
     LoanTerms& terms = request.terms;
     const bool isLoan = terms.kind == LoanKind::Loan;
@@ -164,11 +167,10 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
             continue;
         }
 
-        const bool takesValue =
-            option == "--years" || option == "--rate" || option == "--currency" ||
-            IsOutputOption(option) ||
-            (isLoan && (option == "--amount" || option == "--periodicity")) ||
-            (!isLoan && (option == "--price" || option == "--down"));
+        const bool takesValue = option == "--years" || option == "--rate" ||
+                                option == "--currency" || IsOutputOption(option) ||
+                                (isLoan && (option == "--amount" || option == "--periodicity")) ||
+                                (!isLoan && (option == "--price" || option == "--down"));
         if (!takesValue) {
             return UsageError{EscapedForMessage(option) + ": unknown option for " + command +
                               " (see --help)"};
@@ -194,7 +196,7 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
                                      *error == NumberError::OutOfRange ? "is out of range"
                                                                        : "is not a number");
             }
-            (option == "--down" ? terms.percentDown
+            (option == "--down"   ? terms.percentDown
              : option == "--rate" ? terms.annualRate
                                   : terms.amount) = std::get<double>(number);
         } else if (option == "--years") {
@@ -235,7 +237,8 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
     case ReportFit::Fits:
         break;
     case ReportFit::TooManyPayments:
-        return ArgumentError("--years", yearsText, "gives more payment periods than fit in 32 bits");
+        return ArgumentError("--years", yearsText,
+                             "gives more payment periods than fit in 32 bits");
     case ReportFit::TooLarge:
         return TooLarge(laidOutSchedule);
     }
@@ -246,9 +249,9 @@ std::string BuildRequestedReport(const ReportRequest& request) {
     if (request.output.format == OutputFormat::Csv) {
         return ScheduleCsv(ComputeAgreedPlan(request.terms));
     }
-    std::string html = NewCalculator(request.terms)
-                           ->BuildReport(CurrencySymbolFromName(request.terms.currency),
-                                         request.showAmortization);
+    std::string html =
+        NewCalculator(request.terms)
+            ->BuildReport(CurrencySymbolFromName(request.terms.currency), request.showAmortization);
     if (request.output.format == OutputFormat::Pdf) {
         return PdfOfReport(html, PaymentReportTitle(request.terms.kind));
     }

@@ -38,7 +38,6 @@ int RunReportCommand(std::span<const std::string_view> args);
 // Strict readers: the whole text must be the number, with no blanks around
 // it. A number too small to represent reads as zero, as it rounds.
 enum class NumberError { NotANumber, OutOfRange };
-template <typename T>
-using StrictNumber = std::variant<T, NumberError>;
+template <typename T> using StrictNumber = std::variant<T, NumberError>;
 StrictNumber<double> ParseStrictNumber(std::string_view text);
 StrictNumber<long long> ParseStrictInteger(std::string_view text);

@@ -86,11 +86,15 @@ bool InterruptCleanup::Arm(const char* path) {
     return true;
 }
 
-void InterruptCleanup::Disarm() { g_armed = 0; }
+void InterruptCleanup::Disarm() {
+    g_armed = 0;
+}
 
 InterruptCleanup::Hold::Hold() {
     const sigset_t set = InterruptSet();
     ::pthread_sigmask(SIG_BLOCK, &set, &m_saved);
 }
 
-InterruptCleanup::Hold::~Hold() { ::pthread_sigmask(SIG_SETMASK, &m_saved, nullptr); }
+InterruptCleanup::Hold::~Hold() {
+    ::pthread_sigmask(SIG_SETMASK, &m_saved, nullptr);
+}

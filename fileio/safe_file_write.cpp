@@ -52,7 +52,9 @@ private:
 
 // The errno of the failure just seen; never 0, so that a failure is never
 // taken for success.
-int LastError() { return errno != 0 ? errno : EIO; }
+int LastError() {
+    return errno != 0 ? errno : EIO;
+}
 
 int WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -191,7 +193,8 @@ int WriteToNonRegularFile(const std::string& path, std::string_view bytes) {
     return error != 0 ? error : closeError;
 }
 
-int ReplaceExistingFile(const std::string& path, std::string_view bytes, const struct stat& existing) {
+int ReplaceExistingFile(const std::string& path, std::string_view bytes,
+                        const struct stat& existing) {
     // The file the links lead to, whose folder gets the temporary.
     char resolved[PATH_MAX];
     if (::realpath(path.c_str(), resolved) == nullptr) {

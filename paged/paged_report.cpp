@@ -194,9 +194,9 @@ void PaintFooter(QPainter& painter, const QRectF& band, int page, int pages) {
 } // namespace
 
 bool PaintReportPages(const QByteArray& html, QPagedPaintDevice& device) {
-    device.setPageMargins(QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres,
-                                    kMarginMillimetres),
-                          QPageLayout::Millimeter);
+    device.setPageMargins(
+        QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+        QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&device)) {
         return false;
@@ -237,7 +237,8 @@ bool PaintReportPages(const QByteArray& html, QPagedPaintDevice& device) {
         layout->draw(&painter, context);
         painter.restore();
 
-        PaintFooter(painter, QRectF(QPointF(0, body.height()), QSizeF(body.width(), kFooterBandPixels)),
+        PaintFooter(painter,
+                    QRectF(QPointF(0, body.height()), QSizeF(body.width(), kFooterBandPixels)),
                     page + 1, pageCount);
         painter.restore();
     }

@@ -59,11 +59,12 @@ CExplorer1::CExplorer1(QWidget* parent) : QTextBrowser(parent) {
     // overflows the view by a pixel. An overflow no wider than the page
     // margin is only margin, never content: a browser shows no scroll bar for
     // it, and neither does this view.
-    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this](int minimum, int maximum) {
-        if (maximum > minimum && maximum - minimum <= document()->documentMargin()) {
-            horizontalScrollBar()->setRange(0, 0);
-        }
-    });
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this](int minimum, int maximum) {
+                if (maximum > minimum && maximum - minimum <= document()->documentMargin()) {
+                    horizontalScrollBar()->setRange(0, 0);
+                }
+            });
 }
 
 bool CExplorer1::Navigate(const QString& url) {
@@ -147,7 +148,8 @@ void CExplorer1::PlanPieces() {
 
     qsizetype begin = 0;
     qsizetype target = tagEnd + kFirstPieceChars;
-    for (qsizetype split = NextRowStart(text, target); split > 0; split = NextRowStart(text, target)) {
+    for (qsizetype split = NextRowStart(text, target); split > 0;
+         split = NextRowStart(text, target)) {
         m_pieces.push_back({begin, split});
         begin = split;
         target = split + kPieceChars;
@@ -214,9 +216,9 @@ void CExplorer1::MatchColumnsOfFirstTable() {
         }
         std::vector<qreal> lefts;
         for (int column = 0; column < columns; ++column) {
-            lefts.push_back(layout->blockBoundingRect(
-                                      table->cellAt(row, column).firstCursorPosition().block())
-                                .left());
+            lefts.push_back(
+                layout->blockBoundingRect(table->cellAt(row, column).firstCursorPosition().block())
+                    .left());
         }
         const QRectF frame = layout->frameBoundingRect(table);
         const qreal inset = lefts.front() - frame.left();
@@ -230,8 +232,8 @@ void CExplorer1::MatchColumnsOfFirstTable() {
         }
         m_columnWidths.clear();
         for (int column = 0; column < columns; ++column) {
-            m_columnWidths.append(
-                QTextLength(QTextLength::PercentageLength, 100.0 * (lefts[column + 1] - lefts[column]) / total));
+            m_columnWidths.append(QTextLength(QTextLength::PercentageLength,
+                                              100.0 * (lefts[column + 1] - lefts[column]) / total));
         }
         QTextTableFormat format = table->format();
         format.setColumnWidthConstraints(m_columnWidths);

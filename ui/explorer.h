@@ -97,7 +97,7 @@ private:
 
     QByteArray m_source;
     QString m_documentName;
-    QString m_display;          // the source decoded for display
+    QString m_display;           // the source decoded for display
     QString m_continuedTableTag; // opening tag of the table that spans pieces
     std::vector<Piece> m_pieces;
     std::size_t m_nextPiece = 0;

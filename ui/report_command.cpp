@@ -7,10 +7,10 @@
 #include <QWidget>
 
 #include "calc/payment_calculator.h"
-#include "platform/field_exchange.h"
-#include "report/currency.h"
-#include "platform/message_box.h"
 #include "plan/loan_plan.h"
+#include "platform/field_exchange.h"
+#include "platform/message_box.h"
+#include "report/currency.h"
 #include "report/report_limits.h"
 #include "ui/report_dialog.h"
 

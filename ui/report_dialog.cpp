@@ -43,8 +43,8 @@ std::vector<FileType> ReportFileTypes(bool withSchedule) {
         {QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf"), SaveFormat::Pdf},
     };
     if (withSchedule) {
-        types.push_back({QStringLiteral("Amortization schedule, CSV (*.csv)"), QStringLiteral("csv"),
-                         SaveFormat::Csv});
+        types.push_back({QStringLiteral("Amortization schedule, CSV (*.csv)"),
+                         QStringLiteral("csv"), SaveFormat::Csv});
     }
     return types;
 }
@@ -80,8 +80,10 @@ CReportDialog::CReportDialog(QWidget* pParent) : QDialog(pParent) {
     m_layout.m_pOwner = this;
 
     const bool built = BuildDialogFromTemplate(
-        this, ReportDialogTemplate(), [this](const ControlTemplate& control, QWidget* parent) -> QWidget* {
-            if (control.kind != ControlClass::Custom || control.customClass != kBrowserControlClass) {
+        this, ReportDialogTemplate(),
+        [this](const ControlTemplate& control, QWidget* parent) -> QWidget* {
+            if (control.kind != ControlClass::Custom ||
+                control.customClass != kBrowserControlClass) {
                 return nullptr;
             }
             m_browser.setParent(parent);
@@ -195,11 +197,17 @@ QString CReportDialog::DocumentTitle() const {
     return QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size()));
 }
 
-void CReportDialog::OnBnClickedClose() { accept(); }
+void CReportDialog::OnBnClickedClose() {
+    accept();
+}
 
-void CReportDialog::accept() { done(IDOK); }
+void CReportDialog::accept() {
+    done(IDOK);
+}
 
-void CReportDialog::reject() { done(IDCANCEL); }
+void CReportDialog::reject() {
+    done(IDCANCEL);
+}
 
 void CReportDialog::OnBnClickedPrint() {
     m_browser.ExecWB(OLECMDID_PRINT, OLECMDEXECOPT_PROMPTUSER);
@@ -223,9 +231,10 @@ void CReportDialog::OnBnClickedSaveAs() {
     dialog.selectNameFilter(filters.front());
     dialog.setDefaultSuffix(types.front().suffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &types](const QString& filter) {
-        dialog.setDefaultSuffix(TypeOfFilter(types, filter).suffix);
-    });
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, &types](const QString& filter) {
+                dialog.setDefaultSuffix(TypeOfFilter(types, filter).suffix);
+            });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
@@ -253,8 +262,9 @@ void CReportDialog::OnBnClickedSaveAs() {
     }
     }
 
-    const int error = WriteFileSafely(QFile::encodeName(path).toStdString(),
-                                      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const int error = WriteFileSafely(
+        QFile::encodeName(path).toStdString(),
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (error != 0) {
         ShowErrorBox(this, FileErrorText(FileErrorCauseFromErrno(error), path));
     }

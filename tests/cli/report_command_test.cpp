@@ -13,7 +13,9 @@
 
 namespace {
 
-ParsedCommand Parse(std::vector<std::string_view> args) { return ParseReportCommand(args); }
+ParsedCommand Parse(std::vector<std::string_view> args) {
+    return ParseReportCommand(args);
+}
 
 TEST(ParseReportCommand, DefaultsAreThoseOfThePages) {
     const auto loan = std::get<ReportRequest>(Parse({"loan"}));
@@ -28,9 +30,9 @@ TEST(ParseReportCommand, DefaultsAreThoseOfThePages) {
 }
 
 TEST(ParseReportCommand, EveryOptionReachesTheReport) {
-    const auto loan = std::get<ReportRequest>(Parse({"loan", "--amount", "1000", "--years=1",
-                                                     "--rate", "10", "--periodicity", "Annual",
-                                                     "--currency", "euro", "--amortization"}));
+    const auto loan = std::get<ReportRequest>(
+        Parse({"loan", "--amount", "1000", "--years=1", "--rate", "10", "--periodicity", "Annual",
+               "--currency", "euro", "--amortization"}));
     CLoanCalculator loanCalculator(1000.0, 10.0, 1, Annual);
     EXPECT_EQ(BuildRequestedReport(loan), loanCalculator.BuildReport("&#8364;", true));
 
@@ -65,18 +67,17 @@ TEST_P(ParseReportCommandErrors, NameTheArgument) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseReportCommandErrors,
     testing::Values(BadCommand{{}, "loan or mortgage"}, BadCommand{{"lease"}, "lease"},
-                    BadCommand{{"loan", "--price", "5"}, "--price"},     // mortgage-only option
+                    BadCommand{{"loan", "--price", "5"}, "--price"}, // mortgage-only option
                     BadCommand{{"mortgage", "--periodicity", "Weekly"}, "--periodicity"},
                     BadCommand{{"loan", "--colour", "red"}, "--colour"},
-                    BadCommand{{"loan", "--rate"}, "--rate"},             // value missing
-                    BadCommand{{"loan", "--rate", "7.5%"}, "7.5%"},       // not a whole number
+                    BadCommand{{"loan", "--rate"}, "--rate"},       // value missing
+                    BadCommand{{"loan", "--rate", "7.5%"}, "7.5%"}, // not a whole number
                     BadCommand{{"loan", "--rate", "1e999"}, "out of range"},
                     BadCommand{{"loan", "--years", "99999999999999999999"}, "out of range"},
                     BadCommand{{"loan", "--years", "3000000000"}, "out of range"},
                     BadCommand{{"loan", "--format", "docx"}, "docx"},
                     BadCommand{{"loan", "--format"}, "--format"},
-                    BadCommand{{"loan", "-o", ""}, "-o"},
-                    BadCommand{{"loan", "-o"}, "-o"},
+                    BadCommand{{"loan", "-o", ""}, "-o"}, BadCommand{{"loan", "-o"}, "-o"},
                     BadCommand{{"loan", "extra"}, "'extra': unexpected argument"},
                     BadCommand{{"loan", "--", "--rate", "5"}, "'--rate': unexpected argument"},
                     BadCommand{{"loan", "--currency", "a\nb"}, "'a\\nb'"},
@@ -96,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCommand{{"loan", "--amortization=yes"}, "--amortization"},
                     BadCommand{{"loan", "--output", ""}, "--output"},
                     // 41297763 weekly years is one year more than 32 bits can count.
-                    BadCommand{{"loan", "--years", "41297763", "--periodicity", "Weekly"}, "41297763"},
+                    BadCommand{{"loan", "--years", "41297763", "--periodicity", "Weekly"},
+                               "41297763"},
                     BadCommand{{"mortgage", "--years", "-178956971"}, "-178956971"}));
 
 TEST(ParseStrictNumber, AcceptsWholeDecimalNumbersOnly) {
@@ -215,7 +217,8 @@ TEST(ParseReportCommand, ARateTooSmallToRepresentIsZero) {
 
 TEST(BuildRequestedReport, CsvIsTheWholeScheduleWhateverAmortizationSays) {
     const auto request = std::get<ReportRequest>(Parse({"mortgage", "--format", "csv"}));
-    EXPECT_EQ(BuildRequestedReport(request), ScheduleCsv(ComputeAgreedPlan(DefaultMortgageTerms())));
+    EXPECT_EQ(BuildRequestedReport(request),
+              ScheduleCsv(ComputeAgreedPlan(DefaultMortgageTerms())));
 }
 
 TEST(EscapedForMessage, KeepsTextAndEscapesControls) {
@@ -231,8 +234,10 @@ TEST(EscapedForMessage, KeepsTextAndEscapesControls) {
         {std::string_view("nul\0x", 5), "nul\\x00x"},
         {"del\x7f", "del\\x7f"},
         {"caf\xc3\xa9 \xe2\x82\xac", "caf\xc3\xa9 \xe2\x82\xac"}, // UTF-8 stays
-        {"c1 \xc2\x9b" "2J", "c1 \\xc2\\x9b2J"},                  // 8-bit CSI
-        {"latin1 \xe9t\xe9", "latin1 \\xe9t\\xe9"},                // not UTF-8
+        {"c1 \xc2\x9b"
+         "2J",
+         "c1 \\xc2\\x9b2J"},                        // 8-bit CSI
+        {"latin1 \xe9t\xe9", "latin1 \\xe9t\\xe9"}, // not UTF-8
         {"cut \xe2\x82", "cut \\xe2\\x82"},
         {"overlong \xc0\xaf", "overlong \\xc0\\xaf"},
     };

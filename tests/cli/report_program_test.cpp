@@ -35,9 +35,10 @@ struct RunResult {
 // Runs the program through the shell: arguments may hold redirections, and
 // prefix runs before it (e.g. "ulimit -f 1;").
 RunResult RunProgram(const std::string& arguments, const std::string& prefix = "") {
-    const fs::path errFile = fs::temp_directory_path() / ("quillfen-cli-err-" + std::to_string(::getpid()));
-    const std::string command = prefix + std::string(QUILLFEN_REPORT_PROGRAM) + " " + arguments +
-                                " 2>" + errFile.string();
+    const fs::path errFile =
+        fs::temp_directory_path() / ("quillfen-cli-err-" + std::to_string(::getpid()));
+    const std::string command =
+        prefix + std::string(QUILLFEN_REPORT_PROGRAM) + " " + arguments + " 2>" + errFile.string();
     FILE* pipe = ::popen(command.c_str(), "r");
     RunResult result{-1, {}, {}};
     std::array<char, 65536> buffer{};
@@ -202,7 +203,9 @@ TEST(ReportProgram, TheSizeCheckIsThePages) {
 TEST(ReportProgram, EchoedArgumentsStayOnOneLine) {
     const RunResult run = RunProgram("loan --currency \"$(printf 'a\\nb\\033[2J')\"");
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "quillfen-report: --currency: 'a\\nb\\x1b[2J' is not a currency (dollar, euro, pound)\n");
+    EXPECT_EQ(
+        run.err,
+        "quillfen-report: --currency: 'a\\nb\\x1b[2J' is not a currency (dollar, euro, pound)\n");
 }
 
 TEST_F(ReportProgramFiles, FoldersAreNamedAsFolders) {
@@ -219,8 +222,8 @@ TEST_F(ReportProgramFiles, FoldersAreNamedAsFolders) {
 TEST_F(ReportProgramFiles, FileSizeLimitIsAnErrorNotASilentDeath) {
     const std::string target = PathOf("report.htm");
     { std::ofstream(target) << "old report"; }
-    const RunResult run = RunProgram("loan --years 40 --periodicity Weekly --amortization -o " + target,
-                                     "ulimit -f 1; ");
+    const RunResult run = RunProgram(
+        "loan --years 40 --periodicity Weekly --amortization -o " + target, "ulimit -f 1; ");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "quillfen-report: cannot write '" + target + "': File too large\n");
     EXPECT_EQ(ReadFile(target), "old report");
@@ -242,7 +245,8 @@ TEST_F(ReportProgramFiles, EachFormatToAFile) {
     } cases[] = {{"html", "<html>"}, {"csv", "Period,Year,"}, {"pdf", "%PDF-"}};
     for (const auto& c : cases) {
         const std::string target = PathOf(std::string("report.") + c.format);
-        const RunResult run = RunProgram(std::string("loan --format ") + c.format + " -o " + target);
+        const RunResult run =
+            RunProgram(std::string("loan --format ") + c.format + " -o " + target);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(ReadFile(target).starts_with(c.starts)) << c.format;

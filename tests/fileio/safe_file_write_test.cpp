@@ -97,18 +97,20 @@ struct TargetCase {
     const char* name;
     // Lays out the folder and returns the path handed to the writer.
     std::function<std::string(Scene&)> prepare;
-    int error = 0;                       // errno expected, 0 for success
-    const char* readBack = nullptr;      // file whose content is checked afterwards
-    std::string expected = kNew;         // its content then
+    int error = 0;                               // errno expected, 0 for success
+    const char* readBack = nullptr;              // file whose content is checked afterwards
+    std::string expected = kNew;                 // its content then
     fs::file_type kind = fs::file_type::regular; // what the path is afterwards
-    std::vector<std::string> entries;    // every entry in the folder afterwards
+    std::vector<std::string> entries;            // every entry in the folder afterwards
     Who who = Who::Self;
     std::optional<Limit> limit;
     std::string bytes = kNew;
-    std::optional<fs::perms> perms;      // of readBack afterwards
+    std::optional<fs::perms> perms; // of readBack afterwards
 };
 
-void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TargetCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Scene {
 public:
@@ -204,130 +206,185 @@ const std::string k255(255, 'n');
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, SafeFileWrite,
-    testing::Values(
-        TargetCase{.name = "NewFileGetsTheUmaskPermissions",
-                   .prepare = [](Scene& s) { return s.Path("report.htm"); },
-                   .readBack = "report.htm", .entries = {"report.htm"},
-                   .perms = fs::perms(0644)},
-        TargetCase{.name = "ExistingFileIsReplacedWholeAndKeepsItsPermissions",
-                   .prepare = [](Scene& s) {
-                       Make(s.dir / "report.htm", kOld, fs::perms(0640));
-                       return s.Path("report.htm");
-                   },
-                   .readBack = "report.htm", .entries = {"report.htm"},
-                   .perms = fs::perms(0640)},
-        TargetCase{.name = "EmptyBytesLeaveAnEmptyFile",
-                   .prepare = [](Scene& s) {
-                       Make(s.dir / "report.htm", kOld);
-                       return s.Path("report.htm");
-                   },
-                   .readBack = "report.htm", .expected = "", .entries = {"report.htm"},
-                   .bytes = ""},
-        TargetCase{.name = "LongestLegalName",
-                   .prepare = [](Scene& s) { return s.Path(k255); },
-                   .readBack = k255.c_str(), .entries = {k255}},
-        TargetCase{.name = "SymbolicLinkIsFollowedAndKept",
-                   .prepare = [](Scene& s) {
-                       fs::create_directory(s.dir / "sub");
-                       Make(s.dir / "sub" / "real.htm", kOld, fs::perms(0600));
-                       fs::create_symlink("sub/real.htm", s.dir / "link");
-                       return s.Path("link");
-                   },
-                   .readBack = "sub/real.htm", .kind = fs::file_type::symlink,
-                   .entries = {"link", "sub", "sub/real.htm"}, .perms = fs::perms(0600)},
-        TargetCase{.name = "DanglingSymbolicLinkCreatesItsTarget",
-                   .prepare = [](Scene& s) {
-                       fs::create_symlink("made.htm", s.dir / "link");
-                       return s.Path("link");
-                   },
-                   .readBack = "made.htm", .kind = fs::file_type::symlink,
-                   .entries = {"link", "made.htm"}},
-        TargetCase{.name = "FifoIsWrittenToNotReplaced",
-                   .prepare = [](Scene& s) { return s.Fifo("pipe"); },
-                   .kind = fs::file_type::fifo, .entries = {"pipe"}},
-        TargetCase{.name = "DeviceIsWrittenToNotReplaced",
-                   .prepare = [](Scene& s) {
-                       const auto path = s.Device("null", 3);
-                       s.skipped = !path;
-                       return path.value_or("");
-                   },
-                   .kind = fs::file_type::character, .entries = {"null"}},
-        TargetCase{.name = "FullDeviceFailsAndStaysADevice",
-                   .prepare = [](Scene& s) {
-                       const auto path = s.Device("full", 7);
-                       s.skipped = !path;
-                       return path.value_or("");
-                   },
-                   .error = ENOSPC, .kind = fs::file_type::character, .entries = {"full"}},
-        TargetCase{.name = "TerminalIsWrittenToNotReplaced",
-                   .prepare = [](Scene& s) {
-                       const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-                       s.skipped = master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0;
-                       // The terminal stays open (and so writable) for the whole test run.
-                       return s.skipped ? std::string() : std::string(::ptsname(master));
-                   },
-                   .kind = fs::file_type::character, .entries = {}, .bytes = "report\n"},
-        TargetCase{.name = "FolderIsRefused",
-                   .prepare = [](Scene& s) {
-                       fs::create_directory(s.dir / "folder");
-                       return s.Path("folder");
-                   },
-                   .error = EISDIR, .kind = fs::file_type::directory, .entries = {"folder"}},
-        TargetCase{.name = "NameEndingInSlashIsAFolder",
-                   .prepare = [](Scene& s) { return s.Path("new/"); },
-                   .error = EISDIR, .kind = fs::file_type::not_found, .entries = {}},
-        TargetCase{.name = "MissingFolder",
-                   .prepare = [](Scene& s) { return s.Path("missing/report.htm"); },
-                   .error = ENOENT, .kind = fs::file_type::not_found, .entries = {}},
-        TargetCase{.name = "PathThroughAFile",
-                   .prepare = [](Scene& s) {
-                       Make(s.dir / "plain", "x");
-                       return s.Path("plain/report.htm");
-                   },
-                   .error = ENOTDIR, .readBack = "plain", .expected = "x",
-                   .kind = fs::file_type::not_found, .entries = {"plain"}},
-        TargetCase{.name = "NameTooLong",
-                   .prepare = [](Scene& s) { return s.Path(std::string(300, 'n')); },
-                   // No file can have that name: its status is an error, not "not found".
-                   .error = ENAMETOOLONG, .kind = fs::file_type::none, .entries = {}},
-        TargetCase{.name = "ReadOnlyFileIsRefusedAndKept",
-                   .prepare = [](Scene& s) {
-                       Make(s.dir / "report.htm", kOld, fs::perms(0444));
-                       fs::permissions(s.dir, fs::perms(0777));
-                       return s.Path("report.htm");
-                   },
-                   .error = EACCES, .readBack = "report.htm", .expected = kOld,
-                   .entries = {"report.htm"}, .who = Who::OrdinaryUser},
-        TargetCase{.name = "WritableFileInAFolderThatTakesNoNewFileIsRewrittenInPlace",
-                   .prepare = [](Scene& s) {
-                       Make(s.dir / "report.htm", kOld, fs::perms(0666));
-                       fs::permissions(s.dir, fs::perms(0555));
-                       return s.Path("report.htm");
-                   },
-                   .readBack = "report.htm", .entries = {"report.htm"},
-                   .who = Who::OrdinaryUser, .perms = fs::perms(0666)},
-        TargetCase{.name = "NewFileInAFolderThatTakesNoNewFile",
-                   .prepare = [](Scene& s) {
-                       fs::permissions(s.dir, fs::perms(0555));
-                       return s.Path("report.htm");
-                   },
-                   .error = EACCES, .kind = fs::file_type::not_found, .entries = {},
-                   .who = Who::OrdinaryUser},
-        TargetCase{.name = "FileSizeLimitFailsAndKeepsTheOldFile",
-                   .prepare = [](Scene& s) {
-                       Make(s.dir / "report.htm", kOld);
-                       return s.Path("report.htm");
-                   },
-                   .error = EFBIG, .readBack = "report.htm", .expected = kOld,
-                   .entries = {"report.htm"}, .limit = Limit{RLIMIT_FSIZE, 1000},
-                   .bytes = std::string(100000, 'r')},
-        TargetCase{.name = "TooManyOpenFilesKeepsTheOldFile",
-                   .prepare = [](Scene& s) {
-                       Make(s.dir / "report.htm", kOld);
-                       return s.Path("report.htm");
-                   },
-                   .error = EMFILE, .readBack = "report.htm", .expected = kOld,
-                   .entries = {"report.htm"}, .limit = Limit{RLIMIT_NOFILE, 0}}),
+    testing::Values(TargetCase{.name = "NewFileGetsTheUmaskPermissions",
+                               .prepare = [](Scene& s) { return s.Path("report.htm"); },
+                               .readBack = "report.htm",
+                               .entries = {"report.htm"},
+                               .perms = fs::perms(0644)},
+                    TargetCase{.name = "ExistingFileIsReplacedWholeAndKeepsItsPermissions",
+                               .prepare =
+                                   [](Scene& s) {
+                                       Make(s.dir / "report.htm", kOld, fs::perms(0640));
+                                       return s.Path("report.htm");
+                                   },
+                               .readBack = "report.htm",
+                               .entries = {"report.htm"},
+                               .perms = fs::perms(0640)},
+                    TargetCase{.name = "EmptyBytesLeaveAnEmptyFile",
+                               .prepare =
+                                   [](Scene& s) {
+                                       Make(s.dir / "report.htm", kOld);
+                                       return s.Path("report.htm");
+                                   },
+                               .readBack = "report.htm",
+                               .expected = "",
+                               .entries = {"report.htm"},
+                               .bytes = ""},
+                    TargetCase{.name = "LongestLegalName",
+                               .prepare = [](Scene& s) { return s.Path(k255); },
+                               .readBack = k255.c_str(),
+                               .entries = {k255}},
+                    TargetCase{.name = "SymbolicLinkIsFollowedAndKept",
+                               .prepare =
+                                   [](Scene& s) {
+                                       fs::create_directory(s.dir / "sub");
+                                       Make(s.dir / "sub" / "real.htm", kOld, fs::perms(0600));
+                                       fs::create_symlink("sub/real.htm", s.dir / "link");
+                                       return s.Path("link");
+                                   },
+                               .readBack = "sub/real.htm",
+                               .kind = fs::file_type::symlink,
+                               .entries = {"link", "sub", "sub/real.htm"},
+                               .perms = fs::perms(0600)},
+                    TargetCase{.name = "DanglingSymbolicLinkCreatesItsTarget",
+                               .prepare =
+                                   [](Scene& s) {
+                                       fs::create_symlink("made.htm", s.dir / "link");
+                                       return s.Path("link");
+                                   },
+                               .readBack = "made.htm",
+                               .kind = fs::file_type::symlink,
+                               .entries = {"link", "made.htm"}},
+                    TargetCase{.name = "FifoIsWrittenToNotReplaced",
+                               .prepare = [](Scene& s) { return s.Fifo("pipe"); },
+                               .kind = fs::file_type::fifo,
+                               .entries = {"pipe"}},
+                    TargetCase{.name = "DeviceIsWrittenToNotReplaced",
+                               .prepare =
+                                   [](Scene& s) {
+                                       const auto path = s.Device("null", 3);
+                                       s.skipped = !path;
+                                       return path.value_or("");
+                                   },
+                               .kind = fs::file_type::character,
+                               .entries = {"null"}},
+                    TargetCase{.name = "FullDeviceFailsAndStaysADevice",
+                               .prepare =
+                                   [](Scene& s) {
+                                       const auto path = s.Device("full", 7);
+                                       s.skipped = !path;
+                                       return path.value_or("");
+                                   },
+                               .error = ENOSPC,
+                               .kind = fs::file_type::character,
+                               .entries = {"full"}},
+                    TargetCase{.name = "TerminalIsWrittenToNotReplaced",
+                               .prepare =
+                                   [](Scene& s) {
+                                       const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+                                       s.skipped = master < 0 || ::grantpt(master) != 0 ||
+                                                   ::unlockpt(master) != 0;
+                                       // The terminal stays open (and so writable) for the whole
+                                       // test run.
+                                       return s.skipped ? std::string()
+                                                        : std::string(::ptsname(master));
+                                   },
+                               .kind = fs::file_type::character,
+                               .entries = {},
+                               .bytes = "report\n"},
+                    TargetCase{.name = "FolderIsRefused",
+                               .prepare =
+                                   [](Scene& s) {
+                                       fs::create_directory(s.dir / "folder");
+                                       return s.Path("folder");
+                                   },
+                               .error = EISDIR,
+                               .kind = fs::file_type::directory,
+                               .entries = {"folder"}},
+                    TargetCase{.name = "NameEndingInSlashIsAFolder",
+                               .prepare = [](Scene& s) { return s.Path("new/"); },
+                               .error = EISDIR,
+                               .kind = fs::file_type::not_found,
+                               .entries = {}},
+                    TargetCase{.name = "MissingFolder",
+                               .prepare = [](Scene& s) { return s.Path("missing/report.htm"); },
+                               .error = ENOENT,
+                               .kind = fs::file_type::not_found,
+                               .entries = {}},
+                    TargetCase{.name = "PathThroughAFile",
+                               .prepare =
+                                   [](Scene& s) {
+                                       Make(s.dir / "plain", "x");
+                                       return s.Path("plain/report.htm");
+                                   },
+                               .error = ENOTDIR,
+                               .readBack = "plain",
+                               .expected = "x",
+                               .kind = fs::file_type::not_found,
+                               .entries = {"plain"}},
+                    TargetCase{
+                        .name = "NameTooLong",
+                        .prepare = [](Scene& s) { return s.Path(std::string(300, 'n')); },
+                        // No file can have that name: its status is an error, not "not found".
+                        .error = ENAMETOOLONG,
+                        .kind = fs::file_type::none,
+                        .entries = {}},
+                    TargetCase{.name = "ReadOnlyFileIsRefusedAndKept",
+                               .prepare =
+                                   [](Scene& s) {
+                                       Make(s.dir / "report.htm", kOld, fs::perms(0444));
+                                       fs::permissions(s.dir, fs::perms(0777));
+                                       return s.Path("report.htm");
+                                   },
+                               .error = EACCES,
+                               .readBack = "report.htm",
+                               .expected = kOld,
+                               .entries = {"report.htm"},
+                               .who = Who::OrdinaryUser},
+                    TargetCase{.name = "WritableFileInAFolderThatTakesNoNewFileIsRewrittenInPlace",
+                               .prepare =
+                                   [](Scene& s) {
+                                       Make(s.dir / "report.htm", kOld, fs::perms(0666));
+                                       fs::permissions(s.dir, fs::perms(0555));
+                                       return s.Path("report.htm");
+                                   },
+                               .readBack = "report.htm",
+                               .entries = {"report.htm"},
+                               .who = Who::OrdinaryUser,
+                               .perms = fs::perms(0666)},
+                    TargetCase{.name = "NewFileInAFolderThatTakesNoNewFile",
+                               .prepare =
+                                   [](Scene& s) {
+                                       fs::permissions(s.dir, fs::perms(0555));
+                                       return s.Path("report.htm");
+                                   },
+                               .error = EACCES,
+                               .kind = fs::file_type::not_found,
+                               .entries = {},
+                               .who = Who::OrdinaryUser},
+                    TargetCase{.name = "FileSizeLimitFailsAndKeepsTheOldFile",
+                               .prepare =
+                                   [](Scene& s) {
+                                       Make(s.dir / "report.htm", kOld);
+                                       return s.Path("report.htm");
+                                   },
+                               .error = EFBIG,
+                               .readBack = "report.htm",
+                               .expected = kOld,
+                               .entries = {"report.htm"},
+                               .limit = Limit{RLIMIT_FSIZE, 1000},
+                               .bytes = std::string(100000, 'r')},
+                    TargetCase{.name = "TooManyOpenFilesKeepsTheOldFile",
+                               .prepare =
+                                   [](Scene& s) {
+                                       Make(s.dir / "report.htm", kOld);
+                                       return s.Path("report.htm");
+                                   },
+                               .error = EMFILE,
+                               .readBack = "report.htm",
+                               .expected = kOld,
+                               .entries = {"report.htm"},
+                               .limit = Limit{RLIMIT_NOFILE, 0}}),
     [](const testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
 
 // An interrupt while a temporary exists removes it and still ends the

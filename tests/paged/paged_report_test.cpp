@@ -18,8 +18,8 @@
 #include <gtest/gtest.h>
 
 #include "calc/payment_calculator.h"
-#include "paged/paged_report.h"
 #include "open_watch.h"
+#include "paged/paged_report.h"
 #include "pdf_words.h"
 
 namespace {
@@ -32,10 +32,13 @@ constexpr double kA4Height = 297.0 * kPointsPerMillimetre;
 // rounding may reach a little over the margin.
 constexpr double kTolerance = 0.75;
 
-std::string ToStd(const QByteArray& bytes) { return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())); }
+std::string ToStd(const QByteArray& bytes) {
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
 
 PdfText PdfOf(const std::string& html, const QString& title) {
-    const QByteArray pdf = ReportPdf(QByteArray(html.data(), static_cast<qsizetype>(html.size())), title);
+    const QByteArray pdf =
+        ReportPdf(QByteArray(html.data(), static_cast<qsizetype>(html.size())), title);
     return ReadPdfText(ToStd(pdf));
 }
 
@@ -55,7 +58,8 @@ double HeightOfWordAt(double points) {
         painter.drawText(QPointF(1000, 1000), "Reference");
     }
     const PdfText text = ReadPdfText(ToStd(buffer.data()));
-    return text.pages.empty() || text.pages[0].words.empty() ? 0.0 : text.pages[0].words[0].Height();
+    return text.pages.empty() || text.pages[0].words.empty() ? 0.0
+                                                             : text.pages[0].words[0].Height();
 }
 
 // The footer: the line that starts with "Page", below everything else
@@ -88,7 +92,8 @@ std::size_t Count(const std::string& text, const std::string& what) {
 class MortgageOnPaper : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        html = new std::string(CMortgagePaymentCalculator(150000.0, 5.0, 20, Monthly, 15.0).BuildReport("$", true));
+        html = new std::string(
+            CMortgagePaymentCalculator(150000.0, 5.0, 20, Monthly, 15.0).BuildReport("$", true));
         pdf = new PdfText(PdfOf(*html, "Mortgage Payment Report"));
     }
     static void TearDownTestSuite() {
@@ -213,8 +218,9 @@ TEST(PagedReport, ACellTallerThanAPageIsCutBetweenLines) {
         EXPECT_EQ(seen["line" + std::to_string(line)], 1) << line;
     }
     const auto& first = pdf.pages.front().words;
-    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const PdfWord& w) { return w.text == "line40"; }))
-        << "the first page is left empty";
+    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const PdfWord& w) {
+        return w.text == "line40";
+    })) << "the first page is left empty";
 }
 
 // Laying a report out for paper reads no file it names: an existing image

@@ -66,8 +66,8 @@ PdfText ReadPdfText(const std::string& pdf) {
         const auto close = xml.find('>', at);
         const std::string tag = xml.substr(at, close - at + 1);
         if (tag.starts_with("<page ")) {
-            result.pages.push_back({std::stod(Attribute(tag, "width")),
-                                    std::stod(Attribute(tag, "height")), {}});
+            result.pages.push_back(
+                {std::stod(Attribute(tag, "width")), std::stod(Attribute(tag, "height")), {}});
         } else if (tag.starts_with("<word ") && !result.pages.empty()) {
             const auto end = xml.find("</word>", close);
             result.pages.back().words.push_back(

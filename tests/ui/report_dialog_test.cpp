@@ -31,9 +31,9 @@
 #include "open_watch.h"
 #include "pdf_words.h"
 #include "plan/loan_plan.h"
-#include "report/schedule_csv.h"
 #include "platform/control_id.h"
 #include "platform/standard_ids.h"
+#include "report/schedule_csv.h"
 #include "res/report_dialog_template.h"
 #include "ui/report_dialog.h"
 
@@ -52,7 +52,8 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20000) {
 }
 
 std::string MortgageReport(bool amortization) {
-    return CMortgagePaymentCalculator(150000.0, 5.0, 20, Monthly, 15.0).BuildReport("$", amortization);
+    return CMortgagePaymentCalculator(150000.0, 5.0, 20, Monthly, 15.0)
+        .BuildReport("$", amortization);
 }
 
 QByteArray Bytes(const std::string& text) {
@@ -64,7 +65,9 @@ QByteArray ReadAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-QPushButton* Button(QWidget* dialog, int id) { return qobject_cast<QPushButton*>(FindControl(dialog, id)); }
+QPushButton* Button(QWidget* dialog, int id) {
+    return qobject_cast<QPushButton*>(FindControl(dialog, id));
+}
 
 // Opens a report window without blocking and waits until the report is shown.
 class OpenReport : public testing::Test {
@@ -105,8 +108,10 @@ TEST(ReportDialogLoad, HandsTheReportOverOnlyForTheFirstCompletedNavigation) {
         {"second navigation is ignored", {{Navigate, a}, {Navigate, b}}, a, false},
         {"completion of another frame is ignored", {{Navigate, a}, {Complete, b}}, a, false},
         {"completion of that frame loads", {{Navigate, a}, {Complete, a}}, nullptr, true},
-        {"nothing after loading matches", {{Navigate, a}, {Complete, a}, {Navigate, b}, {Complete, b}},
-         nullptr, true},
+        {"nothing after loading matches",
+         {{Navigate, a}, {Complete, a}, {Navigate, b}, {Complete, b}},
+         nullptr,
+         true},
         {"null completion before navigation", {{Complete, nullptr}, {Navigate, a}}, a, false},
     };
     for (const auto& c : cases) {
@@ -120,7 +125,8 @@ TEST(ReportDialogLoad, HandsTheReportOverOnlyForTheFirstCompletedNavigation) {
                 dialog.OnDocumentComplete(frame, "about:blank");
             }
         }
-        EXPECT_EQ(dialog.m_pLoadFrame, c.loaded ? CReportDialog::LoadedMarker() : c.frameAfter) << c.name;
+        EXPECT_EQ(dialog.m_pLoadFrame, c.loaded ? CReportDialog::LoadedMarker() : c.frameAfter)
+            << c.name;
         EXPECT_EQ(dialog.m_browser.HasLoadedDocument(), c.loaded) << c.name;
         EXPECT_EQ(loads.count(), c.loaded ? 1 : 0) << c.name;
     }
@@ -177,11 +183,13 @@ TEST(ReportView, NamedFilesAreNeverOpened) {
         ASSERT_TRUE(css.open(QIODevice::WriteOnly));
         css.write("td { font-size: 40px; padding: 30px }");
     }
-    const QString body = QStringLiteral("<table><tr><td>Figures %1</td></tr></table><p>Text %2 end</p></html>");
+    const QString body =
+        QStringLiteral("<table><tr><td>Figures %1</td></tr></table><p>Text %2 end</p></html>");
     const QString plain = "<html><head></head>" + body.arg("", "");
-    const QString naming = "<html><head><link rel=\"stylesheet\" href=\"file://" + sheet + "\">" +
-                           "<link rel=\"stylesheet\" href=\"" + sheet + "\"></head>" +
-                           body.arg("<img src=\"" + image + "\">", "<img src=\"file://" + image + "\">");
+    const QString naming =
+        "<html><head><link rel=\"stylesheet\" href=\"file://" + sheet + "\">" +
+        "<link rel=\"stylesheet\" href=\"" + sheet + "\"></head>" +
+        body.arg("<img src=\"" + image + "\">", "<img src=\"file://" + image + "\">");
 
     const auto heightOf = [](const QString& html) {
         CExplorer1 view;
@@ -249,7 +257,8 @@ TEST(ReportDialogModal, DoModalReturnsTheResultAndBlocksTheOwner) {
     bool ownerBlocked = false;
     ModalDialogGuard::Expect([&](QWidget* modal) {
         ASSERT_EQ(modal, &dialog);
-        ownerBlocked = QApplication::activeModalWidget() == &dialog && dialog.parentWidget() == &owner;
+        ownerBlocked =
+            QApplication::activeModalWidget() == &dialog && dialog.parentWidget() == &owner;
         Button(&dialog, IDOK)->click();
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -323,7 +332,9 @@ protected:
 };
 
 TEST_F(SaveReport, WritesTheExactBytesAndAppendsHtmOnlyWithoutASuffix) {
-    Open("<html>\n<td>\xa3" "100.00</td>\n</html>\n", ComputeAgreedPlan(DefaultMortgageTerms()));
+    Open("<html>\n<td>\xa3"
+         "100.00</td>\n</html>\n",
+         ComputeAgreedPlan(DefaultMortgageTerms()));
     ExpectSaveDialog("plain");
     dialog.OnBnClickedSaveAs();
     EXPECT_EQ(ReadAll(PathOf("plain.htm")), Bytes(dialog.m_strHtml));
@@ -451,7 +462,8 @@ TEST_F(SaveReport, ThePdfIsMadeWhileTheWindowGoesOn) {
     LoanTerms terms = DefaultLoanTerms();
     terms.years = 40;
     terms.periodicity = Weekly;
-    Open(CLoanCalculator(250000.0, 8.0, 40, Weekly).BuildReport("$", true), ComputeAgreedPlan(terms));
+    Open(CLoanCalculator(250000.0, 8.0, 40, Weekly).BuildReport("$", true),
+         ComputeAgreedPlan(terms));
     int turns = 0;
     QTimer clock;
     QObject::connect(&clock, &QTimer::timeout, [&] {
