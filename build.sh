@@ -10,7 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev qt6-svg-dev libgl-dev locales appstream desktop-file-utils adwaita-qt6)
+          qt6-base-dev qt6-svg-dev libgl-dev locales appstream desktop-file-utils adwaita-qt6
+          poppler-utils)
 
 install_missing() {
     local missing=() pkg
@@ -46,7 +47,9 @@ run)
     html=build/quillfen-mortgage-report.htm
     build/cli/quillfen-report mortgage --amortization --output "$html"
     echo "  HTML report: $PWD/$html"
-    # PDF: add the same report as PDF here once quillfen-report writes PDF.
+    pdf=build/quillfen-mortgage-report.pdf
+    build/cli/quillfen-report mortgage --amortization --format pdf --output "$pdf"
+    echo "  PDF report:  $PWD/$pdf"
     echo "To open the window, run ./build.sh run (or $PWD/build/app/Quillfen) in a desktop session."
     exit 0
     ;;

@@ -1,9 +1,12 @@
 // Cost of building whole reports, loan and mortgage, from the default loan to
-// a 400-year weekly schedule of several megabytes.
+// a 400-year weekly schedule of several megabytes, and of the schedule as CSV.
 
 #include <benchmark/benchmark.h>
 
+#include "calc/loan_terms.h"
 #include "calc/payment_calculator.h"
+#include "plan/loan_plan.h"
+#include "report/schedule_csv.h"
 
 namespace {
 
@@ -55,4 +58,30 @@ BENCHMARK(BM_MortgageReport)
     ->Args({15, 1})
     ->Args({163, 1})
     ->Args({1634, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// The schedule as CSV against the HTML report with its schedule, for the same
+// loan: computing the plan and writing the file, as `--format csv` does.
+// Arguments: years, periodicity.
+namespace {
+void BM_ScheduleCsv(benchmark::State& state) {
+    LoanTerms terms = DefaultLoanTerms();
+    terms.years = static_cast<std::int32_t>(state.range(0));
+    terms.periodicity = static_cast<PayPeriodicity>(state.range(1));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string csv = ScheduleCsv(ComputeAgreedPlan(terms));
+        bytes = csv.size();
+        benchmark::DoNotOptimize(csv.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+} // namespace
+
+BENCHMARK(BM_ScheduleCsv)
+    ->ArgNames({"years", "periodicity"})
+    ->Args({15, Monthly})
+    ->Args({40, Weekly})
+    ->Args({400, Weekly})
     ->Unit(benchmark::kMicrosecond);

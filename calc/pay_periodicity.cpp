@@ -36,6 +36,15 @@ PayPeriodicity PeriodicityFromName(const std::string& name) {
     return Monthly;
 }
 
+bool IsPeriodicityName(std::string_view name) {
+    for (const PeriodicityEntry& entry : kPeriodicities) {
+        if (name == entry.name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string PeriodicityName(PayPeriodicity periodicity) {
     return InRange(periodicity) ? kPeriodicities[periodicity].name : "";
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // How often a payment falls due. Values outside 0-6 may reach the functions
 // below through plain integers; they have 0 periods a year and no name.
@@ -22,6 +23,9 @@ std::int32_t PeriodsPerYear(PayPeriodicity periodicity);
 
 // Exact, case-sensitive match against the display names; anything else is Monthly.
 PayPeriodicity PeriodicityFromName(const std::string& name);
+
+// Whether name is exactly one of the display names.
+bool IsPeriodicityName(std::string_view name);
 
 // The display name ("Bi-weekly", ...), or the empty text for a value outside 0-6.
 std::string PeriodicityName(PayPeriodicity periodicity);

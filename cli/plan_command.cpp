@@ -1,14 +1,13 @@
 #include "cli/plan_command.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <new>
 #include <stdexcept>
 
 #include "calc/pay_periodicity.h"
-#include "cli/atomic_file.h"
+#include "cli/output_writer.h"
+#include "cli/pdf_output.h"
 #include "plan/repayment_plan.h"
 #include "report/plan_report_html.h"
 #include "report/plan_text.h"
@@ -27,7 +26,7 @@ constexpr std::string_view kUsage =
     "                       [--lump PERIOD:AMOUNT]... [--rate-from PERIOD:RATE]...\n"
     "                       [--interest-only X] [--lower-payment] [--pennies]\n"
     "                       [--allowance PERCENT] [--currency dollar|euro|pound]\n"
-    "                       [--format text|csv|html] [-o FILE | --output FILE]\n"
+    "                       [--format text|csv|html|pdf] [-o FILE | --output FILE] [--]\n"
     "\n"
     "Works out a repayment plan. --price or --down make the loan a mortgage, paid monthly.\n"
     "Periods count from 1, the first payment. --overpay is paid every period from --from\n"
@@ -35,38 +34,37 @@ constexpr std::string_view kUsage =
     "Overpayments shorten the term unless --lower-payment is given. --pennies rounds the\n"
     "payment up and each interest to the nearest penny. --allowance lists the years whose\n"
     "overpayments exceed that percentage of the balance at the start of the year.\n"
-    "text (the default) is a summary, csv the schedule, html a printable plan report.\n"
+    "text (the default) is a summary, csv the schedule, html a printable plan report,\n"
+    "pdf that report on A4 pages.\n"
     "Exit status: 0 success, 1 the plan could not be written, 2 bad arguments.\n";
 
-// The argument as typed, with control characters shown as \xHH so that an
-// error stays on one line and nothing reaches the terminal raw.
-std::string Shown(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-UsageError Error(std::string_view option, std::string_view value, std::string_view problem) {
-    return {std::string(option) + ": '" + Shown(value) + "' " + std::string(problem)};
-}
-
 std::optional<std::int32_t> ParsePeriod(std::string_view text) {
-    const std::optional<long long> value = ParseStrictInteger(text);
-    if (!value || *value < std::numeric_limits<std::int32_t>::min() ||
+    const StrictNumber<long long> number = ParseStrictInteger(text);
+    const long long* value = std::get_if<long long>(&number);
+    if (value == nullptr || *value < std::numeric_limits<std::int32_t>::min() ||
         *value > std::numeric_limits<std::int32_t>::max()) {
         return std::nullopt;
     }
     return static_cast<std::int32_t>(*value);
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+    const StrictNumber<double> number = ParseStrictNumber(text);
+    const double* value = std::get_if<double>(&number);
+    return value != nullptr ? std::optional<double>(*value) : std::nullopt;
+}
+
+// Reads the number an option gives into target, or says what is wrong with it.
+std::optional<UsageError> ReadNumber(std::string_view option, std::string_view text,
+                                     double& target) {
+    const StrictNumber<double> number = ParseStrictNumber(text);
+    if (const auto* error = std::get_if<NumberError>(&number)) {
+        return ArgumentError(option, text,
+                             *error == NumberError::OutOfRange ? "is out of range"
+                                                               : "is not a number");
+    }
+    target = std::get<double>(number);
+    return std::nullopt;
 }
 
 // "PERIOD:NUMBER", as --lump and --rate-from take it.
@@ -76,34 +74,24 @@ std::optional<std::pair<std::int32_t, double>> ParsePeriodPair(std::string_view 
         return std::nullopt;
     }
     const std::optional<std::int32_t> period = ParsePeriod(text.substr(0, colon));
-    const std::optional<double> number = ParseStrictNumber(text.substr(colon + 1));
+    const std::optional<double> number = ParseNumber(text.substr(colon + 1));
     if (!period || !number) {
         return std::nullopt;
     }
     return std::make_pair(*period, *number);
 }
 
-bool IsKnownPeriodicity(std::string_view name) {
-    for (int i = 0; i < kPayPeriodicityCount; ++i) {
-        if (name == PeriodicityName(static_cast<PayPeriodicity>(i))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool TakesValue(std::string_view option) {
     static constexpr std::string_view kOptions[] = {
         "--amount", "--years",     "--rate",          "--periodicity", "--price",
         "--down",   "--overpay",   "--from",          "--to",          "--lump",
-        "--rate-from", "--interest-only", "--allowance", "--currency", "--format",
-        "--output", "-o"};
+        "--rate-from", "--interest-only", "--allowance", "--currency"};
     for (const std::string_view known : kOptions) {
         if (option == known) {
             return true;
         }
     }
-    return false;
+    return IsOutputOption(option);
 }
 
 // The option that gave an input, and its text as typed (or the default used).
@@ -132,15 +120,6 @@ std::pair<std::string, std::string> ArgumentOf(const PlanRequest& request,
     return {};
 }
 
-int WriteToStandardOutput(std::string_view bytes) {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
-        std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "quillfen-report: cannot write the plan: %s\n", std::strerror(errno));
-        return 1;
-    }
-    return 0;
-}
-
 } // namespace
 
 std::string_view PlanCommandUsage() { return kUsage; }
@@ -150,8 +129,17 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
     std::optional<std::string_view> amount, price, down, years, rate, periodicity, currency;
     bool lowerPayment = false;
 
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view option = args[i];
+        if (optionsEnded || !option.starts_with('-') || option == "-") {
+            return UsageError{"'" + EscapedForMessage(option) +
+                              "': unexpected argument (see --help)"};
+        }
+        if (option == "--") {
+            optionsEnded = true;
+            continue;
+        }
         std::optional<std::string_view> inlineValue;
         if (const auto eq = option.find('='); option.starts_with("--") && eq != option.npos) {
             inlineValue = option.substr(eq + 1);
@@ -169,7 +157,7 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
             continue;
         }
         if (!TakesValue(option)) {
-            return UsageError{Shown(option) + ": unknown option for plan (see --help)"};
+            return UsageError{EscapedForMessage(option) + ": unknown option for plan (see --help)"};
         }
         std::string_view value;
         if (inlineValue) {
@@ -180,7 +168,11 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
             return UsageError{std::string(option) + ": missing value"};
         }
 
-        if (option == "--amount") {
+        if (IsOutputOption(option)) {
+            if (auto error = ApplyOutputOption(option, value, request.output, true)) {
+                return *error;
+            }
+        } else if (option == "--amount") {
             amount = value;
         } else if (option == "--price") {
             price = value;
@@ -196,24 +188,24 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
             currency = value;
         } else if (option == "--overpay" || option == "--interest-only" ||
                    option == "--allowance") {
-            const std::optional<double> number = ParseStrictNumber(value);
-            if (!number) {
-                return Error(option, value, "is not a finite number");
+            double number = 0.0;
+            if (auto error = ReadNumber(option, value, number)) {
+                return *error;
             }
             if (option == "--overpay") {
-                request.extras.overpayment = *number;
+                request.extras.overpayment = number;
                 request.overpayText = value;
             } else if (option == "--interest-only") {
-                request.extras.interestOnly = *number;
+                request.extras.interestOnly = number;
                 request.interestOnlyText = value;
             } else {
-                request.extras.allowancePercent = *number;
+                request.extras.allowancePercent = number;
                 request.allowanceText = value;
             }
         } else if (option == "--from" || option == "--to") {
             const std::optional<std::int32_t> period = ParsePeriod(value);
             if (!period) {
-                return Error(option, value, "is not a period number");
+                return ArgumentError(option, value, "is not a period number");
             }
             if (option == "--from") {
                 request.extras.overpaymentFrom = *period;
@@ -226,7 +218,7 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
             const auto pair = ParsePeriodPair(value);
             const bool lump = option == "--lump";
             if (!pair) {
-                return Error(option, value, lump ? "is not PERIOD:AMOUNT" : "is not PERIOD:RATE");
+                return ArgumentError(option, value, lump ? "is not PERIOD:AMOUNT" : "is not PERIOD:RATE");
             }
             if (lump) {
                 request.extras.lumpSums.push_back({pair->first, pair->second});
@@ -235,23 +227,6 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
                 request.extras.rateChanges.push_back({pair->first, pair->second});
                 request.rateChangeTexts.emplace_back(value);
             }
-        } else if (option == "--format") {
-            if (value == "text") {
-                request.format = PlanFormat::Text;
-            } else if (value == "csv") {
-                request.format = PlanFormat::Csv;
-            } else if (value == "html") {
-                request.format = PlanFormat::Html;
-            } else if (value == "pdf") {
-                request.format = PlanFormat::Pdf;
-            } else {
-                return Error(option, value, "is not a format (text, csv, html, pdf)");
-            }
-        } else { // --output, -o
-            if (value.empty()) {
-                return UsageError{std::string(option) + ": the file name is empty"};
-            }
-            request.outputPath = std::string(value);
         }
     }
 
@@ -290,24 +265,22 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
         if (!number.text) {
             continue;
         }
-        const std::optional<double> value = ParseStrictNumber(*number.text);
-        if (!value) {
-            return Error(number.option, *number.text, "is not a finite number");
+        if (auto error = ReadNumber(number.option, *number.text, number.target)) {
+            return *error;
         }
-        number.target = *value;
         number.shown = *number.text;
     }
     if (years) {
         const std::optional<std::int32_t> value = ParsePeriod(*years);
         if (!value) {
-            return Error("--years", *years, "is not a whole number of years in range");
+            return ArgumentError("--years", *years, "is not a whole number of years in range");
         }
         terms.years = *value;
         request.yearsText = *years;
     }
     if (periodicity) {
-        if (!IsKnownPeriodicity(*periodicity)) {
-            return Error("--periodicity", *periodicity,
+        if (!IsPeriodicityName(*periodicity)) {
+            return ArgumentError("--periodicity", *periodicity,
                          "is not a periodicity (Weekly, Bi-weekly, Monthly, Bi-monthly, "
                          "Quarterly, Semi-annually, Annual)");
         }
@@ -316,7 +289,7 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
     }
     if (currency) {
         if (!IsCurrencyName(*currency)) {
-            return Error("--currency", *currency, "is not a currency (dollar, euro, pound)");
+            return ArgumentError("--currency", *currency, "is not a currency (dollar, euro, pound)");
         }
         terms.currency = *currency;
     }
@@ -327,13 +300,14 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
 std::variant<std::string, UsageError> BuildRequestedPlan(const PlanRequest& request) {
     if (std::optional<PlanInputError> error = ValidatePlan(request.terms, request.extras)) {
         const auto [option, text] = ArgumentOf(request, *error);
-        return UsageError{option + ": '" + Shown(text) + "': " + error->problem};
+        return UsageError{option + ": '" + EscapedForMessage(text) + "': " + error->problem};
     }
     // The printable report holds a row for each period and each year; the
     // reports' limit on rows shown applies to it.
-    if ((request.format == PlanFormat::Html || request.format == PlanFormat::Pdf) &&
+    const OutputFormat format = request.output.format;
+    if ((format == OutputFormat::Html || format == OutputFormat::Pdf) &&
         ScheduleRowCount(request.terms.years, request.terms.periodicity) > kMaxShownScheduleRows) {
-        return Error("--years", request.yearsText,
+        return ArgumentError("--years", request.yearsText,
                      "gives a schedule too long for a printable plan (more than " +
                          FormatCount(kMaxShownScheduleRows) + " rows); use --format csv");
     }
@@ -341,18 +315,14 @@ std::variant<std::string, UsageError> BuildRequestedPlan(const PlanRequest& requ
     auto outcome = ComputeRepaymentPlan(request.terms, request.extras);
     if (const auto* error = std::get_if<PlanInputError>(&outcome)) {
         const auto [option, text] = ArgumentOf(request, *error);
-        return UsageError{option + ": '" + Shown(text) + "': " + error->problem};
+        return UsageError{option + ": '" + EscapedForMessage(text) + "': " + error->problem};
     }
     const RepaymentPlan& plan = std::get<RepaymentPlan>(outcome);
-    switch (request.format) {
-    case PlanFormat::Csv: return ScheduleCsv(plan.plan);
-    case PlanFormat::Html: return PlanReportHtml(plan);
-    case PlanFormat::Pdf:
-        // PDF: PlanReportHtml(plan) printed through the paged layout, once the
-        // command line links it.
-        return UsageError{"--format: 'pdf' is not available for plans yet; "
-                          "write --format html and print it"};
-    case PlanFormat::Text: break;
+    switch (format) {
+    case OutputFormat::Csv: return ScheduleCsv(plan.plan);
+    case OutputFormat::Html: return PlanReportHtml(plan);
+    case OutputFormat::Pdf: return PdfOfReport(PlanReportHtml(plan), kPlanReportTitle);
+    case OutputFormat::Text: break;
     }
     return PlanSummaryText(plan);
 }
@@ -364,10 +334,14 @@ int RunPlanCommand(std::span<const std::string_view> args) {
         return 2;
     }
     if (std::holds_alternative<HelpRequest>(command)) {
-        return WriteToStandardOutput(PlanCommandUsage());
+        return WriteCommandOutput(OutputOptions{}, PlanCommandUsage());
     }
 
     const auto& request = std::get<PlanRequest>(command);
+    if (const auto error = CheckOutputTarget(request.output)) {
+        std::fprintf(stderr, "quillfen-report: %s\n", error->message.c_str());
+        return 2;
+    }
     std::variant<std::string, UsageError> output;
     try {
         output = BuildRequestedPlan(request);
@@ -382,16 +356,10 @@ int RunPlanCommand(std::span<const std::string_view> args) {
         std::fprintf(stderr, "quillfen-report: %s\n", error->message.c_str());
         return 2;
     }
-
     const std::string& bytes = std::get<std::string>(output);
-    if (!request.outputPath) {
-        return WriteToStandardOutput(bytes);
-    }
-    std::string reason;
-    if (!WriteFileAtomically(*request.outputPath, bytes, reason)) {
-        std::fprintf(stderr, "quillfen-report: cannot write %s: %s\n",
-                     Shown(*request.outputPath).c_str(), reason.c_str());
+    if (bytes.empty() && request.output.format == OutputFormat::Pdf) {
+        std::fprintf(stderr, "quillfen-report: the PDF could not be made\n");
         return 1;
     }
-    return 0;
+    return WriteCommandOutput(request.output, bytes);
 }

@@ -14,15 +14,12 @@
 // `quillfen-report plan`: a repayment plan with overpayments, lump sums, rate
 // changes, an interest-only part and whole pennies.
 
-enum class PlanFormat { Text, Csv, Html, Pdf };
-
 // What `quillfen-report plan` was asked for, with the argument texts that gave
 // each input so that a refusal of the plan names the argument as typed.
 struct PlanRequest {
     LoanTerms terms;
     PlanExtras extras;
-    PlanFormat format = PlanFormat::Text;
-    std::optional<std::string> outputPath; // standard output when absent
+    OutputOptions output{OutputFormat::Text, std::nullopt};
 
     std::string amountText, downText, yearsText, periodicityText, rateText;
     std::string overpayText, fromText, toText, interestOnlyText, allowanceText;
@@ -36,8 +33,9 @@ using ParsedPlanCommand = std::variant<PlanRequest, HelpRequest, UsageError>;
 // defaults apply, with either of them the mortgage's (paid monthly).
 ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args);
 
-// The bytes of the requested output (text, CSV or HTML), or the refusal of
-// the plan as a one-line usage error naming the argument.
+// The bytes of the requested output (text, CSV, HTML or PDF), or the refusal
+// of the plan as a one-line usage error naming the argument. An empty PDF
+// could not be made.
 std::variant<std::string, UsageError> BuildRequestedPlan(const PlanRequest& request);
 
 std::string_view PlanCommandUsage();

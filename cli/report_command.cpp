@@ -2,85 +2,114 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <locale.h>
+#include <new>
+#include <stdexcept>
 
 #include "calc/pay_periodicity.h"
 #include "calc/payment_calculator.h"
+#include "cli/output_writer.h"
+#include "cli/pdf_output.h"
+#include "plan/loan_plan.h"
 #include "report/currency.h"
+#include "report/report_limits.h"
+#include "report/report_title.h"
+#include "report/schedule_csv.h"
 
 namespace {
 
-constexpr std::string_view kUsage =
+constexpr std::string_view kUsageHead =
     "Usage:\n"
     "  quillfen-report loan [--amount X] [--years N] [--rate R] [--periodicity NAME]\n"
-    "                       [--currency dollar|euro|pound] [--amortization] [--output FILE]\n"
+    "                       [--currency dollar|euro|pound] [--amortization] [OUTPUT]\n"
     "  quillfen-report mortgage [--price X] [--down PERCENT] [--years N] [--rate R]\n"
-    "                       [--currency dollar|euro|pound] [--amortization] [--output FILE]\n"
-    "  quillfen-report --help\n"
+    "                       [--currency dollar|euro|pound] [--amortization] [OUTPUT]\n"
+    "  quillfen-report plan ... (a repayment plan: see quillfen-report plan --help)\n"
+    "  quillfen-report --help | --version\n"
     "\n"
-    "Writes the HTML payment report to standard output, or to FILE.\n"
+    "Writes the payment report to standard output, or to FILE. OUTPUT options:\n";
+
+constexpr std::string_view kUsageTail =
+    "\n"
     "NAME is one of: Weekly, Bi-weekly, Monthly, Bi-monthly, Quarterly, Semi-annually, Annual.\n"
     "Defaults: loan 250000, 15 years, 8 %, Monthly, dollar;\n"
     "          mortgage 150000, 15 % down, 20 years, 5 %, dollar.\n"
     "Exit status: 0 success, 1 the report could not be written, 2 bad arguments.\n";
 
-bool IsKnownPeriodicity(std::string_view name) {
-    for (int i = 0; i < kPayPeriodicityCount; ++i) {
-        if (name == PeriodicityName(static_cast<PayPeriodicity>(i))) {
-            return true;
-        }
+std::string_view WithoutPlusSign(std::string_view text, bool& valid) {
+    valid = true;
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        valid = !text.empty() && text.front() != '-' && text.front() != '+';
     }
-    return false;
+    return text;
 }
 
-UsageError Error(std::string_view option, std::string_view value, std::string_view problem) {
-    std::string message(option);
-    message += ": '";
-    message += value;
-    message += "' ";
-    message += problem;
-    return {message};
+// strtod in the "C" locale, for the one case from_chars leaves open: a number
+// out of range, which is either too large (HUGE_VAL) or rounds to zero.
+double ReadOutOfRangeNumber(std::string_view text) {
+    static const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", nullptr);
+    const std::string copy(text);
+    return ::strtod_l(copy.c_str(), nullptr, cLocale);
+}
+
+UsageError TooLarge(bool schedule) {
+    return {ReportTooLargeMessage(schedule)};
 }
 
 } // namespace
 
-std::string_view ReportCommandUsage() { return kUsage; }
+std::string_view ReportCommandUsage() {
+    static const std::string usage =
+        std::string(kUsageHead) + std::string(OutputOptionsHelp()) + std::string(kUsageTail);
+    return usage;
+}
 
-std::optional<double> ParseStrictNumber(std::string_view text) {
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-            return std::nullopt;
-        }
-    }
+StrictNumber<double> ParseStrictNumber(std::string_view text) {
+    bool valid = false;
+    text = WithoutPlusSign(text, valid);
     double value = 0.0;
     const auto [end, ec] =
         std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
-        !std::isfinite(value)) {
-        return std::nullopt;
+    if (!valid || text.empty() || end != text.data() + text.size() ||
+        (ec != std::errc() && ec != std::errc::result_out_of_range)) {
+        return NumberError::NotANumber;
+    }
+    if (ec == std::errc::result_out_of_range) {
+        value = ReadOutOfRangeNumber(text);
+    }
+    if (std::isnan(value)) {
+        return NumberError::NotANumber;
+    }
+    if (std::isinf(value)) {
+        return NumberError::OutOfRange;
     }
     return value;
 }
 
-std::optional<long long> ParseStrictInteger(std::string_view text) {
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-            return std::nullopt;
-        }
-    }
+StrictNumber<long long> ParseStrictInteger(std::string_view text) {
+    bool valid = false;
+    text = WithoutPlusSign(text, valid);
     long long value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
+    if (!valid || text.empty() || end != text.data() + text.size()) {
+        return NumberError::NotANumber;
+    }
+    if (ec == std::errc::result_out_of_range) {
+        return NumberError::OutOfRange;
+    }
+    if (ec != std::errc()) {
+        return NumberError::NotANumber;
     }
     return value;
 }
 
 ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
     if (args.empty()) {
-        return UsageError{"missing command: loan or mortgage (see --help)"};
+        return UsageError{"missing command: loan, mortgage or plan (see --help)"};
     }
     if (args[0] == "--help" || args[0] == "-h") {
         return HelpRequest{};
@@ -92,14 +121,27 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
     } else if (args[0] == "mortgage") {
         request.terms = DefaultMortgageTerms();
     } else {
-        return UsageError{std::string(args[0]) + ": unknown command (expected loan or mortgage)"};
+        return UsageError{EscapedForMessage(args[0]) +
+                          ": unknown command (expected loan, mortgage or plan)"};
     }
     LoanTerms& terms = request.terms;
     const bool isLoan = terms.kind == LoanKind::Loan;
+    const std::string command(args[0]);
     std::string_view yearsText; // the defaults always fit, so only a given --years is named
+    bool optionsEnded = false;
 
     for (std::size_t i = 1; i < args.size(); ++i) {
         std::string_view option = args[i];
+        if (optionsEnded || !option.starts_with('-') || option == "-") {
+            std::string message(1, '\'');
+            message += EscapedForMessage(option);
+            message += "': unexpected argument (see --help)";
+            return UsageError{message};
+        }
+        if (option == "--") {
+            optionsEnded = true;
+            continue;
+        }
         std::optional<std::string_view> inlineValue;
         if (const auto eq = option.find('='); option.starts_with("--") && eq != option.npos) {
             inlineValue = option.substr(eq + 1);
@@ -117,14 +159,13 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
             continue;
         }
 
-        const bool takesValue =
-            option == "--years" || option == "--rate" || option == "--currency" ||
-            option == "--output" ||
-            (isLoan && (option == "--amount" || option == "--periodicity")) ||
-            (!isLoan && (option == "--price" || option == "--down"));
+        const bool takesValue = option == "--years" || option == "--rate" ||
+                                option == "--currency" || IsOutputOption(option) ||
+                                (isLoan && (option == "--amount" || option == "--periodicity")) ||
+                                (!isLoan && (option == "--price" || option == "--down"));
         if (!takesValue) {
-            return UsageError{std::string(option) + ": unknown option for " +
-                              std::string(args[0]) + " (see --help)"};
+            return UsageError{EscapedForMessage(option) + ": unknown option for " + command +
+                              " (see --help)"};
         }
         std::string_view value;
         if (inlineValue) {
@@ -135,55 +176,108 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
             return UsageError{std::string(option) + ": missing value"};
         }
 
-        if (option == "--amount" || option == "--price" || option == "--down" ||
-            option == "--rate") {
-            const std::optional<double> number = ParseStrictNumber(value);
-            if (!number) {
-                return Error(option, value, "is not a finite number");
+        if (IsOutputOption(option)) {
+            if (auto error = ApplyOutputOption(option, value, request.output)) {
+                return *error;
             }
-            (option == "--down" ? terms.percentDown
+        } else if (option == "--amount" || option == "--price" || option == "--down" ||
+                   option == "--rate") {
+            const StrictNumber<double> number = ParseStrictNumber(value);
+            if (const auto* error = std::get_if<NumberError>(&number)) {
+                return ArgumentError(option, value,
+                                     *error == NumberError::OutOfRange ? "is out of range"
+                                                                       : "is not a number");
+            }
+            (option == "--down"   ? terms.percentDown
              : option == "--rate" ? terms.annualRate
-                                  : terms.amount) = *number;
+                                  : terms.amount) = std::get<double>(number);
         } else if (option == "--years") {
-            const std::optional<long long> years = ParseStrictInteger(value);
-            if (!years) {
-                return Error(option, value, "is not an integer");
+            const StrictNumber<long long> years = ParseStrictInteger(value);
+            if (const auto* error = std::get_if<NumberError>(&years)) {
+                return ArgumentError(option, value,
+                                     *error == NumberError::OutOfRange ? "is out of range"
+                                                                       : "is not an integer");
             }
-            if (*years < std::numeric_limits<std::int32_t>::min() ||
-                *years > std::numeric_limits<std::int32_t>::max()) {
-                return Error(option, value, "is out of range");
+            const long long count = std::get<long long>(years);
+            if (count < std::numeric_limits<std::int32_t>::min() ||
+                count > std::numeric_limits<std::int32_t>::max()) {
+                return ArgumentError(option, value, "is out of range");
             }
-            terms.years = static_cast<std::int32_t>(*years);
+            terms.years = static_cast<std::int32_t>(count);
             yearsText = value;
         } else if (option == "--periodicity") {
-            if (!IsKnownPeriodicity(value)) {
-                return Error(option, value,
-                             "is not a periodicity (Weekly, Bi-weekly, Monthly, Bi-monthly, "
-                             "Quarterly, Semi-annually, Annual)");
+            if (!IsPeriodicityName(value)) {
+                return ArgumentError(option, value,
+                                     "is not a periodicity (Weekly, Bi-weekly, Monthly, "
+                                     "Bi-monthly, Quarterly, Semi-annually, Annual)");
             }
             terms.periodicity = PeriodicityFromName(std::string(value));
-        } else if (option == "--currency") {
+        } else { // --currency
             if (!IsCurrencyName(value)) {
-                return Error(option, value, "is not a currency (dollar, euro, pound)");
+                return ArgumentError(option, value, "is not a currency (dollar, euro, pound)");
             }
             terms.currency = value;
-        } else { // --output
-            if (value.empty()) {
-                return UsageError{"--output: the file name is empty"};
-            }
-            request.outputPath = std::string(value);
         }
     }
 
-    // The number of payment periods is a 32-bit count.
-    if (!PeriodCountFits(terms.years, PeriodsPerYear(terms.periodicity))) {
-        return Error("--years", yearsText,
-                     "gives more payment periods than fit in 32 bits");
+    // The pages' own check. A CSV is the whole schedule whatever
+    // --amortization says, but no document is laid out for it: only the
+    // number of payments bounds it.
+    const bool laidOutSchedule =
+        request.showAmortization && request.output.format != OutputFormat::Csv;
+    switch (CheckReportFits(terms.years, terms.periodicity, laidOutSchedule)) {
+    case ReportFit::Fits:
+        break;
+    case ReportFit::TooManyPayments:
+        return ArgumentError("--years", yearsText,
+                             "gives more payment periods than fit in 32 bits");
+    case ReportFit::TooLarge:
+        return TooLarge(laidOutSchedule);
     }
     return request;
 }
 
 std::string BuildRequestedReport(const ReportRequest& request) {
-    return NewCalculator(request.terms)
-        ->BuildReport(CurrencySymbolFromName(request.terms.currency), request.showAmortization);
+    if (request.output.format == OutputFormat::Csv) {
+        return ScheduleCsv(ComputeAgreedPlan(request.terms));
+    }
+    std::string html =
+        NewCalculator(request.terms)
+            ->BuildReport(CurrencySymbolFromName(request.terms.currency), request.showAmortization);
+    if (request.output.format == OutputFormat::Pdf) {
+        return PdfOfReport(html, PaymentReportTitle(request.terms.kind));
+    }
+    return html;
+}
+
+int RunReportCommand(std::span<const std::string_view> args) {
+    const ParsedCommand command = ParseReportCommand(args);
+    if (const auto* error = std::get_if<UsageError>(&command)) {
+        std::fprintf(stderr, "quillfen-report: %s\n", error->message.c_str());
+        return 2;
+    }
+    if (std::holds_alternative<HelpRequest>(command)) {
+        return WriteCommandOutput(OutputOptions{}, ReportCommandUsage());
+    }
+
+    const auto& request = std::get<ReportRequest>(command);
+    if (const auto error = CheckOutputTarget(request.output)) {
+        std::fprintf(stderr, "quillfen-report: %s\n", error->message.c_str());
+        return 2;
+    }
+    std::string document;
+    try {
+        document = BuildRequestedReport(request);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "quillfen-report: not enough memory for a report this long\n");
+        return 1;
+    } catch (const std::length_error&) {
+        std::fprintf(stderr, "quillfen-report: not enough memory for a report this long\n");
+        return 1;
+    }
+    if (document.empty() && request.output.format == OutputFormat::Pdf) {
+        std::fprintf(stderr, "quillfen-report: the PDF could not be made\n");
+        return 1;
+    }
+    return WriteCommandOutput(request.output, document);
 }

@@ -1,37 +1,43 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "calc/loan_terms.h"
+#include "cli/command_line.h"
+#include "cli/output_options.h"
 
-// What `quillfen-report` was asked for, once its arguments have been read.
+// What `quillfen-report loan|mortgage` was asked for, once its arguments have
+// been read.
 struct ReportRequest {
     LoanTerms terms;
     bool showAmortization = false;
-    std::optional<std::string> outputPath; // standard output when absent
+    OutputOptions output;
 };
 
 struct HelpRequest {};
 
-// A bad command line: one line, naming the offending argument.
-struct UsageError {
-    std::string message;
-};
-
 using ParsedCommand = std::variant<ReportRequest, HelpRequest, UsageError>;
 
-// Reads the arguments after the program name. Defaults are those of the pages.
+// Reads the arguments after the program name. Defaults are those of the
+// pages. A report too long to make is refused as the pages refuse it.
 ParsedCommand ParseReportCommand(std::span<const std::string_view> args);
 
-// The report's exact bytes for a request that parsed.
+// The requested document's bytes: the HTML report exactly as the pages make
+// it, the schedule as CSV, or the report as PDF.
 std::string BuildRequestedReport(const ReportRequest& request);
 
 std::string_view ReportCommandUsage();
 
-// Strict readers: the whole text must be the number, with no blanks around it.
-std::optional<double> ParseStrictNumber(std::string_view text);
-std::optional<long long> ParseStrictInteger(std::string_view text);
+// Runs the command: reads the arguments, writes the document, and returns
+// the exit status (0 done, 1 not written, 2 bad arguments).
+int RunReportCommand(std::span<const std::string_view> args);
+
+// Strict readers: the whole text must be the number, with no blanks around
+// it. A number too small to represent reads as zero, as it rounds.
+enum class NumberError { NotANumber, OutOfRange };
+template <typename T> using StrictNumber = std::variant<T, NumberError>;
+StrictNumber<double> ParseStrictNumber(std::string_view text);
+StrictNumber<long long> ParseStrictInteger(std::string_view text);

@@ -22,3 +22,13 @@ ReportFit CheckReportFits(std::int32_t years, PayPeriodicity periodicity, bool b
     }
     return ReportFit::Fits;
 }
+
+std::string ReportTooLargeMessage(bool bShowAmortization) {
+    if (bShowAmortization) {
+        return "The amortization schedule would have more than " +
+               std::to_string(kMaxShownScheduleRows) +
+               " rows, too many to show. Please enter fewer years, or clear \"Show amortization\".";
+    }
+    return "There would be more than " + std::to_string(kMaxCalculatedPeriods) +
+           " payments, too many to calculate. Please enter fewer years.";
+}

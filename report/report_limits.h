@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "calc/loan_terms.h"
 #include "calc/pay_periodicity.h"
@@ -26,3 +27,6 @@ std::int64_t ScheduleRowCount(std::int32_t years, PayPeriodicity periodicity);
 inline constexpr std::int64_t kMaxShownScheduleRows = 25'000;
 
 ReportFit CheckReportFits(std::int32_t years, PayPeriodicity periodicity, bool bShowAmortization);
+
+// Why a report that is TooLarge cannot be made, in one sentence for the user.
+std::string ReportTooLargeMessage(bool bShowAmortization);

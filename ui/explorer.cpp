@@ -4,12 +4,16 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+
+#include "paged/paged_report.h"
+#include "paged/placeholder_resource.h"
+#include "paged/report_style.h"
 
 namespace {
 
@@ -50,6 +54,17 @@ CExplorer1::CExplorer1(QWidget* parent) : QTextBrowser(parent) {
     document()->setDocumentMargin(kPageMargin);
     m_loadTimer.setInterval(0);
     connect(&m_loadTimer, &QTimer::timeout, this, &CExplorer1::InsertPendingPieces);
+
+    // Qt rounds the width of a document up, so a table of width 100% often
+    // overflows the view by a pixel. An overflow no wider than the page
+    // margin is only margin, never content: a browser shows no scroll bar for
+    // it, and neither does this view.
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this](int minimum, int maximum) {
+                if (maximum > minimum && maximum - minimum <= document()->documentMargin()) {
+                    horizontalScrollBar()->setRange(0, 0);
+                }
+            });
 }
 
 bool CExplorer1::Navigate(const QString& url) {
@@ -110,23 +125,6 @@ bool CExplorer1::Load(const QByteArray& source) {
     return true;
 }
 
-QString CExplorer1::StyleRulesOf(const QString& html) {
-    static const QRegularExpression styleElement(
-        QStringLiteral("<style[^>]*>(.*?)</style\\s*>"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    QString rules;
-    auto matches = styleElement.globalMatch(html);
-    while (matches.hasNext()) {
-        QString body = matches.next().captured(1);
-        // CSS ignores these markers where a rule may start; Qt's parser does not.
-        body.replace(QLatin1StringView("<!--"), QLatin1StringView(" "));
-        body.replace(QLatin1StringView("-->"), QLatin1StringView(" "));
-        rules += body;
-        rules += u'\n';
-    }
-    return rules;
-}
-
 // A long document is shown in pieces. Only the rows of the last table are
 // split (between rows, each later piece re-opening that table with the same
 // tag), so every piece is complete HTML; a document of another shape, or one
@@ -150,7 +148,8 @@ void CExplorer1::PlanPieces() {
 
     qsizetype begin = 0;
     qsizetype target = tagEnd + kFirstPieceChars;
-    for (qsizetype split = NextRowStart(text, target); split > 0; split = NextRowStart(text, target)) {
+    for (qsizetype split = NextRowStart(text, target); split > 0;
+         split = NextRowStart(text, target)) {
         m_pieces.push_back({begin, split});
         begin = split;
         target = split + kPieceChars;
@@ -217,9 +216,9 @@ void CExplorer1::MatchColumnsOfFirstTable() {
         }
         std::vector<qreal> lefts;
         for (int column = 0; column < columns; ++column) {
-            lefts.push_back(layout->blockBoundingRect(
-                                      table->cellAt(row, column).firstCursorPosition().block())
-                                .left());
+            lefts.push_back(
+                layout->blockBoundingRect(table->cellAt(row, column).firstCursorPosition().block())
+                    .left());
         }
         const QRectF frame = layout->frameBoundingRect(table);
         const qreal inset = lefts.front() - frame.left();
@@ -233,8 +232,8 @@ void CExplorer1::MatchColumnsOfFirstTable() {
         }
         m_columnWidths.clear();
         for (int column = 0; column < columns; ++column) {
-            m_columnWidths.append(
-                QTextLength(QTextLength::PercentageLength, 100.0 * (lefts[column + 1] - lefts[column]) / total));
+            m_columnWidths.append(QTextLength(QTextLength::PercentageLength,
+                                              100.0 * (lefts[column + 1] - lefts[column]) / total));
         }
         QTextTableFormat format = table->format();
         format.setColumnWidthConstraints(m_columnWidths);
@@ -268,8 +267,7 @@ void CExplorer1::FinishLoading() {
 }
 
 void CExplorer1::PrintDocument(QPrinter* printer) {
-    FinishLoading();
-    document()->print(printer);
+    PaintReportPages(m_source, *printer);
 }
 
 bool CExplorer1::ExecWB(int cmdId, int execOpt) {
@@ -277,8 +275,13 @@ bool CExplorer1::ExecWB(int cmdId, int execOpt) {
     if (!m_bLoaded) {
         return false;
     }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(m_documentName);
+    if (printer.printerName().isEmpty()) {
+        // No printer to say otherwise (printing to a file): A4.
+        printer.setPageSize(QPageSize(QPageSize::A4));
+    }
     if (cmdId == OLECMDID_PRINT) {
-        QPrinter printer(QPrinter::HighResolution);
         QPrintDialog dialog(&printer, this);
         if (dialog.exec() == QDialog::Accepted) {
             PrintDocument(&printer);
@@ -286,7 +289,6 @@ bool CExplorer1::ExecWB(int cmdId, int execOpt) {
         return true;
     }
     if (cmdId == OLECMDID_PRINTPREVIEW) {
-        QPrinter printer(QPrinter::HighResolution);
         QPrintPreviewDialog preview(&printer, this);
         connect(&preview, &QPrintPreviewDialog::paintRequested, this, &CExplorer1::PrintDocument);
         preview.exec();
@@ -296,7 +298,6 @@ bool CExplorer1::ExecWB(int cmdId, int execOpt) {
 }
 
 QVariant CExplorer1::loadResource(int type, const QUrl& name) {
-    Q_UNUSED(type);
     Q_UNUSED(name);
-    return QVariant();
+    return PlaceholderResource(type);
 }

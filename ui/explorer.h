@@ -62,15 +62,16 @@ public:
     // Shows the rest of the document at once.
     void FinishLoading();
 
-    // Prints the whole document (used by print and by the preview).
+    // Prints the whole document (used by print and by the preview), laid
+    // out for the printer's pages as a web browser prints it.
     void PrintDocument(QPrinter* printer);
 
-    // The style rules of the source's <style> elements, with the comment
-    // markers that hide them from old browsers removed.
-    static QString StyleRulesOf(const QString& html);
+    // The name of the print job (and the title of a PDF printed to a file).
+    void SetDocumentName(const QString& name) { m_documentName = name; }
 
     // Nothing is loaded from the network or the disk: every resource the
-    // document names (images, style sheets) is missing.
+    // document names (images, style sheets) is an empty placeholder, so that
+    // Qt never falls back to opening the file itself.
     QVariant loadResource(int type, const QUrl& name) override;
 
 signals:
@@ -95,7 +96,8 @@ private:
     void ApplyContinuationFormat(QTextTable* table);
 
     QByteArray m_source;
-    QString m_display;          // the source decoded for display
+    QString m_documentName;
+    QString m_display;           // the source decoded for display
     QString m_continuedTableTag; // opening tag of the table that spans pieces
     std::vector<Piece> m_pieces;
     std::size_t m_nextPiece = 0;

@@ -7,26 +7,12 @@
 #include <QWidget>
 
 #include "calc/payment_calculator.h"
+#include "plan/loan_plan.h"
 #include "platform/field_exchange.h"
-#include "report/currency.h"
 #include "platform/message_box.h"
+#include "report/currency.h"
 #include "report/report_limits.h"
 #include "ui/report_dialog.h"
-
-namespace {
-
-QString TooLargeMessage(bool bShowAmortization) {
-    if (bShowAmortization) {
-        return QStringLiteral("The amortization schedule would have more than %1 rows, too many "
-                              "to show. Please enter fewer years, or clear \"Show amortization\".")
-            .arg(kMaxShownScheduleRows);
-    }
-    return QStringLiteral("There would be more than %1 payments, too many to calculate. Please "
-                          "enter fewer years.")
-        .arg(kMaxCalculatedPeriods);
-}
-
-} // namespace
 
 const char* TooManyPaymentsMessage(bool bNegative) {
     if (bNegative) {
@@ -47,7 +33,8 @@ bool AcceptReportLength(FieldExchange& dx, int yearsId, std::int32_t years,
         return false;
     case ReportFit::TooLarge:
         // The report cannot be made: the error box, as for any failure to build it.
-        dx.Fail(yearsId, TooLargeMessage(bShowAmortization), MessageIcon::Stop);
+        dx.Fail(yearsId, QString::fromStdString(ReportTooLargeMessage(bShowAmortization)),
+                MessageIcon::Stop);
         return false;
     }
     return false;
@@ -58,6 +45,7 @@ void ShowPaymentReport(const LoanTerms& terms, bool bShowAmortization) {
     try {
         dlg.m_strHtml = NewCalculator(terms)->BuildReport(CurrencySymbolFromName(terms.currency),
                                                           bShowAmortization);
+        dlg.m_plan = ComputeAgreedPlan(terms);
     } catch (const std::bad_alloc&) {
         ShowErrorBox(QApplication::activeWindow(), QStringLiteral("Out of memory."));
         return;

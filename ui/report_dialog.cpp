@@ -1,25 +1,77 @@
 #include "ui/report_dialog.h"
 
 #include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QShortcut>
+#include <QThread>
 
+#include "fileio/safe_file_write.h"
+#include "paged/paged_report.h"
 #include "platform/control_id.h"
+#include "platform/file_error.h"
 #include "platform/message_box.h"
-#include "platform/safe_file_write.h"
 #include "platform/standard_ids.h"
+#include "report/report_title.h"
+#include "report/schedule_csv.h"
 #include "res/report_dialog_template.h"
 
 namespace {
 
-// The save dialog's file types, "All files" first and selected. "*" rather
-// than "*.*", which here would hide every file without an extension.
-const QStringList& ReportFileFilters() {
-    static const QStringList filters{QStringLiteral("All files (*)"),
-                                     QStringLiteral("HTML files (*.htm)")};
-    return filters;
+enum class SaveFormat { Html, Pdf, Csv };
+
+struct FileType {
+    QString filter;
+    QString suffix; // appended to a name typed without one
+    SaveFormat format;
+};
+
+// The save dialog's file types, "All files" first and selected; both it and
+// "HTML files" save the report's bytes. "*" rather than "*.*", which here
+// would hide every file without an extension.
+std::vector<FileType> ReportFileTypes(bool withSchedule) {
+    std::vector<FileType> types{
+        {QStringLiteral("All files (*)"), QStringLiteral("htm"), SaveFormat::Html},
+        {QStringLiteral("HTML files (*.htm)"), QStringLiteral("htm"), SaveFormat::Html},
+        {QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf"), SaveFormat::Pdf},
+    };
+    if (withSchedule) {
+        types.push_back({QStringLiteral("Amortization schedule, CSV (*.csv)"),
+                         QStringLiteral("csv"), SaveFormat::Csv});
+    }
+    return types;
+}
+
+const FileType& TypeOfFilter(const std::vector<FileType>& types, const QString& filter) {
+    for (const FileType& type : types) {
+        if (type.filter == filter) {
+            return type;
+        }
+    }
+    return types.front();
+}
+
+// The report as a PDF, made on a thread of its own: the longest reports take
+// seconds to lay out, and the window keeps painting meanwhile. Input waits
+// until the PDF is made.
+QByteArray PdfWhileTheWindowPaints(const QByteArray& html, const QString& title) {
+    QByteArray pdf;
+    QEventLoop loop;
+    const std::unique_ptr<QThread> worker(QThread::create([&] { pdf = ReportPdf(html, title); }));
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    worker->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    QApplication::restoreOverrideCursor();
+    return pdf;
 }
 
 } // namespace
@@ -28,8 +80,10 @@ CReportDialog::CReportDialog(QWidget* pParent) : QDialog(pParent) {
     m_layout.m_pOwner = this;
 
     const bool built = BuildDialogFromTemplate(
-        this, ReportDialogTemplate(), [this](const ControlTemplate& control, QWidget* parent) -> QWidget* {
-            if (control.kind != ControlClass::Custom || control.customClass != kBrowserControlClass) {
+        this, ReportDialogTemplate(),
+        [this](const ControlTemplate& control, QWidget* parent) -> QWidget* {
+            if (control.kind != ControlClass::Custom ||
+                control.customClass != kBrowserControlClass) {
                 return nullptr;
             }
             m_browser.setParent(parent);
@@ -54,6 +108,19 @@ CReportDialog::CReportDialog(QWidget* pParent) : QDialog(pParent) {
         if (auto* button = qobject_cast<QPushButton*>(FindControl(this, command.id))) {
             connect(button, &QPushButton::clicked, this, command.handler);
         }
+    }
+
+    const struct {
+        QKeyCombination keys;
+        void (CReportDialog::*handler)();
+    } shortcuts[] = {
+        {Qt::CTRL | Qt::Key_P, &CReportDialog::OnBnClickedPrint},
+        {Qt::CTRL | Qt::Key_S, &CReportDialog::OnBnClickedSaveAs},
+        {Qt::CTRL | Qt::Key_W, &CReportDialog::OnBnClickedClose},
+    };
+    for (const auto& shortcut : shortcuts) {
+        connect(new QShortcut(QKeySequence(shortcut.keys), this), &QShortcut::activated, this,
+                shortcut.handler);
     }
 }
 
@@ -85,6 +152,7 @@ void CReportDialog::OnInitDialog() {
     m_layout.AddMoveY(IDC_PRINT_PREVIEW);
     m_layout.AddMoveY(IDC_SAVE_AS);
 
+    m_browser.SetDocumentName(DocumentTitle());
     m_browser.Navigate(QStringLiteral("about:blank"));
 
     if (QWidget* close = FindControl(this, IDOK)) {
@@ -122,11 +190,25 @@ void CReportDialog::OnDocumentComplete(const void* pDisp, const QString& url) {
     }
 }
 
-void CReportDialog::OnBnClickedClose() { accept(); }
+QString CReportDialog::DocumentTitle() const {
+    if (!m_plan) {
+        return windowTitle();
+    }
+    const std::string_view title = PaymentReportTitle(m_plan->terms.kind);
+    return QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size()));
+}
 
-void CReportDialog::accept() { done(IDOK); }
+void CReportDialog::OnBnClickedClose() {
+    accept();
+}
 
-void CReportDialog::reject() { done(IDCANCEL); }
+void CReportDialog::accept() {
+    done(IDOK);
+}
+
+void CReportDialog::reject() {
+    done(IDCANCEL);
+}
 
 void CReportDialog::OnBnClickedPrint() {
     m_browser.ExecWB(OLECMDID_PRINT, OLECMDEXECOPT_PROMPTUSER);
@@ -137,22 +219,55 @@ void CReportDialog::OnBnClickedPrintPreview() {
 }
 
 void CReportDialog::OnBnClickedSaveAs() {
+    const std::vector<FileType> types = ReportFileTypes(m_plan.has_value());
+    QStringList filters;
+    for (const FileType& type : types) {
+        filters.append(type.filter);
+    }
     // A new dialog every time: it always opens with an empty file name.
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(ReportFileFilters());
-    dialog.selectNameFilter(ReportFileFilters().front());
-    dialog.setDefaultSuffix(QStringLiteral("htm"));
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.front());
+    dialog.setDefaultSuffix(types.front().suffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, &types](const QString& filter) {
+                dialog.setDefaultSuffix(TypeOfFilter(types, filter).suffix);
+            });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
     const QString path = dialog.selectedFiles().front();
-    const QByteArray bytes(m_strHtml.data(), static_cast<qsizetype>(m_strHtml.size()));
-    const FileErrorCause cause = WriteFileSafely(path, bytes);
-    if (cause != FileErrorCause::None) {
-        ShowErrorBox(this, FileErrorText(cause, path));
+    const QByteArray html(m_strHtml.data(), static_cast<qsizetype>(m_strHtml.size()));
+
+    // The chosen type decides what is written, whatever the name's suffix.
+    QByteArray bytes;
+    switch (TypeOfFilter(types, dialog.selectedNameFilter()).format) {
+    case SaveFormat::Html:
+        bytes = html;
+        break;
+    case SaveFormat::Pdf: {
+        bytes = PdfWhileTheWindowPaints(html, DocumentTitle());
+        if (bytes.isEmpty()) {
+            ShowErrorBox(this, FileErrorText(FileErrorCause::Generic, path));
+            return;
+        }
+        break;
+    }
+    case SaveFormat::Csv: {
+        const std::string csv = ScheduleCsv(*m_plan);
+        bytes = QByteArray(csv.data(), static_cast<qsizetype>(csv.size()));
+        break;
+    }
+    }
+
+    const int error = WriteFileSafely(
+        QFile::encodeName(path).toStdString(),
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (error != 0) {
+        ShowErrorBox(this, FileErrorText(FileErrorCauseFromErrno(error), path));
     }
 }
 

@@ -1,18 +1,23 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <QDialog>
+
+#include "plan/loan_plan.h"
 
 #include "ui/anchor_layout.h"
 #include "ui/explorer.h"
 
 // The modal window that shows one report: the browser with the report, and
-// buttons to print it, preview it, save it as an .htm file and close. The
+// buttons to print it, preview it, save it (as the .htm file, a PDF, or the
+// schedule as CSV) and close. Ctrl+P prints, Ctrl+S saves, Ctrl+W closes. The
 // window can be resized and maximised; the browser grows with it and the
 // buttons stay at its bottom edge. Each report gets a new window.
 //
-// Use: construct, assign the report's bytes to m_strHtml, call DoModal.
+// Use: construct, assign the report's bytes to m_strHtml (and the plan it
+// was made from to m_plan), call DoModal.
 class CReportDialog : public QDialog {
     Q_OBJECT
 
@@ -39,6 +44,9 @@ public:
     CAnchorLayout m_layout;
     // The report's bytes, 8-bit text, assigned before the window opens.
     std::string m_strHtml;
+    // The calculation behind the report: the schedule a CSV file holds and the
+    // title of a PDF. A window given no plan offers no CSV.
+    std::optional<LoanPlan> m_plan;
 
     // Browser events (connected to m_browser).
     void OnNavigateComplete2(const void* pDisp, const QString& url);
@@ -58,6 +66,7 @@ protected:
 private:
     void PrepareWindow();
     void OnInitDialog();
+    QString DocumentTitle() const;
 
     bool m_bInitialised = false;
 };

@@ -17,6 +17,7 @@
 #include "modal_dialog_guard.h"
 #include "platform/control_id.h"
 #include "platform/standard_ids.h"
+#include "report/report_text.h"
 #include "ui/report_dialog.h"
 
 // The main window opened as the user sees it, with helpers to type into a
@@ -67,6 +68,10 @@ protected:
             ASSERT_NE(reportWindow, nullptr) << dialog->metaObject()->className();
             opened = true;
             report = reportWindow->m_strHtml;
+            // The window also has the calculation behind the report (for
+            // its PDF title and its CSV): the same payment.
+            ASSERT_TRUE(reportWindow->m_plan.has_value());
+            EXPECT_NE(report.find(FormatFixed2(reportWindow->m_plan->payment)), std::string::npos);
             // The main window takes no input while the report is open.
             EXPECT_EQ(QApplication::activeModalWidget(), dialog);
             reportWindow->reject();

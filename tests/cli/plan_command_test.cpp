@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/plan_command.h"
+#include "pdf_words.h"
 #include "plan/repayment_plan.h"
 #include "report/plan_report_html.h"
 #include "report/plan_summary_text.h"
@@ -59,8 +60,8 @@ TEST(ParsePlanCommand, OptionsReachThePlan) {
     EXPECT_EQ(extras.mode, OverpaymentMode::LowerPayment);
     EXPECT_TRUE(extras.wholePennies);
     EXPECT_EQ(extras.allowancePercent, 10.0);
-    EXPECT_EQ(request.format, PlanFormat::Csv);
-    EXPECT_EQ(request.outputPath, "plan.csv");
+    EXPECT_EQ(request.output.format, OutputFormat::Csv);
+    EXPECT_EQ(request.output.path, "plan.csv");
     EXPECT_EQ(std::get<std::string>(BuildRequestedPlan(request)),
               ScheduleCsv(Compute(request.terms, extras).plan));
 }
@@ -69,7 +70,7 @@ TEST(ParsePlanCommand, OptionsReachThePlan) {
 // for the mortgage's, paid monthly. The default output is the summary.
 TEST(ParsePlanCommand, DefaultsAreThoseOfThePages) {
     const auto loan = std::get<PlanRequest>(Parse({}));
-    EXPECT_EQ(loan.format, PlanFormat::Text);
+    EXPECT_EQ(loan.output.format, OutputFormat::Text);
     EXPECT_EQ(std::get<std::string>(BuildRequestedPlan(loan)),
               PlanSummaryText(Compute(DefaultLoanTerms(), {})));
 
@@ -90,14 +91,14 @@ struct BadPlan {
 // computed or written.
 TEST(ParsePlanCommand, BadArgumentsAreNamedInOneLine) {
     const BadPlan cases[] = {
-        {{"--rate", "5%"}, "--rate: '5%' is not a finite number"},
-        {{"--amount", "1e999"}, "--amount: '1e999' is not a finite number"},
+        {{"--rate", "5%"}, "--rate: '5%' is not a number"},
+        {{"--amount", "1e999"}, "--amount: '1e999' is out of range"},
         {{"--years", "99999999999"}, "--years: '99999999999' is not a whole number of years in range"},
         {{"--periodicity", "Daily"},
          "--periodicity: 'Daily' is not a periodicity (Weekly, Bi-weekly, Monthly, Bi-monthly, "
          "Quarterly, Semi-annually, Annual)"},
         {{"--currency", "yen"}, "--currency: 'yen' is not a currency (dollar, euro, pound)"},
-        {{"--overpay", "ten"}, "--overpay: 'ten' is not a finite number"},
+        {{"--overpay", "ten"}, "--overpay: 'ten' is not a number"},
         {{"--overpay", "10", "--from", "1.5"}, "--from: '1.5' is not a period number"},
         {{"--lump", "5000"}, "--lump: '5000' is not PERIOD:AMOUNT"},
         {{"--lump", "12:"}, "--lump: '12:' is not PERIOD:AMOUNT"},
@@ -111,7 +112,7 @@ TEST(ParsePlanCommand, BadArgumentsAreNamedInOneLine) {
         {{"--output"}, "--output: missing value"},
         {{"-o", ""}, "-o: the file name is empty"},
         {{"--amortization"}, "--amortization: unknown option for plan (see --help)"},
-        {{"--rate", "1\n2\x1b[31m"}, "--rate: '1\\x0a2\\x1b[31m' is not a finite number"},
+        {{"--rate", "1\n2\x1b[31m"}, "--rate: '1\\n2\\x1b[31m' is not a number"},
     };
     for (const BadPlan& c : cases) {
         const ParsedPlanCommand parsed = Parse(c.args);
@@ -148,8 +149,6 @@ TEST(BuildRequestedPlan, RefusalsNameTheArgumentAsTyped) {
         {{"--years", "500", "--periodicity", "Weekly", "--format", "html"},
          "--years: '500' gives a schedule too long for a printable plan (more than 25,000 rows); "
          "use --format csv"},
-        {{"--format", "pdf"},
-         "--format: 'pdf' is not available for plans yet; write --format html and print it"},
     };
     for (const BadPlan& c : cases) {
         const auto request = std::get<PlanRequest>(Parse(c.args));
@@ -239,6 +238,24 @@ TEST(PlanProgram, WritesTheRequestedFormat) {
     EXPECT_NE(run.out.find("quillfen-report plan"), std::string::npos);
 }
 
+// The printable plan on A4 pages, titled as the plan report, with its figures.
+TEST(PlanProgram, PdfIsThePlanReportOnPages) {
+    const RunResult run = RunPlan({"--overpay", "200", "--format", "pdf"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    ASSERT_TRUE(run.out.starts_with("%PDF-")) << run.out.substr(0, 20);
+    const PdfText pdf = ReadPdfText(run.out);
+    ASSERT_EQ(pdf.error, "");
+    EXPECT_EQ(pdf.title, kPlanReportTitle);
+    std::string text;
+    for (const PdfPage& page : pdf.pages) {
+        for (const PdfWord& word : page.words) {
+            text += word.text + " ";
+        }
+    }
+    EXPECT_NE(text.find("$2,389.13"), std::string::npos) << text.substr(0, 400);
+}
+
 TEST(PlanProgram, BadArgumentsGiveOneLineStatus2AndNothingWritten) {
     const fs::path dir = fs::temp_directory_path() / ("quillfen-plan-" + std::to_string(::getpid()));
     fs::create_directories(dir);
@@ -246,7 +263,7 @@ TEST(PlanProgram, BadArgumentsGiveOneLineStatus2AndNothingWritten) {
     const std::vector<std::vector<std::string>> cases = {
         {"--lump", "999:5", "--format", "html", "-o", target.string()},
         {"--rate", "5\nsecond line", "-o", target.string()},
-        {"--format", "pdf", "--output", target.string()},
+        {"--format", "pdf", "--overpay", "-1", "--output", target.string()},
         {"--output", target.string(), "stray"},
     };
     for (const std::vector<std::string>& args : cases) {

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -6,16 +7,22 @@
 
 #include "calc/payment_calculator.h"
 #include "cli/report_command.h"
+#include "plan/loan_plan.h"
+#include "report/report_limits.h"
+#include "report/schedule_csv.h"
 
 namespace {
 
-ParsedCommand Parse(std::vector<std::string_view> args) { return ParseReportCommand(args); }
+ParsedCommand Parse(std::vector<std::string_view> args) {
+    return ParseReportCommand(args);
+}
 
 TEST(ParseReportCommand, DefaultsAreThoseOfThePages) {
     const auto loan = std::get<ReportRequest>(Parse({"loan"}));
     CLoanCalculator loanCalculator(250000.0, 8.0, 15, Monthly);
     EXPECT_EQ(BuildRequestedReport(loan), loanCalculator.BuildReport("$", false));
-    EXPECT_FALSE(loan.outputPath.has_value());
+    EXPECT_FALSE(loan.output.path.has_value());
+    EXPECT_EQ(loan.output.format, OutputFormat::Html);
 
     const auto mortgage = std::get<ReportRequest>(Parse({"mortgage"}));
     CMortgagePaymentCalculator mortgageCalculator(150000.0, 5.0, 20, Monthly, 15.0);
@@ -23,9 +30,9 @@ TEST(ParseReportCommand, DefaultsAreThoseOfThePages) {
 }
 
 TEST(ParseReportCommand, EveryOptionReachesTheReport) {
-    const auto loan = std::get<ReportRequest>(Parse({"loan", "--amount", "1000", "--years=1",
-                                                     "--rate", "10", "--periodicity", "Annual",
-                                                     "--currency", "euro", "--amortization"}));
+    const auto loan = std::get<ReportRequest>(
+        Parse({"loan", "--amount", "1000", "--years=1", "--rate", "10", "--periodicity", "Annual",
+               "--currency", "euro", "--amortization"}));
     CLoanCalculator loanCalculator(1000.0, 10.0, 1, Annual);
     EXPECT_EQ(BuildRequestedReport(loan), loanCalculator.BuildReport("&#8364;", true));
 
@@ -34,7 +41,7 @@ TEST(ParseReportCommand, EveryOptionReachesTheReport) {
                "--currency", "pound", "--output", "out.htm"}));
     CMortgagePaymentCalculator mortgageCalculator(1250.0, 12.0, -5, Monthly, 20.0);
     EXPECT_EQ(BuildRequestedReport(mortgage), mortgageCalculator.BuildReport("&#8356;", false));
-    EXPECT_EQ(mortgage.outputPath, "out.htm");
+    EXPECT_EQ(mortgage.output.path, "out.htm");
 }
 
 TEST(ParseReportCommand, HelpWinsWherever) {
@@ -59,12 +66,24 @@ TEST_P(ParseReportCommandErrors, NameTheArgument) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseReportCommandErrors,
-    testing::Values(BadCommand{{}, "loan or mortgage"}, BadCommand{{"lease"}, "lease"},
-                    BadCommand{{"loan", "--price", "5"}, "--price"},     // mortgage-only option
+    testing::Values(BadCommand{{}, "loan, mortgage or plan"}, BadCommand{{"lease"}, "lease"},
+                    BadCommand{{"loan", "--price", "5"}, "--price"}, // mortgage-only option
                     BadCommand{{"mortgage", "--periodicity", "Weekly"}, "--periodicity"},
                     BadCommand{{"loan", "--colour", "red"}, "--colour"},
-                    BadCommand{{"loan", "--rate"}, "--rate"},             // value missing
-                    BadCommand{{"loan", "--rate", "7.5%"}, "7.5%"},       // not a whole number
+                    BadCommand{{"loan", "--rate"}, "--rate"},       // value missing
+                    BadCommand{{"loan", "--rate", "7.5%"}, "7.5%"}, // not a whole number
+                    BadCommand{{"loan", "--rate", "1e999"}, "out of range"},
+                    BadCommand{{"loan", "--years", "99999999999999999999"}, "out of range"},
+                    BadCommand{{"loan", "--years", "3000000000"}, "out of range"},
+                    BadCommand{{"loan", "--format", "docx"}, "docx"},
+                    BadCommand{{"loan", "--format"}, "--format"},
+                    BadCommand{{"loan", "-o", ""}, "-o"}, BadCommand{{"loan", "-o"}, "-o"},
+                    BadCommand{{"loan", "extra"}, "'extra': unexpected argument"},
+                    BadCommand{{"loan", "--", "--rate", "5"}, "'--rate': unexpected argument"},
+                    BadCommand{{"loan", "--currency", "a\nb"}, "'a\\nb'"},
+                    BadCommand{{"loan", "--currency", "a\x1b[2Jb"}, "'a\\x1b[2Jb'"},
+                    BadCommand{{"lo\nan"}, "lo\\nan: unknown command"},
+                    BadCommand{{"loan", "--col\nour"}, "--col\\nour: unknown option"},
                     BadCommand{{"loan", "--amount", " 1000"}, "--amount"},
                     BadCommand{{"loan", "--amount", "abc"}, "abc"},
                     BadCommand{{"loan", "--amount", "nan"}, "nan"},
@@ -78,34 +97,153 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCommand{{"loan", "--amortization=yes"}, "--amortization"},
                     BadCommand{{"loan", "--output", ""}, "--output"},
                     // 41297763 weekly years is one year more than 32 bits can count.
-                    BadCommand{{"loan", "--years", "41297763", "--periodicity", "Weekly"}, "41297763"},
+                    BadCommand{{"loan", "--years", "41297763", "--periodicity", "Weekly"},
+                               "41297763"},
                     BadCommand{{"mortgage", "--years", "-178956971"}, "-178956971"}));
 
 TEST(ParseStrictNumber, AcceptsWholeDecimalNumbersOnly) {
-    EXPECT_EQ(ParseStrictNumber("7.5"), 7.5);
-    EXPECT_EQ(ParseStrictNumber("+2"), 2.0);
-    EXPECT_EQ(ParseStrictNumber("-0.25"), -0.25);
-    EXPECT_EQ(ParseStrictNumber("1e3"), 1000.0);
-    EXPECT_EQ(ParseStrictNumber(".5"), 0.5);
-    for (std::string_view bad : {"", "+", "-", "1,5", "12abc", "0x10", "inf", "1e", "1 "}) {
-        EXPECT_FALSE(ParseStrictNumber(bad).has_value()) << bad;
+    const struct {
+        std::string_view text;
+        StrictNumber<double> read;
+    } cases[] = {
+        {"7.5", 7.5},
+        {"+2", 2.0},
+        {"-0.25", -0.25},
+        {"1e3", 1000.0},
+        {".5", 0.5},
+        // Too small to represent: rounds to zero, as any number does.
+        {"1e-400", 0.0},
+        {"-1e-400", -0.0},
+        {"4e-320", 4e-320}, // subnormal, kept
+        {"1e999", NumberError::OutOfRange},
+        {"-1e999", NumberError::OutOfRange},
+        {"inf", NumberError::OutOfRange},
+        {"nan", NumberError::NotANumber},
+        {"", NumberError::NotANumber},
+        {"+", NumberError::NotANumber},
+        {"-", NumberError::NotANumber},
+        {"+-3", NumberError::NotANumber},
+        {"1,5", NumberError::NotANumber},
+        {"12abc", NumberError::NotANumber},
+        {"0x10", NumberError::NotANumber},
+        {"1e", NumberError::NotANumber},
+        {"1 ", NumberError::NotANumber},
+        {"1e-400x", NumberError::NotANumber},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseStrictNumber(c.text), c.read) << c.text;
     }
 }
 
 TEST(ParseStrictInteger, AcceptsWholeIntegersOnly) {
-    EXPECT_EQ(ParseStrictInteger("15"), 15);
-    EXPECT_EQ(ParseStrictInteger("-5"), -5);
-    EXPECT_EQ(ParseStrictInteger("+7"), 7);
-    for (std::string_view bad : {"", "15.0", "1e2", "15 ", "x", "99999999999999999999"}) {
-        EXPECT_FALSE(ParseStrictInteger(bad).has_value()) << bad;
+    const struct {
+        std::string_view text;
+        StrictNumber<long long> read;
+    } cases[] = {
+        {"15", 15},
+        {"-5", -5},
+        {"+7", 7},
+        {"99999999999999999999", NumberError::OutOfRange},
+        {"-99999999999999999999", NumberError::OutOfRange},
+        {"", NumberError::NotANumber},
+        {"15.0", NumberError::NotANumber},
+        {"1e2", NumberError::NotANumber},
+        {"15 ", NumberError::NotANumber},
+        {"x", NumberError::NotANumber},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseStrictInteger(c.text), c.read) << c.text;
     }
 }
 
-TEST(ParseReportCommand, LargestLengthsThatFitAreAccepted) {
-    EXPECT_TRUE(std::holds_alternative<ReportRequest>(
-        Parse({"loan", "--years", "41297762", "--periodicity", "Weekly"})));
-    EXPECT_TRUE(std::holds_alternative<ReportRequest>(
-        Parse({"loan", "--years", "2147483647", "--periodicity", "Annual"})));
+// The pages' limits: at most 4,000,000 payments, and with the schedule laid
+// out at most 25,000 rows; a CSV (the schedule, not laid out) only the first.
+TEST(ParseReportCommand, RefusesWhatThePagesRefuseWithTheirMessage) {
+    const std::string payments = ReportTooLargeMessage(false);
+    const std::string rows = ReportTooLargeMessage(true);
+    const struct {
+        std::vector<std::string_view> args;
+        const std::string* refusal; // null when accepted
+    } cases[] = {
+        {{"loan", "--years", "76923", "--periodicity", "Weekly"}, nullptr}, // 3,999,996
+        {{"loan", "--years", "76924", "--periodicity", "Weekly"}, &payments},
+        {{"loan", "--years", "76924", "--periodicity", "Weekly", "--format", "csv"}, &payments},
+        {{"loan", "--years", "2147483647", "--periodicity", "Annual"}, &payments},
+        {{"loan", "--years", "471", "--periodicity", "Weekly", "--amortization"}, nullptr},
+        {{"loan", "--years", "472", "--periodicity", "Weekly", "--amortization"}, &rows},
+        {{"loan", "--years", "472", "--periodicity", "Weekly", "--amortization", "--format=pdf",
+          "-o", "x.pdf"},
+         &rows},
+        {{"loan", "--years", "472", "--periodicity", "Weekly", "--amortization", "--format", "csv"},
+         nullptr},
+        {{"mortgage", "--years", "2084", "--amortization"}, &rows},
+    };
+    for (const auto& c : cases) {
+        const ParsedCommand parsed = Parse(c.args);
+        if (c.refusal == nullptr) {
+            EXPECT_TRUE(std::holds_alternative<ReportRequest>(parsed)) << c.args[2];
+        } else {
+            ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << c.args[2];
+            EXPECT_EQ(std::get<UsageError>(parsed).message, *c.refusal);
+        }
+    }
+}
+
+TEST(ParseReportCommand, OutputOptionsInEveryForm) {
+    const struct {
+        std::vector<std::string_view> args;
+        OutputFormat format;
+        std::optional<std::string> path;
+    } cases[] = {
+        {{"loan"}, OutputFormat::Html, std::nullopt},
+        {{"loan", "--format", "pdf", "-o", "r.pdf"}, OutputFormat::Pdf, "r.pdf"},
+        {{"loan", "--format=csv", "--output=s.csv"}, OutputFormat::Csv, "s.csv"},
+        {{"loan", "--format", "csv", "--format", "html"}, OutputFormat::Html, std::nullopt},
+        // An option's value is taken as it is, even when it looks like an option.
+        {{"loan", "-o", "--rate"}, OutputFormat::Html, "--rate"},
+        {{"loan", "--amortization", "--"}, OutputFormat::Html, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto request = std::get<ReportRequest>(Parse(c.args));
+        EXPECT_EQ(request.output.format, c.format) << c.args.back();
+        EXPECT_EQ(request.output.path, c.path) << c.args.back();
+    }
+}
+
+TEST(ParseReportCommand, ARateTooSmallToRepresentIsZero) {
+    const auto request = std::get<ReportRequest>(Parse({"loan", "--rate", "1e-400"}));
+    EXPECT_EQ(request.terms.annualRate, 0.0);
+}
+
+TEST(BuildRequestedReport, CsvIsTheWholeScheduleWhateverAmortizationSays) {
+    const auto request = std::get<ReportRequest>(Parse({"mortgage", "--format", "csv"}));
+    EXPECT_EQ(BuildRequestedReport(request),
+              ScheduleCsv(ComputeAgreedPlan(DefaultMortgageTerms())));
+}
+
+TEST(EscapedForMessage, KeepsTextAndEscapesControls) {
+    const struct {
+        std::string_view text;
+        std::string_view shown;
+    } cases[] = {
+        {"plain text, 7.5% / ~", "plain text, 7.5% / ~"},
+        {"a\\nb", "a\\nb"},
+        {"two\nlines\r\n", "two\\nlines\\r\\n"},
+        {"tab\there", "tab\\there"},
+        {"\x1b[31mred", "\\x1b[31mred"},
+        {std::string_view("nul\0x", 5), "nul\\x00x"},
+        {"del\x7f", "del\\x7f"},
+        {"caf\xc3\xa9 \xe2\x82\xac", "caf\xc3\xa9 \xe2\x82\xac"}, // UTF-8 stays
+        {"c1 \xc2\x9b"
+         "2J",
+         "c1 \\xc2\\x9b2J"},                        // 8-bit CSI
+        {"latin1 \xe9t\xe9", "latin1 \\xe9t\\xe9"}, // not UTF-8
+        {"cut \xe2\x82", "cut \\xe2\\x82"},
+        {"overlong \xc0\xaf", "overlong \\xc0\\xaf"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EscapedForMessage(c.text), c.shown) << c.shown;
+    }
 }
 
 } // namespace

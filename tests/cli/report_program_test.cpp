@@ -1,6 +1,9 @@
 // The installed program as a script sees it: its bytes on standard output,
 // its exit statuses and its one-line errors.
 
+#include <fcntl.h>
+#include <stdlib.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -14,6 +17,10 @@
 #include <gtest/gtest.h>
 
 #include "calc/payment_calculator.h"
+#include "pdf_words.h"
+#include "plan/loan_plan.h"
+#include "report/report_limits.h"
+#include "report/schedule_csv.h"
 
 namespace fs = std::filesystem;
 
@@ -25,10 +32,13 @@ struct RunResult {
     std::string err;
 };
 
-RunResult RunProgram(const std::string& arguments) {
-    const fs::path errFile = fs::temp_directory_path() / ("quillfen-cli-err-" + std::to_string(::getpid()));
+// Runs the program through the shell: arguments may hold redirections, and
+// prefix runs before it (e.g. "ulimit -f 1;").
+RunResult RunProgram(const std::string& arguments, const std::string& prefix = "") {
+    const fs::path errFile =
+        fs::temp_directory_path() / ("quillfen-cli-err-" + std::to_string(::getpid()));
     const std::string command =
-        std::string(QUILLFEN_REPORT_PROGRAM) + " " + arguments + " 2>" + errFile.string();
+        prefix + std::string(QUILLFEN_REPORT_PROGRAM) + " " + arguments + " 2>" + errFile.string();
     FILE* pipe = ::popen(command.c_str(), "r");
     RunResult result{-1, {}, {}};
     std::array<char, 65536> buffer{};
@@ -87,6 +97,160 @@ TEST(ReportProgram, WritesToAFileOrFailsWithTheReason) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
     fs::remove_all(dir);
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+std::size_t LineCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// A folder of its own for each test, removed afterwards.
+class ReportProgramFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/quillfen-cli-XXXXXX";
+        ASSERT_NE(::mkdtemp(name), nullptr);
+        m_dir = name;
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+    std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_dir)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    fs::path m_dir;
+};
+
+TEST(ReportProgram, CsvIsTheScheduleRowByRow) {
+    const RunResult run = RunProgram("mortgage --format csv");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, ScheduleCsv(ComputeAgreedPlan(DefaultMortgageTerms())));
+    // As a spreadsheet reads it: a header, then 240 monthly rows of 8 fields.
+    std::istringstream lines(run.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "Period,Year,Annual rate %,Payment,Interest,Principal,Overpayment,Balance\r");
+    std::getline(lines, line);
+    EXPECT_EQ(line, "1,1,5,841.44,531.25,310.19,0.00,127189.81\r");
+    int rows = 1;
+    std::string last = line;
+    while (std::getline(lines, line)) {
+        ++rows;
+        last = line;
+        EXPECT_EQ(std::count(line.begin(), line.end(), ','), 7) << line;
+    }
+    EXPECT_EQ(rows, 240);
+    EXPECT_TRUE(last.starts_with("240,20,5,841.44,")) << last;
+    EXPECT_TRUE(last.ends_with(",0.00,0.00\r")) << last;
+}
+
+TEST(ReportProgram, PdfGoesToAPipeWithTheReportsFigures) {
+    const RunResult run = RunProgram("mortgage --amortization --format pdf");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    ASSERT_TRUE(run.out.starts_with("%PDF-")) << run.out.substr(0, 20);
+    EXPECT_TRUE(run.out.ends_with("%%EOF\n"));
+
+    const PdfText pdf = ReadPdfText(run.out);
+    ASSERT_EQ(pdf.error, "");
+    EXPECT_EQ(pdf.title, "Mortgage Payment Report");
+    std::string text;
+    for (const PdfPage& page : pdf.pages) {
+        for (const PdfWord& word : page.words) {
+            text += word.text + " ";
+        }
+    }
+    EXPECT_NE(text.find("Mortgage Payment Report"), std::string::npos);
+    EXPECT_NE(text.find("$841.44"), std::string::npos);
+    EXPECT_NE(text.find("$201946.46"), std::string::npos);
+}
+
+TEST(ReportProgram, APdfIsNotWrittenToATerminal) {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const std::string terminal = ::ptsname(master);
+    for (const std::string& target : {"> " + terminal, "-o " + terminal}) {
+        const RunResult run = RunProgram("mortgage --format pdf " + target);
+        EXPECT_EQ(run.status, 2) << target;
+        EXPECT_EQ(LineCount(run.err), 1u) << run.err;
+        EXPECT_NE(run.err.find("terminal"), std::string::npos) << run.err;
+    }
+    // Text formats go to a terminal as they always have.
+    EXPECT_EQ(RunProgram("mortgage --format csv > " + terminal).status, 0);
+    ::close(master);
+}
+
+TEST(ReportProgram, TheSizeCheckIsThePages) {
+    const RunResult run = RunProgram("loan --years 472 --periodicity Weekly --amortization");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "quillfen-report: " + ReportTooLargeMessage(true) + "\n");
+}
+
+TEST(ReportProgram, EchoedArgumentsStayOnOneLine) {
+    const RunResult run = RunProgram("loan --currency \"$(printf 'a\\nb\\033[2J')\"");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(
+        run.err,
+        "quillfen-report: --currency: 'a\\nb\\x1b[2J' is not a currency (dollar, euro, pound)\n");
+}
+
+TEST_F(ReportProgramFiles, FoldersAreNamedAsFolders) {
+    fs::create_directory(m_dir / "dir");
+    for (const std::string& target : {PathOf("dir"), PathOf("dir/"), PathOf("dir/.")}) {
+        const RunResult run = RunProgram("mortgage -o " + target);
+        EXPECT_EQ(run.status, 1) << target;
+        EXPECT_EQ(run.err, "quillfen-report: cannot write '" + target + "': it is a folder\n");
+    }
+    EXPECT_EQ(Entries(), std::vector<std::string>{"dir"});
+    EXPECT_TRUE(fs::is_empty(m_dir / "dir"));
+}
+
+TEST_F(ReportProgramFiles, FileSizeLimitIsAnErrorNotASilentDeath) {
+    const std::string target = PathOf("report.htm");
+    { std::ofstream(target) << "old report"; }
+    const RunResult run = RunProgram(
+        "loan --years 40 --periodicity Weekly --amortization -o " + target, "ulimit -f 1; ");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "quillfen-report: cannot write '" + target + "': File too large\n");
+    EXPECT_EQ(ReadFile(target), "old report");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"report.htm"});
+}
+
+TEST_F(ReportProgramFiles, ALinkToStandardOutputWritesThere) {
+    fs::create_symlink("/dev/stdout", m_dir / "out");
+    const RunResult run = RunProgram("mortgage --format csv -o " + PathOf("out") + " | cat");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, ScheduleCsv(ComputeAgreedPlan(DefaultMortgageTerms())));
+    EXPECT_TRUE(fs::is_symlink(m_dir / "out"));
+}
+
+TEST_F(ReportProgramFiles, EachFormatToAFile) {
+    const struct {
+        const char* format;
+        const char* starts;
+    } cases[] = {{"html", "<html>"}, {"csv", "Period,Year,"}, {"pdf", "%PDF-"}};
+    for (const auto& c : cases) {
+        const std::string target = PathOf(std::string("report.") + c.format);
+        const RunResult run =
+            RunProgram(std::string("loan --format ") + c.format + " -o " + target);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(ReadFile(target).starts_with(c.starts)) << c.format;
+    }
 }
 
 } // namespace

@@ -22,10 +22,18 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QImage>
+#include <QScrollBar>
+
 #include "calc/payment_calculator.h"
 #include "modal_dialog_guard.h"
+#include "open_watch.h"
+#include "pdf_words.h"
+#include "plan/loan_plan.h"
 #include "platform/control_id.h"
 #include "platform/standard_ids.h"
+#include "report/schedule_csv.h"
 #include "res/report_dialog_template.h"
 #include "ui/report_dialog.h"
 
@@ -44,7 +52,8 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20000) {
 }
 
 std::string MortgageReport(bool amortization) {
-    return CMortgagePaymentCalculator(150000.0, 5.0, 20, Monthly, 15.0).BuildReport("$", amortization);
+    return CMortgagePaymentCalculator(150000.0, 5.0, 20, Monthly, 15.0)
+        .BuildReport("$", amortization);
 }
 
 QByteArray Bytes(const std::string& text) {
@@ -56,13 +65,16 @@ QByteArray ReadAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-QPushButton* Button(QWidget* dialog, int id) { return qobject_cast<QPushButton*>(FindControl(dialog, id)); }
+QPushButton* Button(QWidget* dialog, int id) {
+    return qobject_cast<QPushButton*>(FindControl(dialog, id));
+}
 
 // Opens a report window without blocking and waits until the report is shown.
 class OpenReport : public testing::Test {
 protected:
-    void Open(const std::string& report) {
+    void Open(const std::string& report, std::optional<LoanPlan> plan = std::nullopt) {
         dialog.m_strHtml = report;
+        dialog.m_plan = std::move(plan);
         // The window is modal; the test drives it.
         bool seen = false;
         ModalDialogGuard::Expect([&seen](QWidget*) { seen = true; });
@@ -96,8 +108,10 @@ TEST(ReportDialogLoad, HandsTheReportOverOnlyForTheFirstCompletedNavigation) {
         {"second navigation is ignored", {{Navigate, a}, {Navigate, b}}, a, false},
         {"completion of another frame is ignored", {{Navigate, a}, {Complete, b}}, a, false},
         {"completion of that frame loads", {{Navigate, a}, {Complete, a}}, nullptr, true},
-        {"nothing after loading matches", {{Navigate, a}, {Complete, a}, {Navigate, b}, {Complete, b}},
-         nullptr, true},
+        {"nothing after loading matches",
+         {{Navigate, a}, {Complete, a}, {Navigate, b}, {Complete, b}},
+         nullptr,
+         true},
         {"null completion before navigation", {{Complete, nullptr}, {Navigate, a}}, a, false},
     };
     for (const auto& c : cases) {
@@ -111,7 +125,8 @@ TEST(ReportDialogLoad, HandsTheReportOverOnlyForTheFirstCompletedNavigation) {
                 dialog.OnDocumentComplete(frame, "about:blank");
             }
         }
-        EXPECT_EQ(dialog.m_pLoadFrame, c.loaded ? CReportDialog::LoadedMarker() : c.frameAfter) << c.name;
+        EXPECT_EQ(dialog.m_pLoadFrame, c.loaded ? CReportDialog::LoadedMarker() : c.frameAfter)
+            << c.name;
         EXPECT_EQ(dialog.m_browser.HasLoadedDocument(), c.loaded) << c.name;
         EXPECT_EQ(loads.count(), c.loaded ? 1 : 0) << c.name;
     }
@@ -153,10 +168,64 @@ TEST_F(OpenReport, ALongReportShowsTheSameTextAsInOnePiece) {
     EXPECT_EQ(lines(dialog.m_browser.document()->toPlainText()), lines(whole.toPlainText()));
 }
 
-TEST_F(OpenReport, LinksAndResourcesLoadNothing) {
-    Open("<html><a href=\"file:///etc/passwd\">x</a><img src=\"/etc/hostname\"></html>");
+// The view never reads a file: a document naming an existing image and style
+// sheet, by path and by file: address, lays out as it does without them, and
+// neither file is opened.
+TEST(ReportView, NamedFilesAreNeverOpened) {
+    QTemporaryDir dir;
+    const QString image = dir.filePath("picture.png");
+    QImage picture(200, 150, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(image));
+    const QString sheet = dir.filePath("style.css");
+    {
+        QFile css(sheet);
+        ASSERT_TRUE(css.open(QIODevice::WriteOnly));
+        css.write("td { font-size: 40px; padding: 30px }");
+    }
+    const QString body =
+        QStringLiteral("<table><tr><td>Figures %1</td></tr></table><p>Text %2 end</p></html>");
+    const QString plain = "<html><head></head>" + body.arg("", "");
+    const QString naming =
+        "<html><head><link rel=\"stylesheet\" href=\"file://" + sheet + "\">" +
+        "<link rel=\"stylesheet\" href=\"" + sheet + "\"></head>" +
+        body.arg("<img src=\"" + image + "\">", "<img src=\"file://" + image + "\">");
+
+    const auto heightOf = [](const QString& html) {
+        CExplorer1 view;
+        view.resize(600, 400);
+        view.InitNew();
+        view.Load(html.toLatin1());
+        view.FinishLoading();
+        view.grab(); // paints, as a shown view does
+        return view.document()->size().height();
+    };
+    const qreal withoutFiles = heightOf(plain);
+    const OpenWatch watch({image.toStdString(), sheet.toStdString()});
+    EXPECT_EQ(heightOf(naming), withoutFiles);
+    EXPECT_EQ(watch.Opens(), 0);
+}
+
+TEST_F(OpenReport, LinksGoNowhere) {
+    Open("<html><a href=\"file:///etc/passwd\">x</a></html>");
     EXPECT_FALSE(dialog.m_browser.openLinks());
-    EXPECT_FALSE(dialog.m_browser.loadResource(QTextDocument::ImageResource, QUrl("file:///etc/hostname")).isValid());
+    EXPECT_FALSE(dialog.m_browser.openExternalLinks());
+}
+
+// A browser shows no horizontal scroll bar for a table of width 100%; one
+// appears only when the content is wider than the view.
+TEST_F(OpenReport, NoHorizontalScrollBarUnlessTheContentOverflows) {
+    Open(MortgageReport(true));
+    dialog.m_browser.FinishLoading();
+    QScrollBar* bar = dialog.m_browser.horizontalScrollBar();
+    for (int width = 650; width <= 1300; width += 9) {
+        dialog.resize(width, 500);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bar->maximum(), 0) << "window width " << width;
+    }
+    dialog.resize(200, 500);
+    QCoreApplication::processEvents();
+    EXPECT_GT(bar->maximum(), 0) << "a table wider than the view can be scrolled to";
 }
 
 TEST_F(OpenReport, CloseIsTheFocusedDefaultAndGivesOk) {
@@ -188,7 +257,8 @@ TEST(ReportDialogModal, DoModalReturnsTheResultAndBlocksTheOwner) {
     bool ownerBlocked = false;
     ModalDialogGuard::Expect([&](QWidget* modal) {
         ASSERT_EQ(modal, &dialog);
-        ownerBlocked = QApplication::activeModalWidget() == &dialog && dialog.parentWidget() == &owner;
+        ownerBlocked =
+            QApplication::activeModalWidget() == &dialog && dialog.parentWidget() == &owner;
         Button(&dialog, IDOK)->click();
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -219,20 +289,37 @@ TEST_F(OpenReport, ResizingKeepsTheBrowserEdgesAndTheButtonsAtTheBottom) {
     EXPECT_EQ(Button(&dialog, IDC_PRINT)->x(), print.x());
 }
 
-// The save dialog, answered by the test: the typed name, "All files" selected.
+const QStringList kFileTypes{"All files (*)", "HTML files (*.htm)", "PDF document (*.pdf)",
+                             "Amortization schedule, CSV (*.csv)"};
+
+// The save dialog, answered by the test: the file type chosen (as a user
+// picks it from the list; "All files" is selected when the dialog opens),
+// then the typed name.
 class SaveReport : public OpenReport {
 protected:
-    void ExpectSaveDialog(const QString& typed) {
-        ModalDialogGuard::Expect([this, typed](QWidget* widget) {
+    void OpenMortgage(bool amortization = true) {
+        Open(MortgageReport(amortization), ComputeAgreedPlan(DefaultMortgageTerms()));
+    }
+    void ExpectSaveDialog(const QString& typed, const QString& type = kFileTypes[0]) {
+        const QStringList types = dialog.m_plan ? kFileTypes : kFileTypes.mid(0, 3);
+        ModalDialogGuard::Expect([this, typed, type, types](QWidget* widget) {
             auto* dialog = qobject_cast<QFileDialog*>(widget);
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-            EXPECT_EQ(dialog->nameFilters(), (QStringList{"All files (*)", "HTML files (*.htm)"}));
+            EXPECT_EQ(dialog->nameFilters(), types);
             EXPECT_EQ(dialog->selectedNameFilter(), "All files (*)");
             EXPECT_EQ(dialog->defaultSuffix(), "htm");
             auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
             ASSERT_NE(name, nullptr);
             EXPECT_TRUE(name->text().isEmpty());
+            auto* typeList = dialog->findChild<QComboBox*>("fileTypeCombo");
+            ASSERT_NE(typeList, nullptr);
+            const int index = typeList->findText(type);
+            ASSERT_GE(index, 0) << type.toStdString();
+            // What the list sends when the user picks an entry.
+            typeList->setCurrentIndex(index);
+            emit typeList->activated(index);
+            emit typeList->textActivated(type);
             dialog->setDirectory(m_dir.path());
             name->setText(typed);
             // Accepted from the event loop, so that the guard also sees the
@@ -245,7 +332,9 @@ protected:
 };
 
 TEST_F(SaveReport, WritesTheExactBytesAndAppendsHtmOnlyWithoutASuffix) {
-    Open("<html>\n<td>\xa3" "100.00</td>\n</html>\n");
+    Open("<html>\n<td>\xa3"
+         "100.00</td>\n</html>\n",
+         ComputeAgreedPlan(DefaultMortgageTerms()));
     ExpectSaveDialog("plain");
     dialog.OnBnClickedSaveAs();
     EXPECT_EQ(ReadAll(PathOf("plain.htm")), Bytes(dialog.m_strHtml));
@@ -257,7 +346,7 @@ TEST_F(SaveReport, WritesTheExactBytesAndAppendsHtmOnlyWithoutASuffix) {
 }
 
 TEST_F(SaveReport, AsksBeforeReplacingAnExistingFile) {
-    Open(MortgageReport(false));
+    OpenMortgage(false);
     {
         QFile old(PathOf("old.htm"));
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -273,44 +362,130 @@ TEST_F(SaveReport, AsksBeforeReplacingAnExistingFile) {
     EXPECT_EQ(ReadAll(PathOf("old.htm")), Bytes(dialog.m_strHtml));
 }
 
+// Whatever the type, a failed save names the cause as an HTML save does,
+// keeps the old file and leaves the window open. The file-size limit makes
+// the write fail (the writer turns its signal into an error).
 TEST_F(SaveReport, FailureShowsTheCauseKeepsTheOldFileAndTheWindowOpen) {
-    Open(MortgageReport(true));
-    {
-        QFile old(PathOf("kept.htm"));
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old report");
-    }
-    ExpectSaveDialog("kept.htm");
-    ModalDialogGuard::Expect([](QWidget* widget) {
-        auto* question = qobject_cast<QMessageBox*>(widget);
-        ASSERT_NE(question, nullptr);
-        question->button(QMessageBox::Yes)->click();
-    });
-    QString error;
-    ModalDialogGuard::Expect([&](QWidget* widget) {
-        auto* box = qobject_cast<QMessageBox*>(widget);
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->icon(), QMessageBox::Critical);
-        EXPECT_EQ(box->windowTitle(), "Quillfen");
-        error = box->text();
-        box->accept();
-    });
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit lowered = saved;
-    lowered.rlim_cur = 1000;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-    dialog.OnBnClickedSaveAs();
-    setrlimit(RLIMIT_FSIZE, &saved);
+    OpenMortgage();
+    const QString names[] = {"kept.htm", "kept.htm", "kept.pdf", "kept.csv"};
+    for (int i = 0; i < kFileTypes.size(); ++i) {
+        const QString& type = kFileTypes[i];
+        const QString& name = names[i];
+        SCOPED_TRACE(type.toStdString());
+        {
+            QFile old(PathOf(name));
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old report");
+        }
+        ExpectSaveDialog(name, type);
+        ModalDialogGuard::Expect([](QWidget* widget) {
+            auto* question = qobject_cast<QMessageBox*>(widget);
+            ASSERT_NE(question, nullptr);
+            question->button(QMessageBox::Yes)->click();
+        });
+        QString error;
+        ModalDialogGuard::Expect([&](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->icon(), QMessageBox::Critical);
+            EXPECT_EQ(box->windowTitle(), "Quillfen");
+            error = box->text();
+            box->accept();
+        });
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit lowered = saved;
+        lowered.rlim_cur = 1000;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+        dialog.OnBnClickedSaveAs();
+        setrlimit(RLIMIT_FSIZE, &saved);
 
-    EXPECT_EQ(error, "Disk full while accessing " + PathOf("kept.htm") + ".");
-    EXPECT_EQ(ReadAll(PathOf("kept.htm")), "old report");
-    EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(error, "Disk full while accessing " + PathOf(name) + ".");
+        EXPECT_EQ(ReadAll(PathOf(name)), "old report");
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), i < 2 ? 1 : i);
+        EXPECT_TRUE(dialog.isVisible());
+    }
+}
+
+enum class Written { Html, Pdf, Csv };
+
+// The chosen type decides what is written; a name typed without a suffix
+// gets the type's. "All files" and "HTML files" write the report's bytes.
+TEST_F(SaveReport, EachFileTypeWritesItsFormat) {
+    OpenMortgage(false);
+    const QByteArray html = Bytes(dialog.m_strHtml);
+    const QByteArray csv = Bytes(ScheduleCsv(*dialog.m_plan));
+    const struct {
+        const char* type;
+        const char* typed;
+        const char* written;
+        Written content;
+    } cases[] = {
+        {"All files (*)", "report.pdf", "report.pdf", Written::Html},
+        {"HTML files (*.htm)", "page", "page.htm", Written::Html},
+        {"PDF document (*.pdf)", "printed", "printed.pdf", Written::Pdf},
+        {"PDF document (*.pdf)", "typed.pdf", "typed.pdf", Written::Pdf},
+        {"Amortization schedule, CSV (*.csv)", "schedule", "schedule.csv", Written::Csv},
+        {"Amortization schedule, CSV (*.csv)", "rows.csv", "rows.csv", Written::Csv},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        ExpectSaveDialog(c.typed, c.type);
+        dialog.OnBnClickedSaveAs();
+        const QByteArray bytes = ReadAll(PathOf(c.written));
+        switch (c.content) {
+        case Written::Html:
+            EXPECT_EQ(bytes, html);
+            break;
+        case Written::Csv:
+            // The whole schedule, though the report shows none of it.
+            EXPECT_EQ(bytes, csv);
+            break;
+        case Written::Pdf: {
+            const PdfText pdf = ReadPdfText(bytes.toStdString());
+            ASSERT_EQ(pdf.error, "");
+            EXPECT_EQ(pdf.title, "Mortgage Payment Report");
+            ASSERT_FALSE(pdf.pages.empty());
+            const auto& words = pdf.pages[0].words;
+            EXPECT_TRUE(std::any_of(words.begin(), words.end(),
+                                    [](const PdfWord& word) { return word.text == "$841.44"; }));
+            break;
+        }
+        }
+    }
+    EXPECT_EQ(QDir(m_dir.path()).count(), 2 + std::size(cases)); // and "." and "..": nothing else
+}
+
+// A long report's PDF takes a while: the window goes on painting (its event
+// loop runs) while it is made.
+TEST_F(SaveReport, ThePdfIsMadeWhileTheWindowGoesOn) {
+    LoanTerms terms = DefaultLoanTerms();
+    terms.years = 40;
+    terms.periodicity = Weekly;
+    Open(CLoanCalculator(250000.0, 8.0, 40, Weekly).BuildReport("$", true),
+         ComputeAgreedPlan(terms));
+    int turns = 0;
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&] {
+        turns += QApplication::activeModalWidget() == &dialog ? 1 : 0; // the save dialog has gone
+    });
+    clock.start(5);
+    ExpectSaveDialog("long", kFileTypes[2]);
+    dialog.OnBnClickedSaveAs();
+    clock.stop();
+    EXPECT_TRUE(ReadAll(PathOf("long.pdf")).startsWith("%PDF-"));
+    EXPECT_GT(turns, 0);
+}
+
+TEST_F(SaveReport, AWindowWithoutThePlanOffersNoCsv) {
+    Open(MortgageReport(false));
+    ExpectSaveDialog("plain");
+    dialog.OnBnClickedSaveAs();
+    EXPECT_EQ(ReadAll(PathOf("plain.htm")), Bytes(dialog.m_strHtml));
 }
 
 TEST_F(SaveReport, CancellingWritesNothing) {
-    Open(MortgageReport(false));
+    OpenMortgage(false);
     ModalDialogGuard::Expect([](QWidget* widget) { qobject_cast<QDialog*>(widget)->reject(); });
     dialog.OnBnClickedSaveAs();
     EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
@@ -338,15 +513,70 @@ TEST_F(OpenReport, PrintShowsThePrintDialogAndPreviewItsPreview) {
     dialog.OnBnClickedPrintPreview();
 }
 
-TEST_F(OpenReport, PrintsTheWholeReportToPdf) {
-    Open(CLoanCalculator(250000.0, 8.0, 40, Weekly).BuildReport("$", true));
+// Printing lays the report out for the page as a browser prints it: 9 pt
+// cells (not the printer's 1/1200 inch dots), on A4, with every page's
+// footer; the job is named after the report.
+TEST_F(OpenReport, PrintsLegiblePages) {
+    Open(CLoanCalculator(250000.0, 8.0, 40, Weekly).BuildReport("$", true),
+         ComputeAgreedPlan(DefaultLoanTerms()));
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("report.pdf"));
+    printer.setDocName("Loan Payment Report");
     dialog.m_browser.PrintDocument(&printer);
-    EXPECT_FALSE(dialog.m_browser.IsLoading());
-    const QByteArray pdf = ReadAll(dir.filePath("report.pdf"));
-    EXPECT_TRUE(pdf.startsWith("%PDF"));
-    EXPECT_GT(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 20);
+
+    const PdfText pdf = ReadPdfText(ReadAll(dir.filePath("report.pdf")).toStdString());
+    ASSERT_EQ(pdf.error, "");
+    EXPECT_EQ(pdf.title, "Loan Payment Report");
+    ASSERT_GT(pdf.pages.size(), 20u);
+    const std::string pages = std::to_string(pdf.pages.size());
+    for (const PdfPage& page : pdf.pages) {
+        EXPECT_NEAR(page.width, 595.3, 1.0);
+        EXPECT_NEAR(page.height, 841.9, 1.0);
+        const PdfWord& last = page.words.back();
+        EXPECT_EQ(last.text, pages);
+        for (const PdfWord& word : page.words) {
+            if (word.text.starts_with("$")) {
+                // 9 pt text: a box of 9 to 12 points, whatever the font.
+                EXPECT_GT(word.Height(), 9.0) << word.text;
+                EXPECT_LT(word.Height(), 12.0) << word.text;
+            }
+        }
+    }
+}
+
+// Ctrl+P prints (the print dialog), Ctrl+S saves (the save dialog), Ctrl+W
+// closes as "Close" does, with the focus in the report.
+TEST_F(OpenReport, StandardShortcuts) {
+    Open(MortgageReport(false));
+    const auto press = [this](Qt::Key key) {
+        // A dialog that was shown hands the activation back only through the
+        // window system, which the offscreen platform does not have.
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &dialog; }));
+        dialog.m_browser.setFocus();
+        QTest::keyClick(&dialog.m_browser, key, Qt::ControlModifier);
+    };
+
+    bool printed = false;
+    ModalDialogGuard::Expect([&](QWidget* widget) {
+        printed = qobject_cast<QPrintDialog*>(widget) != nullptr;
+        qobject_cast<QDialog*>(widget)->reject();
+    });
+    press(Qt::Key_P);
+    EXPECT_TRUE(printed);
+
+    bool saved = false;
+    ModalDialogGuard::Expect([&](QWidget* widget) {
+        saved = qobject_cast<QFileDialog*>(widget) != nullptr;
+        qobject_cast<QDialog*>(widget)->reject();
+    });
+    press(Qt::Key_S);
+    EXPECT_TRUE(saved);
+
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    press(Qt::Key_W);
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.front().front().toInt(), IDOK);
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Writes bytes to the file at path, exactly and nothing else. Returns 0, or
+// the system's error number (errno) that says why it could not.
+//
+// - A regular file, new or existing, also one reached through symbolic links
+//   (the links stay, the file they lead to is replaced), is replaced
+//   atomically: the bytes go to a temporary file with a short name in the
+//   file's folder, are flushed to disk, and the temporary is renamed over the
+//   file only once complete. A replaced file keeps its permissions (and its
+//   owner where the process may keep it); a new one gets those of the umask.
+// - A path that names something other than a regular file (a device, a FIFO,
+//   a terminal) is written to directly, never replaced.
+// - A folder, or a name ending in '/', is refused with EISDIR. A file the
+//   user may not write is refused with the system's reason and left alone.
+// - Where the folder lets no temporary be made but the file itself may be
+//   written, the file is rewritten in place, the one case that is not atomic.
+// - Any other failure leaves an existing file as it was and no temporary
+//   behind. Going over the file-size limit fails with EFBIG rather than
+//   ending the process, and an interrupt (Ctrl-C) removes the temporary.
+//
+// Writes are serialised: the temporary's clean-up on interrupt is process-wide.
+int WriteFileSafely(const std::string& path, std::string_view bytes);
