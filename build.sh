@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl-dev locales appstream)
+          qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev locales appstream)
 # Only for starting the application where no desktop is running.
 RUN_PACKAGES=(xvfb xauth)
 

@@ -66,6 +66,10 @@ bool CCalculatorDlg::OnInitDialog() {
     QAction* exit = file->addAction(QStringLiteral("Exit"));
     exit->setData(ID_FILE_EXIT);
     connect(exit, &QAction::triggered, this, &CCalculatorDlg::OnFileExit);
+    QMenu* tools = m_pMenuBar->addMenu(QStringLiteral("Tools"));
+    QAction* planner = tools->addAction(QStringLiteral("Repayment planner..."));
+    planner->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(planner, &QAction::triggered, this, &CCalculatorDlg::OnToolsPlanner);
 
     m_sheet = new QTabWidget(this);
     m_sheet->setFocusPolicy(Qt::TabFocus);
@@ -110,6 +114,31 @@ void CCalculatorDlg::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void CCalculatorDlg::OnToolsPlanner() {
+    if (m_pPlanner != nullptr) {
+        m_pPlanner->showNormal();
+        m_pPlanner->raise();
+        m_pPlanner->activateWindow();
+        return;
+    }
+    // Read as "Calculate" reads the page: a bad field gets the page's message.
+    const std::optional<LoanTerms> terms = m_sheet->currentWidget() == &m_pageLoan
+                                               ? m_pageLoan.ReadTermsForPlan()
+                                               : m_pageMortgage.ReadTermsForPlan();
+    if (!terms) {
+        return;
+    }
+    m_pPlanner = new PlannerWindow(*terms, this);
+    m_pPlanner->show();
+}
+
+void CCalculatorDlg::done(int result) {
+    if (m_pPlanner != nullptr) {
+        m_pPlanner->close();
+    }
+    QDialog::done(result);
 }
 
 void CCalculatorDlg::OnFileExit() {

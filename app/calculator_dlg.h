@@ -2,9 +2,11 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QPointer>
 
 #include "ui/loan_page.h"
 #include "ui/mortgage_page.h"
+#include "ui/planner/planner_window.h"
 
 class QMenuBar;
 class QTabWidget;
@@ -28,7 +30,15 @@ public:
     CMortgagePage m_pageMortgage;
     CLoanPage m_pageLoan;
 
+    // The repayment planner, while it is open.
+    QPointer<PlannerWindow> m_pPlanner;
+
     void OnFileExit();
+    // Tools > Repayment planner...: opens the planner filled from the page in
+    // front, or brings the open one to the front.
+    void OnToolsPlanner();
+    // Closing the main window closes the planner with it.
+    void done(int result) override;
 
 protected:
     bool OnInitDialog();

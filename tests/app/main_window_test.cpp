@@ -41,8 +41,9 @@ TEST_F(MainWindowTest, MenuHasFileExitWithoutMnemonics) {
     const auto menus = m_window.findChildren<QMenuBar*>();
     ASSERT_EQ(menus.size(), 1);
     const auto top = menus.front()->actions();
-    ASSERT_EQ(top.size(), 1);
+    ASSERT_EQ(top.size(), 2);
     EXPECT_EQ(top.front()->text(), "File");
+    EXPECT_EQ(top[1]->text(), "Tools");
     const auto items = top.front()->menu()->actions();
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items.front()->text(), "Exit");

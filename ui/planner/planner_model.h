@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/loan_terms.h"
+#include "plan/loan_plan.h"
+
+// What the repayment planner asks and what it shows, as plain values, and the
+// one call that answers the question. The window reads its inputs into a
+// PlannerInputs, hands it to ComputePlannerResult (on a worker thread) and
+// shows the PlannerResult; nothing else in the window computes a plan.
+
+// A one-off payment on top of the scheduled payment of a period.
+struct LumpSum {
+    std::int32_t period = 0; // counted from 1
+    double amount = 0.0;
+};
+
+// A new annual rate from a period on.
+struct RateChange {
+    std::int32_t fromPeriod = 0; // counted from 1
+    double annualRate = 0.0;     // percent
+};
+
+// What an overpayment does to the rest of the loan.
+enum class OverpaymentEffect {
+    ShortenTerm,  // keep the payment, finish earlier
+    LowerPayment, // keep the end date, pay less each period
+};
+
+struct PlannerInputs {
+    LoanTerms terms;
+    double regularOverpayment = 0.0; // per period
+    std::int32_t overpaymentFrom = 1;
+    std::optional<std::int32_t> overpaymentTo; // none: to the end of the loan
+    std::vector<LumpSum> lumpSums;
+    std::vector<RateChange> rateChanges;
+    double interestOnlyPart = 0.0; // of the amount financed
+    OverpaymentEffect effect = OverpaymentEffect::ShortenTerm;
+    bool wholePennies = false;
+    std::optional<double> allowancePercent; // of the balance at the start of each year
+};
+
+struct PlannerResult {
+    // Set when the inputs were refused: a message naming the input; nothing
+    // else is meaningful then.
+    std::string refusal;
+    LoanPlan plan;   // with the what-if inputs
+    LoanPlan agreed; // the loan as agreed, nothing changed
+    double interestSaved = 0.0;    // agreed total interest less the plan's
+    std::int32_t periodsSaved = 0; // periods the plan ends earlier
+    bool balanceGrows = false;     // a payment does not cover the interest
+    // Years (counted from 1) whose overpayments exceed the allowance.
+    std::vector<std::int32_t> allowanceExceededYears;
+};
+
+// Computes the plan and the agreed loan for the inputs. Pure: safe to call on
+// any thread. Out of memory comes back as a refusal.
+PlannerResult ComputePlannerResult(const PlannerInputs& inputs);
