@@ -231,9 +231,9 @@ void PlannerWhatIfPanel::AddRow(QTableWidget* table, const QString& second) {
     for (int column = 0; column < 2; ++column) {
         table->item(row, column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
+    // The amount is current: typing replaces it.
     table->setCurrentCell(row, 1);
     table->setFocus(Qt::OtherFocusReason);
-    table->editItem(table->item(row, 1));
     emit Edited();
 }
 
@@ -245,8 +245,10 @@ void PlannerWhatIfPanel::AddRateChange() {
 
 void PlannerWhatIfPanel::RemoveRows(QTableWidget* table) {
     QList<int> rows;
-    for (const QModelIndex& index : table->selectionModel()->selectedRows()) {
-        rows.append(index.row());
+    for (const QModelIndex& index : table->selectionModel()->selectedIndexes()) {
+        if (!rows.contains(index.row())) {
+            rows.append(index.row());
+        }
     }
     if (rows.isEmpty() && table->currentRow() >= 0) {
         rows.append(table->currentRow());

@@ -33,7 +33,7 @@ public:
     void SetTerms(const LoanTerms& terms);
 
     // Adds a row to a table with a proposed period (a year after the last
-    // row) and amount or rate, and opens its second cell for editing.
+    // row) and amount or rate, and makes its second cell current.
     void AddLumpSum();
     void AddRateChange();
     // Removes the selected rows, or the current one.

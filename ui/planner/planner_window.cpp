@@ -1,6 +1,9 @@
 #include "ui/planner/planner_window.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -133,7 +136,8 @@ QWidget* PlannerWindow::BuildResults() {
     m_schedule->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_schedule->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     m_schedule->verticalHeader()->hide();
-    m_schedule->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_schedule->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_schedule->horizontalHeader()->setStretchLastSection(true);
     m_schedule->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_schedule->setWordWrap(false);
     m_model->SetTotalRowBrush(palette().alternateBase());
@@ -169,7 +173,7 @@ QWidget* PlannerWindow::BuildButtons() {
     return buttons;
 }
 
-bool PlannerWindow::IsBusy() const { return m_recalculation.isActive() || m_watcher.isRunning(); }
+bool PlannerWindow::IsBusy() const { return m_recalculation.isActive() || m_computing; }
 
 void PlannerWindow::Recalculate() {
     PlannerTermsPanel::Reading terms = m_terms->Read();
@@ -187,7 +191,7 @@ void PlannerWindow::Recalculate() {
     if (!problem.isEmpty()) {
         return;
     }
-    if (m_watcher.isRunning()) {
+    if (m_computing) {
         m_waitingInputs = std::move(inputs);
         return;
     }
@@ -196,12 +200,14 @@ void PlannerWindow::Recalculate() {
 
 void PlannerWindow::Start(PlannerInputs inputs) {
     m_runningInputs = inputs;
+    m_computing = true;
     m_watcher.setFuture(QtConcurrent::run([inputs = std::move(inputs)] {
         return std::make_shared<const PlannerResult>(ComputePlannerResult(inputs));
     }));
 }
 
 void PlannerWindow::OnComputed() {
+    m_computing = false;
     std::shared_ptr<const PlannerResult> result = m_watcher.result();
     PlannerInputs inputs = std::move(m_runningInputs);
     if (m_waitingInputs) {
@@ -218,6 +224,7 @@ void PlannerWindow::ShowResult(std::shared_ptr<const PlannerResult> result, Plan
     m_result = std::move(result);
     m_resultInputs = std::move(inputs);
     m_model->SetResult(m_result);
+    SizeScheduleColumns();
     if (m_result->refusal.empty()) {
         m_chart->SetPlans(m_result->plan, m_result->agreed);
     } else {
@@ -227,6 +234,28 @@ void PlannerWindow::ShowResult(std::shared_ptr<const PlannerResult> result, Plan
     ShowNotes();
     UpdateButtons();
     emit ResultShown();
+}
+
+void PlannerWindow::SizeScheduleColumns() {
+    // Wide enough for the header and for amounts up to tens of millions,
+    // measured on a few texts rather than on the rows.
+    const QFontMetrics metrics = m_schedule->fontMetrics();
+    const QFontMetrics headerMetrics = m_schedule->horizontalHeader()->fontMetrics();
+    QFont bold = m_schedule->font();
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
+    const int padding = 3 * metrics.horizontalAdvance(QLatin1Char('0'));
+    const QString samples[ScheduleTableModel::ColumnCount] = {
+        QStringLiteral("Year total"), QStringLiteral("9999"), QStringLiteral("99.999%"),
+        QStringLiteral("99,999,999.99"), QStringLiteral("99,999,999.99"),
+        QStringLiteral("99,999,999.99"), QStringLiteral("99,999,999.99"),
+        QStringLiteral("99,999,999.99")};
+    for (int column = 0; column < ScheduleTableModel::ColumnCount; ++column) {
+        const QString header = m_model->headerData(column, Qt::Horizontal).toString();
+        const int width = std::max({headerMetrics.horizontalAdvance(header) + padding,
+                                    boldMetrics.horizontalAdvance(samples[column]) + padding});
+        m_schedule->setColumnWidth(column, width);
+    }
 }
 
 void PlannerWindow::ShowComparison(const PlannerResult& result) {

@@ -71,6 +71,7 @@ private:
     void Start(PlannerInputs inputs);
     void OnComputed();
     void ShowResult(std::shared_ptr<const PlannerResult> result, PlannerInputs inputs);
+    void SizeScheduleColumns();
     void ShowComparison(const PlannerResult& result);
     void ShowNotes();
     void UpdateButtons();
@@ -89,6 +90,7 @@ private:
 
     QTimer m_recalculation; // gathers the changes of one pass of the event loop
     QFutureWatcher<std::shared_ptr<const PlannerResult>> m_watcher;
+    bool m_computing = false; // from Start until its result is taken
     PlannerInputs m_runningInputs;
     std::optional<PlannerInputs> m_waitingInputs;
     std::shared_ptr<const PlannerResult> m_result;
