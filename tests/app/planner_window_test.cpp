@@ -435,7 +435,7 @@ TEST_F(PlannerTest, TheScheduleSetsYearTotalsApart) {
     for (int row : {12, 25}) {
         SCOPED_TRACE(row);
         EXPECT_TRUE(cell(row, 0, ScheduleTableModel::YearTotalRole).toBool());
-        EXPECT_EQ(cell(row, ScheduleTableModel::PeriodColumn).toString(), "Year total");
+        EXPECT_EQ(cell(row, ScheduleTableModel::PeriodColumn).toString(), "Total");
         EXPECT_TRUE(cell(row, 0, Qt::FontRole).value<QFont>().bold());
         EXPECT_TRUE(cell(row, 0, Qt::BackgroundRole).isValid());
     }

@@ -48,8 +48,10 @@ void Extend(Extent& extent, const QList<QPointF>& points) {
 } // namespace
 
 BalanceChartView::BalanceChartView(QWidget* parent)
-    : QChartView(parent), m_chart(new QChart), m_plan(new QLineSeries), m_agreed(new QLineSeries),
-      m_years(new QValueAxis), m_balance(new QValueAxis) {
+    // The chart is handed over at construction: a chart replaced later
+    // would be released by the view, not deleted.
+    : QChartView(new QChart, parent), m_chart(chart()), m_plan(new QLineSeries),
+      m_agreed(new QLineSeries), m_years(new QValueAxis), m_balance(new QValueAxis) {
     m_plan->setName(QStringLiteral("Plan"));
     m_agreed->setName(QStringLiteral("As agreed"));
     m_chart->addSeries(m_agreed);
@@ -71,7 +73,6 @@ BalanceChartView::BalanceChartView(QWidget* parent)
     m_chart->setBackgroundRoundness(0);
     m_chart->setMargins(QMargins(4, 4, 4, 4));
 
-    setChart(m_chart);
     setRenderHint(QPainter::Antialiasing);
     setAccessibleName(QStringLiteral("Balance over time"));
     setMinimumHeight(180);

@@ -57,7 +57,7 @@ PlannerWindow::PlannerWindow(const LoanTerms& terms, QWidget* owner) : QWidget(o
     connect(m_whatIf, &PlannerWhatIfPanel::Edited, &m_recalculation, qOverload<>(&QTimer::start));
     connect(&m_watcher, &QFutureWatcherBase::finished, this, &PlannerWindow::OnComputed);
 
-    QSize size(1180, 780);
+    QSize size(1300, 820);
     if (const QScreen* screen = owner != nullptr ? owner->screen() : this->screen()) {
         size = size.boundedTo(screen->availableGeometry().size() * 0.95);
     }
@@ -237,19 +237,19 @@ void PlannerWindow::ShowResult(std::shared_ptr<const PlannerResult> result, Plan
 }
 
 void PlannerWindow::SizeScheduleColumns() {
-    // Wide enough for the header and for amounts up to tens of millions,
-    // measured on a few texts rather than on the rows.
+    // Wide enough for the header and for amounts up to millions, measured on
+    // a few texts rather than on the rows; the user can widen any column.
     const QFontMetrics metrics = m_schedule->fontMetrics();
     const QFontMetrics headerMetrics = m_schedule->horizontalHeader()->fontMetrics();
     QFont bold = m_schedule->font();
     bold.setBold(true);
     const QFontMetrics boldMetrics(bold);
-    const int padding = 3 * metrics.horizontalAdvance(QLatin1Char('0'));
+    const int padding = 2 * metrics.horizontalAdvance(QLatin1Char('0'));
     const QString samples[ScheduleTableModel::ColumnCount] = {
-        QStringLiteral("Year total"), QStringLiteral("9999"), QStringLiteral("99.999%"),
-        QStringLiteral("99,999,999.99"), QStringLiteral("99,999,999.99"),
-        QStringLiteral("99,999,999.99"), QStringLiteral("99,999,999.99"),
-        QStringLiteral("99,999,999.99")};
+        QStringLiteral("Total"), QStringLiteral("9999"), QStringLiteral("99.999%"),
+        QStringLiteral("9,999,999.99"), QStringLiteral("9,999,999.99"),
+        QStringLiteral("9,999,999.99"), QStringLiteral("9,999,999.99"),
+        QStringLiteral("9,999,999.99")};
     for (int column = 0; column < ScheduleTableModel::ColumnCount; ++column) {
         const QString header = m_model->headerData(column, Qt::Horizontal).toString();
         const int width = std::max({headerMetrics.horizontalAdvance(header) + padding,

@@ -66,7 +66,7 @@ QVariant ScheduleTableModel::DisplayText(const Source& source, int column) const
         const YearTotal& total = *source.total;
         switch (column) {
         case PeriodColumn:
-            return QStringLiteral("Year total");
+            return QStringLiteral("Total");
         case YearColumn:
             return total.year;
         case RateColumn:
