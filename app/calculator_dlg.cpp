@@ -66,10 +66,8 @@ bool CCalculatorDlg::OnInitDialog() {
     QAction* exit = file->addAction(QStringLiteral("Exit"));
     exit->setData(ID_FILE_EXIT);
     connect(exit, &QAction::triggered, this, &CCalculatorDlg::OnFileExit);
-    QMenu* tools = m_pMenuBar->addMenu(QStringLiteral("Tools"));
-    QAction* planner = tools->addAction(QStringLiteral("Repayment planner..."));
-    planner->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(planner, &QAction::triggered, this, &CCalculatorDlg::OnToolsPlanner);
+
+    AddToolsMenu();
 
     m_sheet = new QTabWidget(this);
     m_sheet->setFocusPolicy(Qt::TabFocus);
@@ -114,6 +112,16 @@ void CCalculatorDlg::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void CCalculatorDlg::AddToolsMenu() {
+    auto* tools = new QMenu(QStringLiteral("Tools"), m_pMenuBar);
+    QAction* planner = tools->addAction(QStringLiteral("Repayment planner..."));
+    planner->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(planner, &QAction::triggered, this, &CCalculatorDlg::OnToolsPlanner);
+    // Right after File, whatever menus follow it.
+    const QList<QAction*> menus = m_pMenuBar->actions();
+    m_pMenuBar->insertMenu(menus.size() > 1 ? menus[1] : nullptr, tools);
 }
 
 void CCalculatorDlg::OnToolsPlanner() {

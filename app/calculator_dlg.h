@@ -29,16 +29,15 @@ public:
     QTabWidget* m_sheet = nullptr;
     CMortgagePage m_pageMortgage;
     CLoanPage m_pageLoan;
-
-    // The repayment planner, while it is open.
+    // The repayment planner, while it is open (Tools > Repayment planner...).
     QPointer<PlannerWindow> m_pPlanner;
-
-    void OnFileExit();
-    // Tools > Repayment planner...: opens the planner filled from the page in
-    // front, or brings the open one to the front.
+    // Opens the planner filled from the page in front, or brings the open one
+    // to the front.
     void OnToolsPlanner();
     // Closing the main window closes the planner with it.
     void done(int result) override;
+
+    void OnFileExit();
 
 protected:
     bool OnInitDialog();
@@ -46,6 +45,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void AddToolsMenu();
     void Prepare();
     void OnPageChanged();
     void SizePages();

@@ -64,7 +64,7 @@ LoanPlan PlanOf(std::int32_t years, PayPeriodicity periodicity) {
 TEST(PlannerFigures, YearTotalsAddUpEachYearAndEndAPartialOne) {
     LoanPlan plan = PlanOf(3, Quarterly);
     plan.rows.resize(10); // as a plan that ends early: two full years and two quarters
-    const std::vector<YearTotal> totals = YearTotals(plan);
+    const std::vector<PlanYearTotal> totals = YearTotals(plan);
     ASSERT_EQ(totals.size(), 3u);
     double interest = 0.0;
     for (int i = 4; i < 8; ++i) {

@@ -333,14 +333,14 @@ TEST_F(PlannerTest, EveryWhatIfInputReachesThePlanComputation) {
     Show(&m_window.m_pageLoan);
     PlannerWindow* planner = OpenPlanner();
     ASSERT_NE(planner, nullptr);
-    const PlannerInputs& untouched = planner->ResultInputs();
-    EXPECT_EQ(untouched.regularOverpayment, 0.0);
+    const PlannerExtras& untouched = planner->ResultInputs().extras;
+    EXPECT_EQ(untouched.overpayment, 0.0);
     EXPECT_EQ(untouched.overpaymentFrom, 1);
     EXPECT_FALSE(untouched.overpaymentTo.has_value());
     EXPECT_TRUE(untouched.lumpSums.empty());
     EXPECT_TRUE(untouched.rateChanges.empty());
-    EXPECT_EQ(untouched.interestOnlyPart, 0.0);
-    EXPECT_EQ(untouched.effect, OverpaymentEffect::ShortenTerm);
+    EXPECT_EQ(untouched.interestOnly, 0.0);
+    EXPECT_EQ(untouched.mode, PlannerOverpaymentMode::ShortenTerm);
     EXPECT_FALSE(untouched.wholePennies);
     EXPECT_FALSE(untouched.allowancePercent.has_value());
 
@@ -359,9 +359,9 @@ TEST_F(PlannerTest, EveryWhatIfInputReachesThePlanComputation) {
     Input<QLineEdit>(planner, "allowance")->setText("10");
     ASSERT_TRUE(WaitForResult(planner));
 
-    const PlannerInputs& inputs = planner->ResultInputs();
-    EXPECT_EQ(inputs.terms.amount, 250000.0);
-    EXPECT_EQ(inputs.regularOverpayment, 200.0);
+    EXPECT_EQ(planner->ResultInputs().terms.amount, 250000.0);
+    const PlannerExtras& inputs = planner->ResultInputs().extras;
+    EXPECT_EQ(inputs.overpayment, 200.0);
     EXPECT_EQ(inputs.overpaymentFrom, 13);
     EXPECT_EQ(inputs.overpaymentTo, std::optional<std::int32_t>(60));
     ASSERT_EQ(inputs.lumpSums.size(), 2u);
@@ -370,10 +370,10 @@ TEST_F(PlannerTest, EveryWhatIfInputReachesThePlanComputation) {
     EXPECT_EQ(inputs.lumpSums[1].period, 24);
     EXPECT_EQ(inputs.lumpSums[1].amount, 5000.0);
     ASSERT_EQ(inputs.rateChanges.size(), 1u);
-    EXPECT_EQ(inputs.rateChanges[0].fromPeriod, 25);
+    EXPECT_EQ(inputs.rateChanges[0].period, 25);
     EXPECT_EQ(inputs.rateChanges[0].annualRate, 7.5);
-    EXPECT_EQ(inputs.interestOnlyPart, 10000.0);
-    EXPECT_EQ(inputs.effect, OverpaymentEffect::LowerPayment);
+    EXPECT_EQ(inputs.interestOnly, 10000.0);
+    EXPECT_EQ(inputs.mode, PlannerOverpaymentMode::LowerPayment);
     EXPECT_TRUE(inputs.wholePennies);
     EXPECT_EQ(inputs.allowancePercent, std::optional<double>(10.0));
 
@@ -381,8 +381,8 @@ TEST_F(PlannerTest, EveryWhatIfInputReachesThePlanComputation) {
     whatIf->LumpSums()->setCurrentCell(0, 0);
     whatIf->RemoveLumpSums();
     ASSERT_TRUE(WaitForResult(planner));
-    ASSERT_EQ(planner->ResultInputs().lumpSums.size(), 1u);
-    EXPECT_EQ(planner->ResultInputs().lumpSums[0].amount, 5000.0);
+    ASSERT_EQ(planner->ResultInputs().extras.lumpSums.size(), 1u);
+    EXPECT_EQ(planner->ResultInputs().extras.lumpSums[0].amount, 5000.0);
 }
 
 TEST_F(PlannerTest, TheChartHasThePlansBalancePointsAndTheAgreedOnes) {

@@ -8,8 +8,8 @@ std::int32_t YearOfPeriod(std::int32_t period, std::int32_t periodsPerYear) {
     return periodsPerYear > 0 ? (period - 1) / periodsPerYear + 1 : 0;
 }
 
-std::vector<YearTotal> YearTotals(const LoanPlan& plan) {
-    std::vector<YearTotal> totals;
+std::vector<PlanYearTotal> YearTotals(const LoanPlan& plan) {
+    std::vector<PlanYearTotal> totals;
     const std::int32_t periodsPerYear = plan.PeriodsPerYear();
     if (periodsPerYear <= 0) {
         return totals;
@@ -20,7 +20,7 @@ std::vector<YearTotal> YearTotals(const LoanPlan& plan) {
         if (totals.empty() || totals.back().year != year) {
             totals.push_back({year, 0.0, 0.0, 0.0, 0.0, 0.0});
         }
-        YearTotal& total = totals.back();
+        PlanYearTotal& total = totals.back();
         total.payment += row.payment;
         total.interest += row.interest;
         total.principal += row.principal;

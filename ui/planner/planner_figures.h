@@ -13,7 +13,7 @@
 // the schedule and the points of the balance chart. Plain C++, no Qt.
 
 // The sums of one year of a plan's periods.
-struct YearTotal {
+struct PlanYearTotal {
     std::int32_t year = 0; // counted from 1
     double payment = 0.0;
     double interest = 0.0;
@@ -23,7 +23,7 @@ struct YearTotal {
 };
 
 // One total per year that has periods, in order; the last year may be partial.
-std::vector<YearTotal> YearTotals(const LoanPlan& plan);
+std::vector<PlanYearTotal> YearTotals(const LoanPlan& plan);
 
 // The year (counted from 1) a period falls in; 0 without periods a year.
 std::int32_t YearOfPeriod(std::int32_t period, std::int32_t periodsPerYear);

@@ -13,35 +13,40 @@
 // PlannerInputs, hands it to ComputePlannerResult (on a worker thread) and
 // shows the PlannerResult; nothing else in the window computes a plan.
 
+// What the borrower changes beyond the terms, field for field as the plan
+// engine takes it.
+
 // A one-off payment on top of the scheduled payment of a period.
-struct LumpSum {
+struct PlannerLumpSum {
     std::int32_t period = 0; // counted from 1
     double amount = 0.0;
 };
 
 // A new annual rate from a period on.
-struct RateChange {
-    std::int32_t fromPeriod = 0; // counted from 1
-    double annualRate = 0.0;     // percent
+struct PlannerRateChange {
+    std::int32_t period = 0; // the first period at the new rate, counted from 1
+    double annualRate = 0.0; // percent
 };
 
-// What an overpayment does to the rest of the loan.
-enum class OverpaymentEffect {
-    ShortenTerm,  // keep the payment, finish earlier
-    LowerPayment, // keep the end date, pay less each period
+// What an overpayment buys: the same payment and an earlier end, or a lower
+// payment and the same end.
+enum class PlannerOverpaymentMode { ShortenTerm, LowerPayment };
+
+struct PlannerExtras {
+    double overpayment = 0.0; // paid in every period from..to
+    std::int32_t overpaymentFrom = 1;
+    std::optional<std::int32_t> overpaymentTo; // none: to the end of the term
+    std::vector<PlannerLumpSum> lumpSums;
+    std::vector<PlannerRateChange> rateChanges;
+    double interestOnly = 0.0; // the part of the sum financed repaid only at the end
+    PlannerOverpaymentMode mode = PlannerOverpaymentMode::ShortenTerm;
+    bool wholePennies = false;
+    std::optional<double> allowancePercent; // of the balance at the start of each year
 };
 
 struct PlannerInputs {
     LoanTerms terms;
-    double regularOverpayment = 0.0; // per period
-    std::int32_t overpaymentFrom = 1;
-    std::optional<std::int32_t> overpaymentTo; // none: to the end of the loan
-    std::vector<LumpSum> lumpSums;
-    std::vector<RateChange> rateChanges;
-    double interestOnlyPart = 0.0; // of the amount financed
-    OverpaymentEffect effect = OverpaymentEffect::ShortenTerm;
-    bool wholePennies = false;
-    std::optional<double> allowancePercent; // of the balance at the start of each year
+    PlannerExtras extras;
 };
 
 struct PlannerResult {

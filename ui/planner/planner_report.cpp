@@ -68,7 +68,7 @@ void AppendSchedule(std::string& out, const LoanPlan& plan) {
         AppendCell(out, "th", head);
     }
     out += "</tr></thead>\n<tbody>\n";
-    const std::vector<YearTotal> totals = YearTotals(plan);
+    const std::vector<PlanYearTotal> totals = YearTotals(plan);
     const std::int32_t periodsPerYear = plan.PeriodsPerYear();
     std::size_t nextTotal = 0;
     for (std::size_t i = 0; i < plan.rows.size(); ++i) {
@@ -85,7 +85,7 @@ void AppendSchedule(std::string& out, const LoanPlan& plan) {
                               YearOfPeriod(plan.rows[i + 1].period, periodsPerYear) !=
                                   YearOfPeriod(row.period, periodsPerYear);
         if (yearEnds && nextTotal < totals.size()) {
-            const YearTotal& total = totals[nextTotal++];
+            const PlanYearTotal& total = totals[nextTotal++];
             out += "<tr class=\"total\">";
             AppendCell(out, "td", "Year " + std::to_string(total.year));
             out += "<td></td><td></td>";

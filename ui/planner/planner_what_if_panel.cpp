@@ -267,7 +267,7 @@ void PlannerWhatIfPanel::RemoveLumpSums() { RemoveRows(m_lumpSums); }
 
 void PlannerWhatIfPanel::RemoveRateChanges() { RemoveRows(m_rateChanges); }
 
-PlannerWhatIfPanel::Problem PlannerWhatIfPanel::Read(PlannerInputs& inputs) const {
+PlannerWhatIfPanel::Problem PlannerWhatIfPanel::Read(PlannerExtras& extras) const {
     Problem problem;
     const auto amount = [&problem](QLineEdit* edit, double& value) {
         if (problem.field != nullptr) {
@@ -279,28 +279,29 @@ PlannerWhatIfPanel::Problem PlannerWhatIfPanel::Read(PlannerInputs& inputs) cons
             problem = {edit, edit->accessibleName() + QStringLiteral(": ") + EnterNumberMessage()};
         }
     };
-    amount(m_overpayment, inputs.regularOverpayment);
-    inputs.overpaymentFrom = m_from->value();
-    inputs.overpaymentTo = m_to->value() == 0 ? std::nullopt : std::optional<std::int32_t>(m_to->value());
+    amount(m_overpayment, extras.overpayment);
+    extras.overpaymentFrom = m_from->value();
+    extras.overpaymentTo = m_to->value() == 0 ? std::nullopt : std::optional<std::int32_t>(m_to->value());
 
-    inputs.lumpSums.clear();
+    extras.lumpSums.clear();
     for (int row = 0; row < m_lumpSums->rowCount() && problem.field == nullptr; ++row) {
         if (const auto read = ReadTableRow(m_lumpSums, row, m_lumpSums->accessibleName(), problem)) {
-            inputs.lumpSums.push_back({read->period, read->value});
+            extras.lumpSums.push_back({read->period, read->value});
         }
     }
-    inputs.rateChanges.clear();
+    extras.rateChanges.clear();
     for (int row = 0; row < m_rateChanges->rowCount() && problem.field == nullptr; ++row) {
         if (const auto read = ReadTableRow(m_rateChanges, row, m_rateChanges->accessibleName(), problem)) {
-            inputs.rateChanges.push_back({read->period, read->value});
+            extras.rateChanges.push_back({read->period, read->value});
         }
     }
-    amount(m_interestOnly, inputs.interestOnlyPart);
-    inputs.effect = m_lower->isChecked() ? OverpaymentEffect::LowerPayment : OverpaymentEffect::ShortenTerm;
-    inputs.wholePennies = m_pennies->isChecked();
+    amount(m_interestOnly, extras.interestOnly);
+    extras.mode = m_lower->isChecked() ? PlannerOverpaymentMode::LowerPayment
+                                       : PlannerOverpaymentMode::ShortenTerm;
+    extras.wholePennies = m_pennies->isChecked();
     double allowance = 0.0;
     amount(m_allowance, allowance);
-    inputs.allowancePercent = m_allowance->text().trimmed().isEmpty() ? std::nullopt
+    extras.allowancePercent = m_allowance->text().trimmed().isEmpty() ? std::nullopt
                                                                        : std::optional<double>(allowance);
     return problem;
 }

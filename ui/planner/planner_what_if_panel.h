@@ -26,8 +26,8 @@ public:
         QWidget* field = nullptr;
         QString message;
     };
-    // Reads every input into inputs (all but its terms).
-    Problem Read(PlannerInputs& inputs) const;
+    // Reads every input into extras.
+    Problem Read(PlannerExtras& extras) const;
 
     // The loan the new rows of the tables are proposed for.
     void SetTerms(const LoanTerms& terms);

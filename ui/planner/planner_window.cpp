@@ -182,7 +182,7 @@ void PlannerWindow::Recalculate() {
     if (terms.terms) {
         inputs.terms = *terms.terms;
         m_whatIf->SetTerms(inputs.terms);
-        problem = m_whatIf->Read(inputs).message;
+        problem = m_whatIf->Read(inputs.extras).message;
     } else {
         problem = terms.failedField->accessibleName() + QStringLiteral(": ") + terms.message;
     }

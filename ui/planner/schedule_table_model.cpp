@@ -63,7 +63,7 @@ ScheduleTableModel::Source ScheduleTableModel::SourceOf(int tableRow) const {
 
 QVariant ScheduleTableModel::DisplayText(const Source& source, int column) const {
     if (source.total != nullptr) {
-        const YearTotal& total = *source.total;
+        const PlanYearTotal& total = *source.total;
         switch (column) {
         case PeriodColumn:
             return QStringLiteral("Total");

@@ -48,13 +48,13 @@ private:
     // Where a table row comes from: a plan row, or the total of a year.
     struct Source {
         const PlanRow* row = nullptr;
-        const YearTotal* total = nullptr;
+        const PlanYearTotal* total = nullptr;
     };
     Source SourceOf(int tableRow) const;
     QVariant DisplayText(const Source& source, int column) const;
 
     std::shared_ptr<const PlannerResult> m_result;
-    std::vector<YearTotal> m_totals;
+    std::vector<PlanYearTotal> m_totals;
     std::int32_t m_periodsPerYear = 0;
     QBrush m_totalBrush;
 };
