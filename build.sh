@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev locales appstream)
+          qt6-base-dev libgl-dev locales appstream)
 # Only for starting the application where no desktop is running.
 RUN_PACKAGES=(xvfb xauth)
 
@@ -34,6 +34,9 @@ build() {
     cmake -S . -B "$dir" -G Ninja "$@"
     cmake --build "$dir"
 }
+
+# The repayment planner's chart: Qt Charts, whose CMake package needs Qt OpenGL's.
+PACKAGES+=(qt6-charts-dev libqt6opengl6-dev)
 
 case "${1:-}" in
 run)
