@@ -75,7 +75,7 @@ BalanceChartView::BalanceChartView(QWidget* parent)
 
     setRenderHint(QPainter::Antialiasing);
     setAccessibleName(QStringLiteral("Balance over time"));
-    setMinimumHeight(180);
+    setMinimumHeight(220);
     ApplyPalette();
 }
 

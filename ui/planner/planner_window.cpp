@@ -147,9 +147,11 @@ QWidget* PlannerWindow::BuildResults() {
     rows->addWidget(m_chart);
     rows->addWidget(m_schedule);
     rows->setStretchFactor(0, 0);
-    rows->setStretchFactor(1, 2);
-    rows->setStretchFactor(2, 3);
+    rows->setStretchFactor(1, 1);
+    rows->setStretchFactor(2, 1);
     rows->setChildrenCollapsible(false);
+    // The chart and the schedule share what the comparison leaves about equally.
+    rows->setSizes({top->sizeHint().height(), 400, 400});
     return rows;
 }
 
