@@ -35,6 +35,9 @@ build() {
     cmake --build "$dir"
 }
 
+# The repayment planner's chart: Qt Charts, whose CMake package needs Qt OpenGL's.
+PACKAGES+=(qt6-charts-dev libqt6opengl6-dev)
+
 case "${1:-}" in
 run)
     install_missing "${PACKAGES[@]}"

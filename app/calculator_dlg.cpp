@@ -76,7 +76,7 @@ bool CCalculatorDlg::OnInitDialog() {
     // binding is empty where the window system closes windows itself).
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, &CCalculatorDlg::OnFileExit);
-    // Further menus go between File and Help, which stays last.
+    AddToolsMenu();
     QMenu* help = m_pMenuBar->addMenu(QStringLiteral("Help"));
     QAction* about = help->addAction(QStringLiteral("About Quillfen..."));
     connect(about, &QAction::triggered, this, &CCalculatorDlg::OnAppAbout);
@@ -156,6 +156,38 @@ void CCalculatorDlg::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void CCalculatorDlg::AddToolsMenu() {
+    QMenu* tools = m_pMenuBar->addMenu(QStringLiteral("Tools"));
+    QAction* planner = tools->addAction(QStringLiteral("Repayment planner..."));
+    planner->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(planner, &QAction::triggered, this, &CCalculatorDlg::OnToolsPlanner);
+}
+
+void CCalculatorDlg::OnToolsPlanner() {
+    if (m_pPlanner != nullptr) {
+        m_pPlanner->showNormal();
+        m_pPlanner->raise();
+        m_pPlanner->activateWindow();
+        return;
+    }
+    // Read as "Calculate" reads the page: a bad field gets the page's message.
+    const std::optional<LoanTerms> terms = m_sheet->currentWidget() == &m_pageLoan
+                                               ? m_pageLoan.ReadTermsForPlan()
+                                               : m_pageMortgage.ReadTermsForPlan();
+    if (!terms) {
+        return;
+    }
+    m_pPlanner = new PlannerWindow(*terms, this);
+    m_pPlanner->show();
+}
+
+void CCalculatorDlg::done(int result) {
+    if (m_pPlanner != nullptr) {
+        m_pPlanner->close();
+    }
+    QDialog::done(result);
 }
 
 void CCalculatorDlg::OnFileExit() {

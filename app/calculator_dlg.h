@@ -2,9 +2,11 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QPointer>
 
 #include "ui/loan_page.h"
 #include "ui/mortgage_page.h"
+#include "ui/planner/planner_window.h"
 
 class QMenuBar;
 class QTabWidget;
@@ -28,6 +30,13 @@ public:
     QTabWidget* m_sheet = nullptr;
     CMortgagePage m_pageMortgage;
     CLoanPage m_pageLoan;
+    // The repayment planner, while it is open (Tools > Repayment planner...).
+    QPointer<PlannerWindow> m_pPlanner;
+    // Opens the planner filled from the page in front, or brings the open one
+    // to the front.
+    void OnToolsPlanner();
+    // Closing the main window closes the planner with it.
+    void done(int result) override;
 
     void OnFileExit();
     // Help > About: version, what the application does, the link site, the licence.
@@ -41,6 +50,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void AddToolsMenu();
     void Prepare();
     void CentreOnScreen();
     void FitWindowToPages();

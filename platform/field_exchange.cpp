@@ -26,8 +26,12 @@ void SetText(QWidget* field, const std::string& text) {
 
 } // namespace
 
-FieldExchange::FieldExchange(QWidget* window, Direction direction)
-    : m_pWindow(window), m_direction(direction) {}
+QString EnterNumberMessage() { return kEnterNumber; }
+
+QString EnterIntegerMessage() { return kEnterInteger; }
+
+FieldExchange::FieldExchange(QWidget* window, Direction direction, Report report)
+    : m_pWindow(window), m_direction(direction), m_report(report) {}
 
 QWidget* FieldExchange::Field(int id) const { return FindControl(m_pWindow, id); }
 
@@ -115,6 +119,11 @@ bool FieldExchange::TypedNegative(int id) const { return StartsWithMinus(EightBi
 
 void FieldExchange::Fail(int id, const QString& message, MessageIcon icon) {
     m_bFailed = true;
+    m_failedId = id;
+    m_failureMessage = message;
+    if (m_report == Report::Quiet) {
+        return;
+    }
     ShowMessageBox(m_pWindow, message, icon);
     QWidget* field = Field(id);
     if (field == nullptr) {

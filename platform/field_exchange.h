@@ -11,20 +11,32 @@
 
 class QWidget;
 
+// The messages for a field whose text is no number, or no integer.
+QString EnterNumberMessage();  // "Please enter a number."
+QString EnterIntegerMessage(); // "Please enter an integer."
+
 // Moves values between a window's fields and its members, in one direction,
 // field by field in the order the window asks for them. Reading stops at the
 // first field that cannot be read: a message box tells the user what to
 // enter, the field gets the focus with its whole text selected, and every
 // later exchange of the same pass is skipped. Members read before the failing
 // field keep their new values; the failing one keeps its old value.
+//
+// A window that reads its fields while the user types reports quietly
+// instead: no message box and no change of focus; the failing field and its
+// message are kept for the window to show.
 class FieldExchange {
 public:
     enum Direction { ToFields, FromFields };
+    enum class Report { MessageBox, Quiet };
 
-    FieldExchange(QWidget* window, Direction direction);
+    FieldExchange(QWidget* window, Direction direction, Report report = Report::MessageBox);
 
     bool Reading() const { return m_direction == FromFields; }
     bool Failed() const { return m_bFailed; }
+    // The control id and the message of the field that could not be read.
+    int FailedField() const { return m_failedId; }
+    const QString& FailureMessage() const { return m_failureMessage; }
 
     // The message for integer digits that do not fit in 32 bits, given
     // whether the number was typed with a minus sign.
@@ -55,5 +67,8 @@ private:
 
     QWidget* m_pWindow;
     Direction m_direction;
+    Report m_report;
     bool m_bFailed = false;
+    int m_failedId = 0;
+    QString m_failureMessage;
 };

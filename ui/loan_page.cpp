@@ -44,17 +44,28 @@ bool CLoanPage::OnInitDialog() {
 }
 
 void CLoanPage::OnCalculate() {
+    if (ReadFields(true)) {
+        ShowPaymentReport(Terms(), m_bShowAmortization != 0);
+    }
+}
+
+std::optional<LoanTerms> CLoanPage::ReadTermsForPlan() {
+    if (!ReadFields(false)) {
+        return std::nullopt;
+    }
+    return Terms();
+}
+
+bool CLoanPage::ReadFields(bool bForReport) {
     FieldExchange dx(this, FieldExchange::FromFields);
     DoDataExchange(dx);
     if (dx.Failed()) {
-        return;
+        return false;
     }
     const LoanTerms terms = Terms();
-    if (!AcceptReportLength(dx, IDC_YEARS, terms.years, terms.periodicity,
-                            m_bShowAmortization != 0)) {
-        return;
-    }
-    ShowPaymentReport(terms, m_bShowAmortization != 0);
+    // The check box is read with the other fields: only then is it current.
+    return AcceptReportLength(dx, IDC_YEARS, terms.years, terms.periodicity,
+                              bForReport && m_bShowAmortization != 0);
 }
 
 LoanTerms CLoanPage::Terms() const {

@@ -42,17 +42,28 @@ bool CMortgagePage::OnInitDialog() {
 }
 
 void CMortgagePage::OnCalculate() {
+    if (ReadFields(true)) {
+        ShowPaymentReport(Terms(), m_bShowAmortization != 0);
+    }
+}
+
+std::optional<LoanTerms> CMortgagePage::ReadTermsForPlan() {
+    if (!ReadFields(false)) {
+        return std::nullopt;
+    }
+    return Terms();
+}
+
+bool CMortgagePage::ReadFields(bool bForReport) {
     FieldExchange dx(this, FieldExchange::FromFields);
     DoDataExchange(dx);
     if (dx.Failed()) {
-        return;
+        return false;
     }
     const LoanTerms terms = Terms();
-    if (!AcceptReportLength(dx, IDC_YEARS, terms.years, terms.periodicity,
-                            m_bShowAmortization != 0)) {
-        return;
-    }
-    ShowPaymentReport(terms, m_bShowAmortization != 0);
+    // The check box is read with the other fields: only then is it current.
+    return AcceptReportLength(dx, IDC_YEARS, terms.years, terms.periodicity,
+                              bForReport && m_bShowAmortization != 0);
 }
 
 LoanTerms CMortgagePage::Terms() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "calc/loan_terms.h"
 #include "ui/hyperlink.h"
@@ -27,8 +28,15 @@ public:
     void OnCalculate();
     // The terms the fields held at the last exchange from them.
     LoanTerms Terms() const;
+    // Reads the fields as "Calculate" does, for a plan shown as a table rather
+    // than a report: a bad field or a length that cannot be calculated gets the
+    // page's message and the focus, and no terms come back.
+    std::optional<LoanTerms> ReadTermsForPlan();
 
 protected:
+    // Reads every field and checks the length; for a report, one that shows the
+    // schedule ("Show amortization") limits the length further.
+    bool ReadFields(bool bForReport);
     void DoDataExchange(FieldExchange& dx) override;
     bool OnInitDialog() override;
 };

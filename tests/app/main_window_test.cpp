@@ -41,13 +41,13 @@ TEST_F(MainWindowTest, PagesShareOneRectangleBelowTheTabs) {
 
 QMenuBar* MenuBar(QWidget* window) { return window->findChild<QMenuBar*>(); }
 
-TEST_F(MainWindowTest, MenusAreFileThenHelpWithoutMnemonics) {
+TEST_F(MainWindowTest, MenusAreFileToolsHelpWithoutMnemonics) {
     ASSERT_EQ(m_window.findChildren<QMenuBar*>().size(), 1);
     QStringList top;
     for (QAction* menu : MenuBar(&m_window)->actions()) {
         top << menu->text();
     }
-    EXPECT_EQ(top, QStringList({"File", "Help"}));
+    EXPECT_EQ(top, QStringList({"File", "Tools", "Help"}));
 
     const auto file = MenuBar(&m_window)->actions().front()->menu()->actions();
     ASSERT_EQ(file.size(), 1);

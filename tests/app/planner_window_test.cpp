@@ -1,0 +1,665 @@
+// The repayment planner as the user meets it: opened from the page in front
+// through Tools, its inputs, what it shows, and what it writes.
+
+#include <sys/resource.h>
+
+#include <cmath>
+#include <csignal>
+#include <vector>
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QValueAxis>
+
+#include "app_test_fixture.h"
+#include "pdf_words.h"
+#include "plan/repayment_plan.h"
+#include "report/plan_report_html.h"
+#include "res/page_templates.h"
+#include "report/schedule_csv.h"
+#include "ui/report_command.h"
+#include "ui/planner/balance_chart_view.h"
+#include "ui/planner/planner_output.h"
+#include "ui/planner/planner_text.h"
+#include "ui/planner/planner_terms_panel.h"
+#include "ui/planner/planner_what_if_panel.h"
+#include "ui/planner/planner_window.h"
+#include "ui/planner/schedule_table_model.h"
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromUtf8(text.c_str()); }
+
+class PlannerTest : public MainWindowTest {
+protected:
+    QAction* PlannerAction() {
+        for (QAction* menu : m_window.findChildren<QMenuBar*>().front()->actions()) {
+            if (menu->text() == "Tools") {
+                return menu->menu()->actions().front();
+            }
+        }
+        return nullptr;
+    }
+
+    // Chooses Tools > Repayment planner... and waits for the first result.
+    PlannerWindow* OpenPlanner() {
+        QAction* action = PlannerAction();
+        EXPECT_NE(action, nullptr);
+        if (action == nullptr) {
+            return nullptr;
+        }
+        action->trigger();
+        PlannerWindow* planner = m_window.m_pPlanner;
+        if (planner != nullptr) {
+            EXPECT_TRUE(WaitForResult(planner));
+        }
+        return planner;
+    }
+
+    // Waits until the planner has computed and shown its latest inputs.
+    static bool WaitForResult(PlannerWindow* planner) {
+        for (int waited = 0; waited < 10000; waited += 5) {
+            QCoreApplication::processEvents();
+            if (!planner->IsBusy() && planner->Result() != nullptr) {
+                return true;
+            }
+            QTest::qWait(5);
+        }
+        return false;
+    }
+
+    template <typename T>
+    static T* Input(PlannerWindow* planner, const char* name) {
+        T* input = planner->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(input, nullptr) << name;
+        return input;
+    }
+};
+
+// --- Opening and closing ---
+
+struct OpenCase {
+    const char* name;
+    bool loanPage;
+    std::vector<std::pair<int, const char*>> typed;
+    LoanTerms expected;
+};
+
+LoanTerms Terms(LoanKind kind, double amount, double down, int years, double rate,
+                PayPeriodicity periodicity, const char* currency) {
+    LoanTerms terms;
+    terms.kind = kind;
+    terms.amount = amount;
+    terms.percentDown = down;
+    terms.years = years;
+    terms.annualRate = rate;
+    terms.periodicity = periodicity;
+    terms.currency = currency;
+    return terms;
+}
+
+TEST_F(PlannerTest, OpensFilledFromThePageInFront) {
+    const OpenCase cases[] = {
+        {"mortgage defaults", false, {}, Terms(LoanKind::Mortgage, 150000, 15, 20, 5, Monthly, "dollar")},
+        {"mortgage typed", false, {{IDC_SALE_PRICE, "320000"}, {IDC_PERCENT_DOWN, "10"}, {IDC_YEARS, "25"}, {IDC_RATE, "4.5"}},
+         Terms(LoanKind::Mortgage, 320000, 10, 25, 4.5, Monthly, "dollar")},
+        {"loan defaults", true, {}, Terms(LoanKind::Loan, 250000, 0, 15, 8, Monthly, "dollar")},
+        // Past the report window's 25,000 rows: a table shows any length.
+        {"loan of 500 years weekly", true, {{IDC_YEARS, "500"}}, Terms(LoanKind::Loan, 250000, 0, 500, 8, Weekly, "dollar")},
+    };
+    for (const OpenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCalculatorDlg window;
+        window.OpenWithoutWaiting();
+        QWidget* page = c.loanPage ? static_cast<QWidget*>(&window.m_pageLoan) : &window.m_pageMortgage;
+        window.m_sheet->setCurrentWidget(page);
+        for (const auto& [id, text] : c.typed) {
+            Edit(page, id)->setText(text);
+        }
+        if (c.loanPage) {
+            List(page, IDC_PERIODICITY)->setCurrentIndex(c.expected.periodicity);
+            Box(page, IDC_SHOW_AMORTIZATION)->setChecked(true);
+        }
+        window.OnToolsPlanner();
+        PlannerWindow* planner = window.m_pPlanner;
+        ASSERT_NE(planner, nullptr);
+        ASSERT_TRUE(WaitForResult(planner));
+        EXPECT_TRUE(planner->isVisible());
+        EXPECT_TRUE(planner->isWindow());
+        EXPECT_FALSE(planner->isModal());
+        EXPECT_EQ(planner->TermsPanel()->Kind(), c.expected.kind);
+
+        const LoanTerms& terms = planner->ResultInputs().terms;
+        EXPECT_EQ(terms.amount, c.expected.amount);
+        EXPECT_EQ(terms.percentDown, c.expected.percentDown);
+        EXPECT_EQ(terms.years, c.expected.years);
+        EXPECT_EQ(terms.annualRate, c.expected.annualRate);
+        EXPECT_EQ(terms.periodicity, c.expected.periodicity);
+        EXPECT_EQ(terms.currency, c.expected.currency);
+        const LoanPlan agreed = ComputeAgreedPlan(c.expected);
+        EXPECT_EQ(planner->Result()->agreed.rows.size(), agreed.rows.size());
+        EXPECT_EQ(planner->Result()->agreed.payment, agreed.payment);
+        EXPECT_EQ(planner->ScheduleModel()->rowCount(),
+                  static_cast<int>(agreed.rows.size() + static_cast<std::size_t>(c.expected.years)));
+        // The fields are written as the page writes them.
+        for (int id : {c.loanPage ? IDC_LOAN_AMOUNT : IDC_SALE_PRICE, IDC_YEARS, IDC_RATE}) {
+            EXPECT_EQ(Edit(planner->TermsPanel(), id)->text(), Edit(page, id)->text()) << id;
+        }
+    }
+}
+
+struct RefusalCase {
+    const char* name;
+    bool loanPage;
+    int id;
+    const char* typed;
+    const char* message;
+};
+
+TEST_F(PlannerTest, ABadFieldOnThePageGivesItsMessageAndNoPlanner) {
+    const RefusalCase cases[] = {
+        {"mortgage price", false, IDC_SALE_PRICE, "abc", "Please enter a number."},
+        {"mortgage years", false, IDC_YEARS, "x", "Please enter a positive integer."},
+        {"loan rate", true, IDC_RATE, "", "Please enter a number."},
+        {"loan years", true, IDC_YEARS, "99999999999", TooManyPaymentsMessage(false)},
+        {"loan too long to calculate", true, IDC_YEARS, "400000",
+         "There would be more than 4000000 payments, too many to calculate. Please enter fewer years."},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* page = c.loanPage ? static_cast<QWidget*>(&m_window.m_pageLoan) : &m_window.m_pageMortgage;
+        Show(page);
+        const QString before = Edit(page, c.id)->text();
+        Type(page, c.id, c.typed);
+        if (c.loanPage && c.id == IDC_YEARS) {
+            List(page, IDC_PERIODICITY)->setCurrentText("Monthly");
+        }
+        Message seen;
+        ModalDialogGuard::Expect([&seen](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr) << dialog->metaObject()->className();
+            seen = {box->windowTitle(), box->text(), box->icon()};
+            box->accept();
+        });
+        PlannerAction()->trigger();
+        EXPECT_EQ(seen.text, QString::fromLatin1(c.message));
+        EXPECT_EQ(seen.title, "Quillfen");
+        EXPECT_EQ(m_window.m_pPlanner, nullptr);
+        EXPECT_EQ(page->window()->focusWidget(), Edit(page, c.id));
+        Type(page, c.id, before);
+    }
+}
+
+TEST_F(PlannerTest, ToolsMenuFollowsFileAndCtrlROpensOnePlannerAtATime) {
+    const auto top = m_window.findChildren<QMenuBar*>().front()->actions();
+    ASSERT_GE(top.size(), 2);
+    EXPECT_EQ(top[0]->text(), "File");
+    EXPECT_EQ(top[1]->text(), "Tools");
+    QAction* action = PlannerAction();
+    EXPECT_EQ(action->text(), "Repayment planner...");
+    EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+
+    m_window.activateWindow();
+    QTest::keyClick(&m_window, Qt::Key_R, Qt::ControlModifier);
+    QPointer<PlannerWindow> first = m_window.m_pPlanner;
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(WaitForResult(first));
+
+    // Asked again, even with a bad field on the page: the same window comes
+    // to the front, and the page is not read.
+    Type(&m_window.m_pageMortgage, IDC_RATE, "bad");
+    first->showMinimized();
+    action->trigger();
+    EXPECT_EQ(m_window.m_pPlanner, first);
+    EXPECT_FALSE(first->isMinimized());
+    EXPECT_EQ(m_window.findChildren<PlannerWindow*>().size(), 1);
+
+    // Closed, it is gone, and the next one is new.
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(first, nullptr);
+    EXPECT_EQ(m_window.m_pPlanner, nullptr);
+}
+
+TEST_F(PlannerTest, ClosesWithTheMainWindow) {
+    QPointer<PlannerWindow> planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    m_window.OnFileExit();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(planner, nullptr);
+
+    CCalculatorDlg second;
+    second.OpenWithoutWaiting();
+    second.OnToolsPlanner();
+    QPointer<PlannerWindow> other = second.m_pPlanner;
+    ASSERT_NE(other, nullptr);
+    second.close(); // the close box
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(other, nullptr);
+}
+
+// --- What it shows ---
+
+TEST_F(PlannerTest, ChangingATermUpdatesTheComparisonAndTheTable) {
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    const auto before = planner->ComparisonShown();
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before[0], QStringList({"Payment", "$841.44", "$841.44"}));
+
+    Edit(planner->TermsPanel(), IDC_RATE)->setText("6.5");
+    List(planner->TermsPanel(), IDC_CURRENCY)->setCurrentText("pound");
+    ASSERT_TRUE(WaitForResult(planner));
+
+    LoanTerms terms = DefaultMortgageTerms();
+    terms.annualRate = 6.5;
+    terms.currency = "pound";
+    const LoanPlan agreed = ComputeAgreedPlan(terms);
+    const QString payment = Q(MoneyText(agreed.payment, "pound"));
+    EXPECT_TRUE(payment.startsWith(QString::fromUtf8("\xC2\xA3"))) << payment.toStdString();
+    const auto after = planner->ComparisonShown();
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after[0], QStringList({"Payment", payment, payment}));
+    bool sawInterest = false;
+    for (const QStringList& line : after) {
+        if (line[0] == "Total interest") {
+            sawInterest = true;
+            EXPECT_EQ(line[1], Q(MoneyText(agreed.totalInterest, "pound")));
+            EXPECT_TRUE(line[1].contains(',')) << "thousands separator";
+        }
+    }
+    EXPECT_TRUE(sawInterest);
+
+    ScheduleTableModel* model = planner->ScheduleModel();
+    EXPECT_EQ(model->data(model->index(0, ScheduleTableModel::PaymentColumn)).toString(),
+              Q(GroupedAmount(agreed.rows[0].payment)));
+    EXPECT_EQ(model->data(model->index(0, ScheduleTableModel::RateColumn)).toString(), "6.5%");
+    EXPECT_EQ(model->headerData(ScheduleTableModel::BalanceColumn, Qt::Horizontal).toString(),
+              QString::fromUtf8("Balance (\xC2\xA3)"));
+}
+
+TEST_F(PlannerTest, AnUnreadableInputIsNamedQuietlyAndTheLastFiguresStay) {
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    const auto shown = planner->ComparisonShown();
+
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        std::function<void()> mend;
+        const char* problem;
+    };
+    QLineEdit* price = Edit(planner->TermsPanel(), IDC_SALE_PRICE);
+    QLineEdit* years = Edit(planner->TermsPanel(), IDC_YEARS);
+    auto* overpayment = Input<QLineEdit>(planner, "overpayment");
+    QTableWidget* lumps = planner->WhatIfPanel()->LumpSums();
+    const Case cases[] = {
+        {"price", [&] { price->setText("x"); }, [&] { price->setText("150000"); },
+         "Sale Price of Home: Please enter a number."},
+        {"years", [&] { years->setText("-"); }, [&] { years->setText("20"); },
+         "Length of mortgage, years: Please enter a positive integer."},
+        {"overpayment", [&] { overpayment->setText("lots"); }, [&] { overpayment->setText(""); },
+         "Regular overpayment: Please enter a number."},
+        {"lump sum amount", [&] { planner->WhatIfPanel()->AddLumpSum(); lumps->item(0, 1)->setText("?"); },
+         [&] { lumps->setRowCount(0); planner->WhatIfPanel()->Edited(); },
+         "Lump sums, row 1, Amount: Please enter a number."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spoil(); // no message box may open: the guard fails the test on one
+        ASSERT_TRUE(WaitForResult(planner));
+        EXPECT_EQ(planner->InputProblem(), QString::fromLatin1(c.problem));
+        EXPECT_TRUE(planner->NotesShown().contains(QString::fromLatin1(c.problem)));
+        EXPECT_EQ(planner->ComparisonShown(), shown);
+        c.mend();
+        ASSERT_TRUE(WaitForResult(planner));
+        EXPECT_TRUE(planner->InputProblem().isEmpty());
+        EXPECT_TRUE(planner->NotesShown().isEmpty());
+    }
+}
+
+TEST_F(PlannerTest, EveryWhatIfInputReachesThePlanComputation) {
+    Show(&m_window.m_pageLoan);
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    const PlannerExtras& untouched = planner->ResultInputs().extras;
+    EXPECT_EQ(untouched.overpayment, 0.0);
+    EXPECT_EQ(untouched.overpaymentFrom, 1);
+    EXPECT_FALSE(untouched.overpaymentTo.has_value());
+    EXPECT_TRUE(untouched.lumpSums.empty());
+    EXPECT_TRUE(untouched.rateChanges.empty());
+    EXPECT_EQ(untouched.interestOnly, 0.0);
+    EXPECT_EQ(untouched.mode, PlannerOverpaymentMode::ShortenTerm);
+    EXPECT_FALSE(untouched.wholePennies);
+    EXPECT_FALSE(untouched.allowancePercent.has_value());
+
+    Input<QLineEdit>(planner, "overpayment")->setText("200");
+    Input<QSpinBox>(planner, "overpaymentFrom")->setValue(13);
+    Input<QSpinBox>(planner, "overpaymentTo")->setValue(60);
+    PlannerWhatIfPanel* whatIf = planner->WhatIfPanel();
+    whatIf->AddLumpSum(); // period 12 proposed, the end of the first year
+    whatIf->AddLumpSum(); // a year later
+    whatIf->LumpSums()->item(1, 1)->setText("5000");
+    whatIf->AddRateChange(); // after a two-year fix, at the loan's rate
+    whatIf->RateChanges()->item(0, 1)->setText("7.5");
+    Input<QLineEdit>(planner, "interestOnly")->setText("1e4");
+    Input<QRadioButton>(planner, "lowerPayment")->setChecked(true);
+    Input<QCheckBox>(planner, "wholePennies")->setChecked(true);
+    Input<QLineEdit>(planner, "allowance")->setText("10");
+    ASSERT_TRUE(WaitForResult(planner));
+
+    EXPECT_EQ(planner->ResultInputs().terms.amount, 250000.0);
+    const PlannerExtras& inputs = planner->ResultInputs().extras;
+    EXPECT_EQ(inputs.overpayment, 200.0);
+    EXPECT_EQ(inputs.overpaymentFrom, 13);
+    EXPECT_EQ(inputs.overpaymentTo, std::optional<std::int32_t>(60));
+    ASSERT_EQ(inputs.lumpSums.size(), 2u);
+    EXPECT_EQ(inputs.lumpSums[0].period, 12);
+    EXPECT_EQ(inputs.lumpSums[0].amount, 1000.0);
+    EXPECT_EQ(inputs.lumpSums[1].period, 24);
+    EXPECT_EQ(inputs.lumpSums[1].amount, 5000.0);
+    ASSERT_EQ(inputs.rateChanges.size(), 1u);
+    EXPECT_EQ(inputs.rateChanges[0].period, 25);
+    EXPECT_EQ(inputs.rateChanges[0].annualRate, 7.5);
+    EXPECT_EQ(inputs.interestOnly, 10000.0);
+    EXPECT_EQ(inputs.mode, PlannerOverpaymentMode::LowerPayment);
+    EXPECT_TRUE(inputs.wholePennies);
+    EXPECT_EQ(inputs.allowancePercent, std::optional<double>(10.0));
+
+    // Removing the selected lump sum leaves the other.
+    whatIf->LumpSums()->setCurrentCell(0, 0);
+    whatIf->RemoveLumpSums();
+    ASSERT_TRUE(WaitForResult(planner));
+    ASSERT_EQ(planner->ResultInputs().extras.lumpSums.size(), 1u);
+    EXPECT_EQ(planner->ResultInputs().extras.lumpSums[0].amount, 5000.0);
+}
+
+TEST_F(PlannerTest, TheChartHasThePlansBalancePointsAndTheAgreedOnes) {
+    Show(&m_window.m_pageLoan);
+    List(&m_window.m_pageLoan, IDC_PERIODICITY)->setCurrentText("Weekly");
+    Type(&m_window.m_pageLoan, IDC_YEARS, "40");
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    const PlannerResult& result = *planner->Result();
+    ASSERT_EQ(result.plan.rows.size(), 2080u);
+
+    const struct {
+        const char* name;
+        QLineSeries* series;
+        const LoanPlan* plan;
+    } lines[] = {{"plan", planner->Chart()->PlanSeries(), &result.plan},
+                 {"as agreed", planner->Chart()->AgreedSeries(), &result.agreed}};
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.name);
+        const QList<QPointF> points = line.series->points();
+        ASSERT_EQ(points.size(), static_cast<qsizetype>(line.plan->rows.size() + 1));
+        EXPECT_EQ(points[0], QPointF(0.0, line.plan->amountFinanced));
+        for (std::size_t i = 0; i < line.plan->rows.size(); ++i) {
+            const PlanRow& row = line.plan->rows[i];
+            ASSERT_EQ(points[static_cast<qsizetype>(i) + 1], QPointF(row.period / 52.0, row.balance)) << i;
+        }
+    }
+    EXPECT_EQ(planner->Chart()->PlanSeries()->name(), "Plan");
+    EXPECT_EQ(planner->Chart()->AgreedSeries()->name(), "As agreed");
+    EXPECT_EQ(planner->Chart()->YearsAxis()->max(), 40.0);
+    EXPECT_GE(planner->Chart()->BalanceAxis()->max(), 250000.0);
+}
+
+TEST_F(PlannerTest, TheScheduleSetsYearTotalsApart) {
+    Show(&m_window.m_pageLoan);
+    Type(&m_window.m_pageLoan, IDC_YEARS, "2");
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    const LoanPlan& plan = planner->Result()->plan;
+    ScheduleTableModel* model = planner->ScheduleModel();
+    ASSERT_EQ(model->rowCount(), 24 + 2);
+
+    double firstYearInterest = 0.0;
+    for (int i = 0; i < 12; ++i) {
+        firstYearInterest += plan.rows[static_cast<std::size_t>(i)].interest;
+    }
+    const auto cell = [model](int row, int column, int role = Qt::DisplayRole) {
+        return model->data(model->index(row, column), role);
+    };
+    for (int row : {12, 25}) {
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(cell(row, 0, ScheduleTableModel::YearTotalRole).toBool());
+        EXPECT_EQ(cell(row, ScheduleTableModel::PeriodColumn).toString(), "Total");
+        EXPECT_TRUE(cell(row, 0, Qt::FontRole).value<QFont>().bold());
+        EXPECT_TRUE(cell(row, 0, Qt::BackgroundRole).isValid());
+    }
+    EXPECT_EQ(cell(12, ScheduleTableModel::YearColumn).toInt(), 1);
+    EXPECT_EQ(cell(12, ScheduleTableModel::InterestColumn).toString(), Q(GroupedAmount(firstYearInterest)));
+    EXPECT_EQ(cell(12, ScheduleTableModel::BalanceColumn).toString(), Q(GroupedAmount(plan.rows[11].balance)));
+    EXPECT_EQ(cell(13, ScheduleTableModel::PeriodColumn).toInt(), 13);
+    EXPECT_EQ(cell(13, ScheduleTableModel::YearColumn).toInt(), 2);
+    EXPECT_FALSE(cell(13, 0, ScheduleTableModel::YearTotalRole).toBool());
+    EXPECT_FALSE(cell(13, 0, Qt::FontRole).isValid());
+    EXPECT_EQ(cell(25, ScheduleTableModel::YearColumn).toInt(), 2);
+}
+
+// --- Accessible names ---
+
+TEST_F(PlannerTest, EveryInputIsNamedByItsLabel) {
+    for (bool loanPage : {false, true}) {
+        SCOPED_TRACE(loanPage ? "loan" : "mortgage");
+        CCalculatorDlg window;
+        window.OpenWithoutWaiting();
+        if (loanPage) {
+            window.m_sheet->setCurrentWidget(&window.m_pageLoan);
+        }
+        window.OnToolsPlanner();
+        PlannerWindow* planner = window.m_pPlanner;
+        ASSERT_NE(planner, nullptr);
+        std::vector<std::pair<const char*, const char*>> expected = {
+            {"years", loanPage ? "Length of loan, years" : "Length of mortgage, years"},
+            {"rate", loanPage ? "Annual interest rate, %" : "Interest rate, %"},
+            {"currency", "Currency"},
+            {"overpayment", "Regular overpayment"},
+            {"overpaymentFrom", "From period"},
+            {"overpaymentTo", "To period"},
+            {"lumpSums", "Lump sums"},
+            {"rateChanges", "Rate changes"},
+            {"interestOnly", "Interest-only part"},
+            {"shortenTerm", "Shorten the term"},
+            {"lowerPayment", "Lower the payment"},
+            {"wholePennies", "Whole pennies"},
+            {"allowance", "Overpayment allowance, % a year"},
+            {"lumpSumsAdd", "Add lump sum"},
+            {"lumpSumsRemove", "Remove lump sum"},
+            {"rateChangesAdd", "Add rate change"},
+            {"rateChangesRemove", "Remove rate change"},
+        };
+        if (loanPage) {
+            expected.push_back({"loanAmount", "Loan amount"});
+            expected.push_back({"periodicity", "Pay periodicity"});
+        } else {
+            expected.push_back({"salePrice", "Sale Price of Home"});
+            expected.push_back({"percentDown", "Percentage Down, %"});
+        }
+        for (const auto& [name, spoken] : expected) {
+            SCOPED_TRACE(name);
+            QWidget* input = planner->findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(input, nullptr);
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(input);
+            ASSERT_NE(accessible, nullptr);
+            // A drop-down list says its entry as its name here and is named
+            // by its label through the "labelled by" relation; so is every
+            // input with a label.
+            if (qobject_cast<QComboBox*>(input) == nullptr) {
+                EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromLatin1(spoken));
+            }
+            // (A table's name is all it says; buttons are named by their text.)
+            const bool hasLabel = qobject_cast<QAbstractButton*>(input) == nullptr &&
+                                  qobject_cast<QTableWidget*>(input) == nullptr;
+            if (hasLabel) {
+                EXPECT_EQ(input->accessibleName(), QString::fromLatin1(spoken));
+                const auto labels = accessible->relations(QAccessible::Label);
+                ASSERT_EQ(labels.size(), 1);
+                EXPECT_EQ(labels.front().first->text(QAccessible::Name), QString::fromLatin1(spoken) + ":");
+            }
+        }
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(planner->ScheduleView())->text(QAccessible::Name).isEmpty());
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(planner->Chart())->text(QAccessible::Name).isEmpty());
+    }
+}
+
+// --- Export, print, preview ---
+
+class PlannerExportTest : public PlannerTest {
+protected:
+    QByteArray ReadAll(const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
+    }
+
+    // Answers the export dialog with a typed name and a chosen file type.
+    void ExpectExportDialog(const QString& typed, const QString& filter) {
+        ModalDialogGuard::Expect([this, typed, filter](QWidget* widget) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+            EXPECT_EQ(dialog->nameFilters(), PlanExportFilters());
+            dialog->setDirectory(m_dir.path());
+            // The file type chosen as the user chooses it, in the list.
+            auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+            ASSERT_NE(types, nullptr);
+            const int index = static_cast<int>(PlanExportFilters().indexOf(filter));
+            types->setCurrentIndex(index);
+            emit types->activated(index);
+            emit types->textActivated(types->currentText());
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(typed);
+            QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); });
+        });
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(PlannerExportTest, CsvIsTheScheduleCsvOfThePlan) {
+    Show(&m_window.m_pageLoan);
+    List(&m_window.m_pageLoan, IDC_CURRENCY)->setCurrentText("pound");
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    const std::string csv = ScheduleCsv(planner->Result()->plan);
+    const QByteArray expected(csv.data(), static_cast<qsizetype>(csv.size()));
+    EXPECT_EQ(PlanExportBytes(*planner->Result(), PlanExportFormat::Csv), expected);
+    EXPECT_TRUE(expected.startsWith("Period,Year,Annual rate %,Payment,Interest,Principal,Overpayment,Balance\r\n1,1,8,"));
+
+    // Through the dialog: the CSV type puts ".csv" on a bare name. (Not
+    // "plan": the dialog adds no suffix to a name that is a folder in the
+    // working directory, and the tests may run in the source tree.)
+    ExpectExportDialog("loan", PlanExportFilters()[2]);
+    planner->OnExport();
+    EXPECT_EQ(ReadAll(m_dir.filePath("loan.csv")), expected);
+    // A name's own suffix decides the format, whatever type is selected.
+    ExpectExportDialog("again.csv", PlanExportFilters()[0]);
+    planner->OnExport();
+    EXPECT_EQ(ReadAll(m_dir.filePath("again.csv")), expected);
+}
+
+TEST_F(PlannerExportTest, HtmlAndPdfCarryThePlanReport) {
+    Show(&m_window.m_pageLoan);
+    List(&m_window.m_pageLoan, IDC_CURRENCY)->setCurrentText("pound");
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+
+    ExpectExportDialog("loan", PlanExportFilters()[0]);
+    planner->OnExport();
+    // The plan report the command line writes for the same loan.
+    LoanTerms terms = DefaultLoanTerms();
+    terms.currency = "pound";
+    const auto expected = ComputeRepaymentPlan(terms, PlanExtras{});
+    ASSERT_TRUE(std::holds_alternative<RepaymentPlan>(expected));
+    const std::string report = PlanReportHtml(std::get<RepaymentPlan>(expected));
+    EXPECT_EQ(ReadAll(m_dir.filePath("loan.htm")).toStdString(), report);
+    EXPECT_NE(report.find("\xC2\xA3" "250,000.00 over 15 years"), std::string::npos);
+
+    ExpectExportDialog("plan.pdf", PlanExportFilters()[0]);
+    planner->OnExport();
+    const QByteArray bytes = ReadAll(m_dir.filePath("plan.pdf"));
+    const PdfText pdf = ReadPdfText(bytes.toStdString());
+    ASSERT_EQ(pdf.error, "");
+    EXPECT_EQ(pdf.title, "Repayment Plan");
+    EXPECT_GE(pdf.pages.size(), 2u) << "180 schedule rows take more than one page";
+    std::string text;
+    for (const PdfPage& page : pdf.pages) {
+        for (const PdfWord& word : page.words) {
+            text += word.text + " ";
+        }
+    }
+    EXPECT_NE(text.find("\xC2\xA3" "2,389.13"), std::string::npos) << "the payment, printed";
+}
+
+TEST_F(PlannerExportTest, AFailedWriteShowsTheFileErrorBoxAndKeepsTheOldFile) {
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    const QString path = m_dir.filePath("kept.csv");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old schedule");
+    }
+    ExpectExportDialog("kept.csv", PlanExportFilters()[2]);
+    ModalDialogGuard::Expect([](QWidget* widget) { // replace it?
+        auto* question = qobject_cast<QMessageBox*>(widget);
+        ASSERT_NE(question, nullptr);
+        question->button(QMessageBox::Yes)->click();
+    });
+    QString error;
+    ModalDialogGuard::Expect([&error](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr) << dialog->metaObject()->className();
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        EXPECT_EQ(box->windowTitle(), "Quillfen");
+        error = box->text();
+        box->accept();
+    });
+    // The disk is "full" after 1,000 bytes; the schedule has more.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit lowered = saved;
+    lowered.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+    planner->OnExport();
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_EQ(error, "Disk full while accessing " + path + ".");
+    EXPECT_EQ(ReadAll(path), "old schedule");
+    EXPECT_TRUE(planner->isVisible());
+}
+
+TEST_F(PlannerTest, PrintAndPreviewOpenTheirDialogs) {
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    ModalDialogGuard::Expect([](QWidget* widget) {
+        EXPECT_NE(qobject_cast<QPrintDialog*>(widget), nullptr);
+        static_cast<QDialog*>(widget)->reject();
+    });
+    planner->OnPrint();
+    ModalDialogGuard::Expect([](QWidget* widget) {
+        EXPECT_NE(qobject_cast<QPrintPreviewDialog*>(widget), nullptr);
+        static_cast<QDialog*>(widget)->reject();
+    });
+    planner->OnPrintPreview();
+}
+
+} // namespace

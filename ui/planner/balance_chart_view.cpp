@@ -1,0 +1,137 @@
+#include "ui/planner/balance_chart_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QChart>
+#include <QEvent>
+#include <QLegend>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPen>
+#include <QValueAxis>
+
+#include "ui/planner/planner_figures.h"
+#include "ui/planner/planner_text.h"
+
+namespace {
+
+QList<QPointF> Points(const LoanPlan& plan) {
+    const std::vector<BalancePoint> points = BalancePoints(plan, BalanceChartView::kMaxPointsPerLine);
+    QList<QPointF> list;
+    list.reserve(static_cast<qsizetype>(points.size()));
+    for (const BalancePoint& point : points) {
+        list.append(QPointF(point.years, point.balance));
+    }
+    return list;
+}
+
+// The extent of both lines, for the axes.
+struct Extent {
+    double maxYears = 0.0;
+    double minBalance = 0.0;
+    double maxBalance = 0.0;
+};
+
+void Extend(Extent& extent, const QList<QPointF>& points) {
+    for (const QPointF& point : points) {
+        if (std::isfinite(point.x())) {
+            extent.maxYears = std::max(extent.maxYears, point.x());
+        }
+        if (std::isfinite(point.y())) {
+            extent.minBalance = std::min(extent.minBalance, point.y());
+            extent.maxBalance = std::max(extent.maxBalance, point.y());
+        }
+    }
+}
+
+} // namespace
+
+BalanceChartView::BalanceChartView(QWidget* parent)
+    // The chart is handed over at construction: a chart replaced later
+    // would be released by the view, not deleted.
+    : QChartView(new QChart, parent), m_chart(chart()), m_plan(new QLineSeries),
+      m_agreed(new QLineSeries), m_years(new QValueAxis), m_balance(new QValueAxis) {
+    m_plan->setName(QStringLiteral("Plan"));
+    m_agreed->setName(QStringLiteral("As agreed"));
+    m_chart->addSeries(m_agreed);
+    m_chart->addSeries(m_plan);
+
+    // Axis labels are numbers in the British way: 250,000 (the chart's locale).
+    m_chart->setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    m_chart->setLocalizeNumbers(true);
+    m_years->setTitleText(QStringLiteral("Years"));
+    m_years->setLabelFormat(QStringLiteral("%.0f"));
+    m_balance->setTitleText(QStringLiteral("Balance"));
+    m_chart->addAxis(m_years, Qt::AlignBottom);
+    m_chart->addAxis(m_balance, Qt::AlignLeft);
+    for (QLineSeries* series : {m_agreed, m_plan}) {
+        series->attachAxis(m_years);
+        series->attachAxis(m_balance);
+    }
+    m_chart->legend()->setAlignment(Qt::AlignTop);
+    m_chart->setBackgroundRoundness(0);
+    m_chart->setMargins(QMargins(4, 4, 4, 4));
+
+    setRenderHint(QPainter::Antialiasing);
+    setAccessibleName(QStringLiteral("Balance over time"));
+    setMinimumHeight(220);
+    ApplyPalette();
+}
+
+void BalanceChartView::SetPlans(const LoanPlan& plan, const LoanPlan& agreed) {
+    const QList<QPointF> planPoints = Points(plan);
+    const QList<QPointF> agreedPoints = Points(agreed);
+    Extent extent;
+    Extend(extent, planPoints);
+    Extend(extent, agreedPoints);
+    m_plan->replace(planPoints);
+    m_agreed->replace(agreedPoints);
+
+    const double years = extent.maxYears > 0.0 ? extent.maxYears : 1.0;
+    m_years->setRange(0.0, years);
+    m_years->setLabelFormat(years < 4.0 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
+    m_years->applyNiceNumbers();
+    const double top = extent.maxBalance > extent.minBalance ? extent.maxBalance : extent.minBalance + 1.0;
+    m_balance->setRange(extent.minBalance, top);
+    m_balance->applyNiceNumbers();
+    const std::string sign = CurrencySign(plan.terms.currency);
+    m_balance->setLabelFormat(QString::fromUtf8(sign.data(), static_cast<qsizetype>(sign.size())) +
+                              QStringLiteral("%.0f"));
+}
+
+void BalanceChartView::Clear() {
+    m_plan->clear();
+    m_agreed->clear();
+}
+
+void BalanceChartView::changeEvent(QEvent* event) {
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        ApplyPalette();
+    }
+}
+
+void BalanceChartView::ApplyPalette() {
+    const QPalette colours = palette();
+    const QColor text = colours.color(QPalette::WindowText);
+    QColor grid = text;
+    grid.setAlphaF(0.2f);
+    QColor faint = text;
+    faint.setAlphaF(0.55f);
+
+    setBackgroundBrush(colours.window());
+    m_chart->setBackgroundBrush(colours.window());
+    m_chart->setPlotAreaBackgroundVisible(false);
+    m_chart->legend()->setLabelColor(text);
+    for (QValueAxis* axis : {m_years, m_balance}) {
+        axis->setLabelsColor(text);
+        axis->setTitleBrush(text);
+        axis->setLinePenColor(faint);
+        axis->setGridLineColor(grid);
+    }
+    QPen planPen(colours.color(QPalette::Highlight), 2.5);
+    m_plan->setPen(planPen);
+    QPen agreedPen(faint, 2.0, Qt::DashLine);
+    m_agreed->setPen(agreedPen);
+}

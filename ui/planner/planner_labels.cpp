@@ -1,0 +1,32 @@
+#include "ui/planner/planner_labels.h"
+
+#include <QFormLayout>
+#include <QLabel>
+
+QString NameFromLabel(const QString& labelText) {
+    QString name;
+    name.reserve(labelText.size());
+    for (qsizetype i = 0; i < labelText.size(); ++i) {
+        if (labelText[i] == QLatin1Char('&') && i + 1 < labelText.size()) {
+            ++i; // "&&" stands for one ampersand; "&x" underlines x
+        }
+        name.append(labelText[i]);
+    }
+    name = name.trimmed();
+    if (name.endsWith(QLatin1Char(':'))) {
+        name.chop(1);
+    }
+    return name;
+}
+
+void NameByLabel(QLabel* label, QWidget* field) {
+    label->setBuddy(field);
+    field->setAccessibleName(NameFromLabel(label->text()));
+}
+
+QLabel* AddLabelledRow(QFormLayout* form, const QString& labelText, QWidget* field) {
+    auto* label = new QLabel(labelText, form->parentWidget());
+    NameByLabel(label, field);
+    form->addRow(label, field);
+    return label;
+}

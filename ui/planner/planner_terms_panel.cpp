@@ -1,0 +1,104 @@
+#include "ui/planner/planner_terms_panel.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/control_id.h"
+#include "platform/field_exchange.h"
+#include "res/page_templates.h"
+#include "ui/page_controls.h"
+#include "ui/planner/planner_labels.h"
+#include "ui/report_command.h"
+
+namespace {
+
+// The page's exchange of the terms, field by field in the page's order; a
+// mortgage's length is read unsigned and goes over bit for bit, as on its page.
+void ExchangeTerms(FieldExchange& dx, LoanTerms& terms) {
+    if (terms.kind == LoanKind::Mortgage) {
+        dx.Number(IDC_SALE_PRICE, terms.amount);
+        dx.Number(IDC_PERCENT_DOWN, terms.percentDown);
+        auto years = static_cast<std::uint32_t>(terms.years);
+        dx.UnsignedInteger(IDC_YEARS, years, &TooManyPaymentsMessage);
+        terms.years = static_cast<std::int32_t>(years);
+    } else {
+        dx.Number(IDC_LOAN_AMOUNT, terms.amount);
+        dx.SignedInteger(IDC_YEARS, terms.years, &TooManyPaymentsMessage);
+    }
+    dx.Number(IDC_RATE, terms.annualRate);
+}
+
+} // namespace
+
+PlannerTermsPanel::PlannerTermsPanel(const LoanTerms& terms, QWidget* parent)
+    : QWidget(parent), m_kind(terms.kind), m_initial(terms) {
+    auto* form = new QFormLayout(this);
+    form->setContentsMargins(0, 0, 0, 0);
+    if (m_kind == LoanKind::Mortgage) {
+        AddNumberField(form, QStringLiteral("Sale Price of Home:"), IDC_SALE_PRICE, "salePrice");
+        AddNumberField(form, QStringLiteral("Percentage Down, %:"), IDC_PERCENT_DOWN, "percentDown");
+        AddNumberField(form, QStringLiteral("Length of mortgage, years:"), IDC_YEARS, "years");
+        AddNumberField(form, QStringLiteral("Interest rate, %:"), IDC_RATE, "rate");
+    } else {
+        AddNumberField(form, QStringLiteral("Loan amount:"), IDC_LOAN_AMOUNT, "loanAmount");
+        AddNumberField(form, QStringLiteral("Length of loan, years:"), IDC_YEARS, "years");
+        AddNumberField(form, QStringLiteral("Annual interest rate, %:"), IDC_RATE, "rate");
+        m_periodicity = AddList(form, QStringLiteral("Pay periodicity:"), IDC_PERIODICITY, "periodicity");
+        FillPeriodicityList(m_periodicity);
+        m_periodicity->setCurrentIndex(static_cast<int>(terms.periodicity));
+    }
+    m_currency = AddList(form, QStringLiteral("Currency:"), IDC_CURRENCY, "currency");
+    FillCurrencyList(m_currency);
+    m_currency->setCurrentText(QString::fromLatin1(terms.currency.data(),
+                                                   static_cast<qsizetype>(terms.currency.size())));
+
+    LoanTerms shown = terms;
+    FieldExchange dx(this, FieldExchange::ToFields);
+    ExchangeTerms(dx, shown);
+
+    // Connected last, so that filling the fields reports no edit.
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        connect(edit, &QLineEdit::textChanged, this, &PlannerTermsPanel::Edited);
+    }
+    for (QComboBox* list : findChildren<QComboBox*>()) {
+        connect(list, &QComboBox::currentIndexChanged, this, &PlannerTermsPanel::Edited);
+    }
+}
+
+QLineEdit* PlannerTermsPanel::AddNumberField(QFormLayout* form, const QString& label, int id,
+                                             const char* name) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QString::fromLatin1(name));
+    SetControlId(edit, id);
+    AddLabelledRow(form, label, edit);
+    return edit;
+}
+
+QComboBox* PlannerTermsPanel::AddList(QFormLayout* form, const QString& label, int id,
+                                      const char* name) {
+    auto* list = new QComboBox(this);
+    list->setObjectName(QString::fromLatin1(name));
+    SetControlId(list, id);
+    AddLabelledRow(form, label, list);
+    return list;
+}
+
+PlannerTermsPanel::Reading PlannerTermsPanel::Read() const {
+    auto* self = const_cast<PlannerTermsPanel*>(this); // reading changes no field
+    FieldExchange dx(self, FieldExchange::FromFields, FieldExchange::Report::Quiet);
+    LoanTerms terms = m_initial;
+    ExchangeTerms(dx, terms);
+    if (m_periodicity != nullptr) {
+        terms.periodicity = PeriodicityFromName(SelectedEntryText(m_periodicity));
+    }
+    terms.currency = SelectedEntryText(m_currency);
+    if (!dx.Failed()) {
+        AcceptReportLength(dx, IDC_YEARS, terms.years, terms.periodicity, false);
+    }
+    if (dx.Failed()) {
+        return {std::nullopt, FindControl(this, dx.FailedField()), dx.FailureMessage()};
+    }
+    return {terms, nullptr, QString()};
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+#include <QWidget>
+
+#include "calc/loan_terms.h"
+
+class QComboBox;
+class QFormLayout;
+class QLineEdit;
+
+// The terms of the loan in the planner, editable: the fields of the page the
+// planner was opened from (loan or mortgage), with their labels, read with the
+// same rules and messages. Reading is quiet: the window shows the message.
+class PlannerTermsPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    PlannerTermsPanel(const LoanTerms& terms, QWidget* parent = nullptr);
+
+    // What a reading found: the terms, or the field that failed and why.
+    struct Reading {
+        std::optional<LoanTerms> terms;
+        QWidget* failedField = nullptr;
+        QString message;
+    };
+    Reading Read() const;
+
+    LoanKind Kind() const { return m_kind; }
+
+signals:
+    // Any field changed.
+    void Edited();
+
+private:
+    QLineEdit* AddNumberField(QFormLayout* form, const QString& label, int id, const char* name);
+    QComboBox* AddList(QFormLayout* form, const QString& label, int id, const char* name);
+
+    LoanKind m_kind;
+    LoanTerms m_initial; // the terms as opened: what a field holds before it is read
+    QComboBox* m_periodicity = nullptr;
+    QComboBox* m_currency = nullptr;
+};

@@ -1,0 +1,307 @@
+#include "ui/planner/planner_what_if_panel.h"
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <optional>
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "platform/field_exchange.h"
+#include "platform/field_text.h"
+#include "ui/planner/planner_labels.h"
+#include "ui/planner/planner_text.h"
+
+namespace {
+
+constexpr int kMaxPeriod = std::numeric_limits<std::int32_t>::max();
+
+std::string Latin1(const QString& text) { return text.toLatin1().toStdString(); }
+
+// An amount field: empty is none (0), else read as the pages read numbers.
+std::optional<double> ReadAmount(const QString& text) {
+    if (text.trimmed().isEmpty()) {
+        return 0.0;
+    }
+    return ReadNumberField(Latin1(text));
+}
+
+QString CellText(const QTableWidget* table, int row, int column) {
+    const QTableWidgetItem* item = table->item(row, column);
+    return item != nullptr ? item->text() : QString();
+}
+
+// One row of a two-column table: a period and a number.
+struct TableRow {
+    std::int32_t period = 0;
+    double value = 0.0;
+};
+
+// Reads row of table; rows left empty are skipped (nullopt with no problem).
+std::optional<TableRow> ReadTableRow(const QTableWidget* table, int row, const QString& name,
+                                     PlannerWhatIfPanel::Problem& problem) {
+    const QString periodText = CellText(table, row, 0);
+    const QString valueText = CellText(table, row, 1);
+    if (periodText.trimmed().isEmpty() && valueText.trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    const auto where = [&](int column) {
+        return QStringLiteral("%1, row %2, %3: ")
+            .arg(name)
+            .arg(row + 1)
+            .arg(table->horizontalHeaderItem(column)->text());
+    };
+    const IntegerFieldValue period = ReadSignedField(Latin1(periodText));
+    if (period.status != IntegerFieldValue::Ok) {
+        problem = {const_cast<QTableWidget*>(table), where(0) + EnterIntegerMessage()};
+        return std::nullopt;
+    }
+    const std::optional<double> value = ReadNumberField(Latin1(valueText));
+    if (!value) {
+        problem = {const_cast<QTableWidget*>(table), where(1) + EnterNumberMessage()};
+        return std::nullopt;
+    }
+    return TableRow{static_cast<std::int32_t>(period.value), *value};
+}
+
+QSpinBox* PeriodBox(QWidget* parent, int minimum, const char* name) {
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(minimum, kMaxPeriod);
+    box->setGroupSeparatorShown(false);
+    box->setKeyboardTracking(true);
+    return box;
+}
+
+QLineEdit* AmountEdit(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setPlaceholderText(QStringLiteral("none"));
+    return edit;
+}
+
+} // namespace
+
+PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
+    : QWidget(parent), m_overpayment(AmountEdit(this, "overpayment")),
+      m_from(PeriodBox(this, 1, "overpaymentFrom")), m_to(PeriodBox(this, 0, "overpaymentTo")),
+      m_interestOnly(AmountEdit(this, "interestOnly")),
+      m_shorten(new QRadioButton(QStringLiteral("Shorten the term"), this)),
+      m_lower(new QRadioButton(QStringLiteral("Lower the payment"), this)),
+      m_pennies(new QCheckBox(QStringLiteral("Whole pennies"), this)),
+      m_allowance(AmountEdit(this, "allowance")) {
+    m_to->setSpecialValueText(QStringLiteral("end of the loan"));
+    m_shorten->setObjectName(QStringLiteral("shortenTerm"));
+    m_lower->setObjectName(QStringLiteral("lowerPayment"));
+    m_pennies->setObjectName(QStringLiteral("wholePennies"));
+    m_shorten->setChecked(true);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    auto* form = new QFormLayout;
+    column->addLayout(form);
+    // The layout has no widget of its own yet: labels are made for this panel.
+    const auto row = [this, form](const QString& text, QWidget* field) {
+        auto* label = new QLabel(text, this);
+        NameByLabel(label, field);
+        form->addRow(label, field);
+    };
+    row(QStringLiteral("Regular overpayment:"), m_overpayment);
+    row(QStringLiteral("From period:"), m_from);
+    row(QStringLiteral("To period:"), m_to);
+
+    column->addWidget(BuildTable(m_lumpSums, QStringLiteral("Lump sums:"), "lumpSums",
+                                 {QStringLiteral("Period"), QStringLiteral("Amount")},
+                                 QStringLiteral("Add lump sum"), QStringLiteral("Remove lump sum"),
+                                 &PlannerWhatIfPanel::AddLumpSum, &PlannerWhatIfPanel::RemoveLumpSums));
+    column->addWidget(BuildTable(m_rateChanges, QStringLiteral("Rate changes:"), "rateChanges",
+                                 {QStringLiteral("From period"), QStringLiteral("Annual rate, %")},
+                                 QStringLiteral("Add rate change"), QStringLiteral("Remove rate change"),
+                                 &PlannerWhatIfPanel::AddRateChange,
+                                 &PlannerWhatIfPanel::RemoveRateChanges));
+
+    auto* lower = new QFormLayout;
+    column->addLayout(lower);
+    const auto lowerRow = [this, lower](const QString& text, QWidget* field) {
+        auto* label = new QLabel(text, this);
+        NameByLabel(label, field);
+        lower->addRow(label, field);
+    };
+    lowerRow(QStringLiteral("Interest-only part:"), m_interestOnly);
+
+    auto* effect = new QGroupBox(QStringLiteral("Overpayments"), this);
+    auto* effectLayout = new QVBoxLayout(effect);
+    effectLayout->addWidget(m_shorten);
+    effectLayout->addWidget(m_lower);
+    column->addWidget(effect);
+    column->addWidget(m_pennies);
+
+    auto* allowanceForm = new QFormLayout;
+    column->addLayout(allowanceForm);
+    auto* allowanceLabel = new QLabel(QStringLiteral("Overpayment allowance, % a year:"), this);
+    NameByLabel(allowanceLabel, m_allowance);
+    allowanceForm->addRow(allowanceLabel, m_allowance);
+    column->addStretch(1);
+
+    for (QLineEdit* edit : {m_overpayment, m_interestOnly, m_allowance}) {
+        connect(edit, &QLineEdit::textChanged, this, &PlannerWhatIfPanel::Edited);
+    }
+    for (QSpinBox* box : {m_from, m_to}) {
+        connect(box, &QSpinBox::valueChanged, this, &PlannerWhatIfPanel::Edited);
+    }
+    for (QTableWidget* table : {m_lumpSums, m_rateChanges}) {
+        connect(table, &QTableWidget::itemChanged, this, &PlannerWhatIfPanel::Edited);
+    }
+    connect(m_shorten, &QRadioButton::toggled, this, &PlannerWhatIfPanel::Edited);
+    connect(m_pennies, &QCheckBox::toggled, this, &PlannerWhatIfPanel::Edited);
+}
+
+QWidget* PlannerWhatIfPanel::BuildTable(QTableWidget*& table, const QString& label, const char* name,
+                                        const QStringList& headers, const QString& addText,
+                                        const QString& removeText, void (PlannerWhatIfPanel::*add)(),
+                                        void (PlannerWhatIfPanel::*remove)()) {
+    auto* box = new QWidget(this);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 4, 0, 0);
+    auto* title = new QLabel(label, box);
+    table = new QTableWidget(0, 2, box);
+    table->setObjectName(QString::fromLatin1(name));
+    table->setHorizontalHeaderLabels(headers);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->verticalHeader()->setVisible(false);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setTabKeyNavigation(false); // Tab leaves the table, as in any other field
+    table->setMinimumHeight(70);
+    table->setMaximumHeight(120);
+    NameByLabel(title, table);
+
+    auto* buttons = new QHBoxLayout;
+    auto* addButton = new QPushButton(addText, box);
+    auto* removeButton = new QPushButton(removeText, box);
+    addButton->setObjectName(QString::fromLatin1(name) + QStringLiteral("Add"));
+    removeButton->setObjectName(QString::fromLatin1(name) + QStringLiteral("Remove"));
+    buttons->addWidget(addButton);
+    buttons->addWidget(removeButton);
+    buttons->addStretch(1);
+    connect(addButton, &QPushButton::clicked, this, add);
+    connect(removeButton, &QPushButton::clicked, this, remove);
+
+    layout->addWidget(title);
+    layout->addWidget(table);
+    layout->addLayout(buttons);
+    return box;
+}
+
+void PlannerWhatIfPanel::SetTerms(const LoanTerms& terms) { m_terms = terms; }
+
+std::int32_t PlannerWhatIfPanel::NextPeriod(const QTableWidget* table, std::int32_t first) const {
+    const std::int32_t perYear = std::max(PeriodsPerYear(m_terms.periodicity), 1);
+    std::int32_t last = 0;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const IntegerFieldValue period = ReadSignedField(Latin1(CellText(table, row, 0)));
+        if (period.status == IntegerFieldValue::Ok && period.value > last) {
+            last = static_cast<std::int32_t>(period.value);
+        }
+    }
+    return last == 0 ? first : (last > kMaxPeriod - perYear ? last : last + perYear);
+}
+
+void PlannerWhatIfPanel::AddRow(QTableWidget* table, const QString& second) {
+    const std::int32_t perYear = std::max(PeriodsPerYear(m_terms.periodicity), 1);
+    // A lump sum at the end of the first year; a rate change after a two-year fix.
+    const std::int32_t first = table == m_rateChanges ? 2 * perYear + 1 : perYear;
+    const std::int32_t period = NextPeriod(table, first);
+    const QSignalBlocker quiet(table); // one edit for the whole row
+    const int row = table->rowCount();
+    table->insertRow(row);
+    table->setItem(row, 0, new QTableWidgetItem(QString::number(period)));
+    table->setItem(row, 1, new QTableWidgetItem(second));
+    for (int column = 0; column < 2; ++column) {
+        table->item(row, column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    // The amount is current: typing replaces it.
+    table->setCurrentCell(row, 1);
+    table->setFocus(Qt::OtherFocusReason);
+    emit Edited();
+}
+
+void PlannerWhatIfPanel::AddLumpSum() { AddRow(m_lumpSums, QStringLiteral("1000")); }
+
+void PlannerWhatIfPanel::AddRateChange() {
+    AddRow(m_rateChanges, QString::fromStdString(WriteNumberField(m_terms.annualRate)));
+}
+
+void PlannerWhatIfPanel::RemoveRows(QTableWidget* table) {
+    QList<int> rows;
+    for (const QModelIndex& index : table->selectionModel()->selectedIndexes()) {
+        if (!rows.contains(index.row())) {
+            rows.append(index.row());
+        }
+    }
+    if (rows.isEmpty() && table->currentRow() >= 0) {
+        rows.append(table->currentRow());
+    }
+    if (rows.isEmpty()) {
+        return;
+    }
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (int row : rows) {
+        table->removeRow(row);
+    }
+    emit Edited();
+}
+
+void PlannerWhatIfPanel::RemoveLumpSums() { RemoveRows(m_lumpSums); }
+
+void PlannerWhatIfPanel::RemoveRateChanges() { RemoveRows(m_rateChanges); }
+
+PlannerWhatIfPanel::Problem PlannerWhatIfPanel::Read(PlannerExtras& extras) const {
+    Problem problem;
+    const auto amount = [&problem](QLineEdit* edit, double& value) {
+        if (problem.field != nullptr) {
+            return;
+        }
+        if (const std::optional<double> read = ReadAmount(edit->text())) {
+            value = *read;
+        } else {
+            problem = {edit, edit->accessibleName() + QStringLiteral(": ") + EnterNumberMessage()};
+        }
+    };
+    amount(m_overpayment, extras.overpayment);
+    extras.overpaymentFrom = m_from->value();
+    extras.overpaymentTo = m_to->value() == 0 ? std::nullopt : std::optional<std::int32_t>(m_to->value());
+
+    extras.lumpSums.clear();
+    for (int row = 0; row < m_lumpSums->rowCount() && problem.field == nullptr; ++row) {
+        if (const auto read = ReadTableRow(m_lumpSums, row, m_lumpSums->accessibleName(), problem)) {
+            extras.lumpSums.push_back({read->period, read->value});
+        }
+    }
+    extras.rateChanges.clear();
+    for (int row = 0; row < m_rateChanges->rowCount() && problem.field == nullptr; ++row) {
+        if (const auto read = ReadTableRow(m_rateChanges, row, m_rateChanges->accessibleName(), problem)) {
+            extras.rateChanges.push_back({read->period, read->value});
+        }
+    }
+    amount(m_interestOnly, extras.interestOnly);
+    extras.mode = m_lower->isChecked() ? PlannerOverpaymentMode::LowerPayment
+                                       : PlannerOverpaymentMode::ShortenTerm;
+    extras.wholePennies = m_pennies->isChecked();
+    double allowance = 0.0;
+    amount(m_allowance, allowance);
+    extras.allowancePercent = m_allowance->text().trimmed().isEmpty() ? std::nullopt
+                                                                       : std::optional<double>(allowance);
+    return problem;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "ui/planner/planner_model.h"
+
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+class QSpinBox;
+class QTableWidget;
+
+// The what-if inputs of the planner: a regular overpayment over a range of
+// periods, lump sums, rate changes, an interest-only part, what overpayments
+// do, whole pennies and the yearly overpayment allowance. An empty amount
+// field means none. Numbers are read with the pages' rules.
+class PlannerWhatIfPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PlannerWhatIfPanel(QWidget* parent = nullptr);
+
+    // The field that could not be read and why; no field when all were read.
+    struct Problem {
+        QWidget* field = nullptr;
+        QString message;
+    };
+    // Reads every input into extras.
+    Problem Read(PlannerExtras& extras) const;
+
+    // The loan the new rows of the tables are proposed for.
+    void SetTerms(const LoanTerms& terms);
+
+    // Adds a row to a table with a proposed period (a year after the last
+    // row) and amount or rate, and makes its second cell current.
+    void AddLumpSum();
+    void AddRateChange();
+    // Removes the selected rows, or the current one.
+    void RemoveLumpSums();
+    void RemoveRateChanges();
+
+    QTableWidget* LumpSums() const { return m_lumpSums; }
+    QTableWidget* RateChanges() const { return m_rateChanges; }
+
+signals:
+    void Edited();
+
+private:
+    QWidget* BuildTable(QTableWidget*& table, const QString& label, const char* name,
+                        const QStringList& headers, const QString& addText, const QString& removeText,
+                        void (PlannerWhatIfPanel::*add)(), void (PlannerWhatIfPanel::*remove)());
+    void AddRow(QTableWidget* table, const QString& second);
+    void RemoveRows(QTableWidget* table);
+    std::int32_t NextPeriod(const QTableWidget* table, std::int32_t first) const;
+
+    QLineEdit* m_overpayment;
+    QSpinBox* m_from;
+    QSpinBox* m_to;
+    QTableWidget* m_lumpSums = nullptr;
+    QTableWidget* m_rateChanges = nullptr;
+    QLineEdit* m_interestOnly;
+    QRadioButton* m_shorten;
+    QRadioButton* m_lower;
+    QCheckBox* m_pennies;
+    QLineEdit* m_allowance;
+    LoanTerms m_terms;
+};

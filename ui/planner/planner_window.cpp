@@ -1,0 +1,350 @@
+#include "ui/planner/planner_window.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "ui/planner/balance_chart_view.h"
+#include "ui/planner/planner_figures.h"
+#include "ui/planner/planner_output.h"
+#include "ui/planner/planner_terms_panel.h"
+#include "ui/planner/planner_what_if_panel.h"
+#include "ui/planner/schedule_table_model.h"
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+PlannerWindow::PlannerWindow(const LoanTerms& terms, QWidget* owner) : QWidget(owner, Qt::Window) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Repayment planner"));
+    if (owner != nullptr) {
+        setWindowIcon(owner->windowIcon());
+    }
+
+    auto* columns = new QSplitter(Qt::Horizontal, this);
+    columns->addWidget(BuildInputs(terms));
+    columns->addWidget(BuildResults());
+    columns->setStretchFactor(0, 0);
+    columns->setStretchFactor(1, 1);
+    columns->setChildrenCollapsible(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(columns, 1);
+    layout->addWidget(BuildButtons());
+
+    m_recalculation.setSingleShot(true);
+    m_recalculation.setInterval(0);
+    connect(&m_recalculation, &QTimer::timeout, this, &PlannerWindow::Recalculate);
+    connect(m_terms, &PlannerTermsPanel::Edited, &m_recalculation, qOverload<>(&QTimer::start));
+    connect(m_whatIf, &PlannerWhatIfPanel::Edited, &m_recalculation, qOverload<>(&QTimer::start));
+    connect(&m_watcher, &QFutureWatcherBase::finished, this, &PlannerWindow::OnComputed);
+
+    QSize size(1300, 820);
+    if (const QScreen* screen = owner != nullptr ? owner->screen() : this->screen()) {
+        size = size.boundedTo(screen->availableGeometry().size() * 0.95);
+    }
+    resize(size);
+    UpdateButtons();
+    Recalculate();
+}
+
+PlannerWindow::~PlannerWindow() {
+    // A computation still running finishes on its own; its result is dropped.
+    m_watcher.disconnect(this);
+}
+
+QWidget* PlannerWindow::BuildInputs(const LoanTerms& terms) {
+    auto* inputs = new QWidget;
+    auto* column = new QVBoxLayout(inputs);
+
+    auto* loan = new QGroupBox(terms.kind == LoanKind::Mortgage ? QStringLiteral("Mortgage")
+                                                                : QStringLiteral("Loan"),
+                               inputs);
+    auto* loanLayout = new QVBoxLayout(loan);
+    m_terms = new PlannerTermsPanel(terms, loan);
+    loanLayout->addWidget(m_terms);
+    column->addWidget(loan);
+
+    auto* whatIf = new QGroupBox(QStringLiteral("What if"), inputs);
+    auto* whatIfLayout = new QVBoxLayout(whatIf);
+    m_whatIf = new PlannerWhatIfPanel(whatIf);
+    m_whatIf->SetTerms(terms);
+    whatIfLayout->addWidget(m_whatIf);
+    column->addWidget(whatIf, 1);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(inputs);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setMinimumWidth(inputs->sizeHint().width() + 20);
+    return scroll;
+}
+
+QWidget* PlannerWindow::BuildResults() {
+    auto* top = new QWidget;
+    auto* topLayout = new QVBoxLayout(top);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    auto* comparison = new QGroupBox(QStringLiteral("Comparison"), top);
+    m_comparison = new QGridLayout(comparison);
+    m_comparison->setHorizontalSpacing(24);
+    const QString headers[] = {QString(), QStringLiteral("Plan"), QStringLiteral("As agreed")};
+    for (int column = 0; column < 3; ++column) {
+        auto* header = new QLabel(headers[column], comparison);
+        QFont bold = header->font();
+        bold.setBold(true);
+        header->setFont(bold);
+        header->setAlignment(column == 0 ? Qt::AlignLeft : Qt::AlignRight);
+        m_comparison->addWidget(header, 0, column);
+    }
+    m_comparison->setColumnStretch(3, 1);
+    topLayout->addWidget(comparison);
+    m_notes = new QLabel(top);
+    m_notes->setObjectName(QStringLiteral("notes"));
+    m_notes->setWordWrap(true);
+    m_notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_notes->hide();
+    topLayout->addWidget(m_notes);
+
+    m_chart = new BalanceChartView;
+
+    m_model = new ScheduleTableModel(this);
+    m_schedule = new QTableView;
+    m_schedule->setObjectName(QStringLiteral("schedule"));
+    m_schedule->setAccessibleName(QStringLiteral("Schedule"));
+    m_schedule->setModel(m_model);
+    // Fixed row heights and column widths: the view never measures the rows,
+    // so a plan of any length opens and scrolls at once.
+    m_schedule->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_schedule->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    m_schedule->verticalHeader()->hide();
+    m_schedule->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_schedule->horizontalHeader()->setStretchLastSection(true);
+    m_schedule->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_schedule->setWordWrap(false);
+    m_model->SetTotalRowBrush(palette().alternateBase());
+
+    auto* rows = new QSplitter(Qt::Vertical);
+    rows->addWidget(top);
+    rows->addWidget(m_chart);
+    rows->addWidget(m_schedule);
+    rows->setStretchFactor(0, 0);
+    rows->setStretchFactor(1, 1);
+    rows->setStretchFactor(2, 1);
+    rows->setChildrenCollapsible(false);
+    // The chart and the schedule share what the comparison leaves about equally.
+    rows->setSizes({top->sizeHint().height(), 400, 400});
+    return rows;
+}
+
+QWidget* PlannerWindow::BuildButtons() {
+    auto* buttons = new QWidget;
+    auto* row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_export = new QPushButton(QStringLiteral("Export..."), buttons);
+    m_print = new QPushButton(QStringLiteral("Print..."), buttons);
+    m_preview = new QPushButton(QStringLiteral("Print Preview..."), buttons);
+    auto* close = new QPushButton(QStringLiteral("Close"), buttons);
+    row->addWidget(m_export);
+    row->addWidget(m_print);
+    row->addWidget(m_preview);
+    row->addStretch(1);
+    row->addWidget(close);
+    connect(m_export, &QPushButton::clicked, this, &PlannerWindow::OnExport);
+    connect(m_print, &QPushButton::clicked, this, &PlannerWindow::OnPrint);
+    connect(m_preview, &QPushButton::clicked, this, &PlannerWindow::OnPrintPreview);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    return buttons;
+}
+
+bool PlannerWindow::IsBusy() const { return m_recalculation.isActive() || m_computing; }
+
+void PlannerWindow::Recalculate() {
+    PlannerTermsPanel::Reading terms = m_terms->Read();
+    PlannerInputs inputs;
+    QString problem;
+    if (terms.terms) {
+        inputs.terms = *terms.terms;
+        m_whatIf->SetTerms(inputs.terms);
+        problem = m_whatIf->Read(inputs.extras).message;
+    } else {
+        problem = terms.failedField->accessibleName() + QStringLiteral(": ") + terms.message;
+    }
+    m_inputProblem = problem;
+    ShowNotes();
+    if (!problem.isEmpty()) {
+        return;
+    }
+    if (m_computing) {
+        m_waitingInputs = std::move(inputs);
+        return;
+    }
+    Start(std::move(inputs));
+}
+
+void PlannerWindow::Start(PlannerInputs inputs) {
+    m_runningInputs = inputs;
+    m_computing = true;
+    m_watcher.setFuture(QtConcurrent::run([inputs = std::move(inputs)] {
+        return std::make_shared<const PlannerResult>(ComputePlannerResult(inputs));
+    }));
+}
+
+void PlannerWindow::OnComputed() {
+    m_computing = false;
+    std::shared_ptr<const PlannerResult> result = m_watcher.result();
+    PlannerInputs inputs = std::move(m_runningInputs);
+    if (m_waitingInputs) {
+        // Newer inputs came meanwhile: compute them, and show only their result.
+        PlannerInputs next = std::move(*m_waitingInputs);
+        m_waitingInputs.reset();
+        Start(std::move(next));
+        return;
+    }
+    ShowResult(std::move(result), std::move(inputs));
+}
+
+void PlannerWindow::ShowResult(std::shared_ptr<const PlannerResult> result, PlannerInputs inputs) {
+    m_result = std::move(result);
+    m_resultInputs = std::move(inputs);
+    m_model->SetResult(m_result);
+    SizeScheduleColumns();
+    if (m_result->refusal.empty()) {
+        m_chart->SetPlans(m_result->plan, m_result->agreed);
+    } else {
+        m_chart->Clear();
+    }
+    ShowComparison(*m_result);
+    ShowNotes();
+    UpdateButtons();
+    emit ResultShown();
+}
+
+void PlannerWindow::SizeScheduleColumns() {
+    // Wide enough for the header and for amounts up to millions, measured on
+    // a few texts rather than on the rows; the user can widen any column.
+    const QFontMetrics metrics = m_schedule->fontMetrics();
+    const QFontMetrics headerMetrics = m_schedule->horizontalHeader()->fontMetrics();
+    QFont bold = m_schedule->font();
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
+    const int padding = 2 * metrics.horizontalAdvance(QLatin1Char('0'));
+    const QString samples[ScheduleTableModel::ColumnCount] = {
+        QStringLiteral("Total"), QStringLiteral("9999"), QStringLiteral("99.999%"),
+        QStringLiteral("9,999,999.99"), QStringLiteral("9,999,999.99"),
+        QStringLiteral("9,999,999.99"), QStringLiteral("9,999,999.99"),
+        QStringLiteral("9,999,999.99")};
+    for (int column = 0; column < ScheduleTableModel::ColumnCount; ++column) {
+        const QString header = m_model->headerData(column, Qt::Horizontal).toString();
+        const int width = std::max({headerMetrics.horizontalAdvance(header) + padding,
+                                    boldMetrics.horizontalAdvance(samples[column]) + padding});
+        m_schedule->setColumnWidth(column, width);
+    }
+}
+
+void PlannerWindow::ShowComparison(const PlannerResult& result) {
+    const std::vector<ComparisonLine> lines = ComparisonLines(result);
+    auto* box = m_comparison->parentWidget();
+    while (m_comparisonCells.size() < lines.size()) {
+        std::vector<QLabel*> cells;
+        const int row = static_cast<int>(m_comparisonCells.size()) + 1;
+        for (int column = 0; column < 3; ++column) {
+            auto* cell = new QLabel(box);
+            cell->setAlignment(column == 0 ? Qt::AlignLeft : Qt::AlignRight);
+            cell->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            m_comparison->addWidget(cell, row, column);
+            cells.push_back(cell);
+        }
+        m_comparisonCells.push_back(std::move(cells));
+    }
+    for (std::size_t i = 0; i < m_comparisonCells.size(); ++i) {
+        const bool shown = i < lines.size();
+        const QString texts[] = {shown ? Text(lines[i].label) : QString(),
+                                 shown ? Text(lines[i].plan) : QString(),
+                                 shown ? Text(lines[i].agreed) : QString()};
+        for (int column = 0; column < 3; ++column) {
+            m_comparisonCells[i][column]->setText(texts[column]);
+            m_comparisonCells[i][column]->setVisible(shown);
+        }
+    }
+}
+
+void PlannerWindow::ShowNotes() {
+    QStringList notes;
+    if (!m_inputProblem.isEmpty()) {
+        notes.append(m_inputProblem);
+        if (m_result != nullptr) {
+            notes.append(QStringLiteral("The figures are those of the last inputs that could be read."));
+        }
+    }
+    if (m_result != nullptr) {
+        for (const std::string& note : ResultNotes(*m_result)) {
+            notes.append(Text(note));
+        }
+    }
+    m_notes->setText(notes.join(QLatin1Char('\n')));
+    m_notes->setVisible(!notes.isEmpty());
+}
+
+void PlannerWindow::UpdateButtons() {
+    const bool hasPlan = m_result != nullptr && m_result->refusal.empty();
+    for (QPushButton* button : {m_export, m_print, m_preview}) {
+        button->setEnabled(hasPlan);
+    }
+}
+
+std::vector<QStringList> PlannerWindow::ComparisonShown() const {
+    std::vector<QStringList> shown;
+    for (const std::vector<QLabel*>& cells : m_comparisonCells) {
+        if (cells[0]->isHidden()) {
+            continue;
+        }
+        shown.push_back({cells[0]->text(), cells[1]->text(), cells[2]->text()});
+    }
+    return shown;
+}
+
+QString PlannerWindow::NotesShown() const { return m_notes->isHidden() ? QString() : m_notes->text(); }
+
+void PlannerWindow::OnExport() {
+    if (m_result != nullptr && m_result->refusal.empty()) {
+        ExportPlan(this, *m_result);
+    }
+}
+
+void PlannerWindow::OnPrint() {
+    if (m_result != nullptr && m_result->refusal.empty()) {
+        PrintPlan(this, *m_result);
+    }
+}
+
+void PlannerWindow::OnPrintPreview() {
+    if (m_result != nullptr && m_result->refusal.empty()) {
+        PreviewPlan(this, *m_result);
+    }
+}
+
+void PlannerWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_model != nullptr) {
+        m_model->SetTotalRowBrush(palette().alternateBase());
+    }
+}

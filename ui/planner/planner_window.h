@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QFutureWatcher>
+#include <QTimer>
+#include <QWidget>
+
+#include "ui/planner/planner_model.h"
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QTableView;
+class BalanceChartView;
+class PlannerTermsPanel;
+class PlannerWhatIfPanel;
+class ScheduleTableModel;
+
+// The repayment planner: a window of its own beside the main window. Left, the
+// loan's terms and the what-if inputs; right, the plan compared with the loan
+// as agreed, the balance of both over time, and the plan's schedule. Every
+// change of an input recomputes the plan on a worker thread, so typing never
+// waits for it; changes that come while a plan is computed are gathered into
+// one more computation.
+class PlannerWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Opens with the terms the page in front held; owner closes it.
+    PlannerWindow(const LoanTerms& terms, QWidget* owner);
+    ~PlannerWindow() override;
+
+    // The result shown, null before the first one.
+    std::shared_ptr<const PlannerResult> Result() const { return m_result; }
+    // The inputs the shown result was computed for.
+    const PlannerInputs& ResultInputs() const { return m_resultInputs; }
+    // The message about an input that cannot be read, empty when all can.
+    const QString& InputProblem() const { return m_inputProblem; }
+    // True while inputs wait to be computed or a computation runs.
+    bool IsBusy() const;
+
+    PlannerTermsPanel* TermsPanel() const { return m_terms; }
+    PlannerWhatIfPanel* WhatIfPanel() const { return m_whatIf; }
+    BalanceChartView* Chart() const { return m_chart; }
+    QTableView* ScheduleView() const { return m_schedule; }
+    ScheduleTableModel* ScheduleModel() const { return m_model; }
+    // The comparison as shown: one row of label, plan, as agreed per line.
+    std::vector<QStringList> ComparisonShown() const;
+    QString NotesShown() const;
+
+    void OnExport();
+    void OnPrint();
+    void OnPrintPreview();
+
+signals:
+    // A new result is on screen.
+    void ResultShown();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QWidget* BuildInputs(const LoanTerms& terms);
+    QWidget* BuildResults();
+    QWidget* BuildButtons();
+
+    void Recalculate();
+    void Start(PlannerInputs inputs);
+    void OnComputed();
+    void ShowResult(std::shared_ptr<const PlannerResult> result, PlannerInputs inputs);
+    void SizeScheduleColumns();
+    void ShowComparison(const PlannerResult& result);
+    void ShowNotes();
+    void UpdateButtons();
+
+    PlannerTermsPanel* m_terms = nullptr;
+    PlannerWhatIfPanel* m_whatIf = nullptr;
+    QGridLayout* m_comparison = nullptr;
+    std::vector<std::vector<QLabel*>> m_comparisonCells;
+    QLabel* m_notes = nullptr;
+    BalanceChartView* m_chart = nullptr;
+    QTableView* m_schedule = nullptr;
+    ScheduleTableModel* m_model = nullptr;
+    QPushButton* m_export = nullptr;
+    QPushButton* m_print = nullptr;
+    QPushButton* m_preview = nullptr;
+
+    QTimer m_recalculation; // gathers the changes of one pass of the event loop
+    QFutureWatcher<std::shared_ptr<const PlannerResult>> m_watcher;
+    bool m_computing = false; // from Start until its result is taken
+    PlannerInputs m_runningInputs;
+    std::optional<PlannerInputs> m_waitingInputs;
+    std::shared_ptr<const PlannerResult> m_result;
+    PlannerInputs m_resultInputs;
+    QString m_inputProblem;
+};

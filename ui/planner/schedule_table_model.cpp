@@ -1,0 +1,165 @@
+#include "ui/planner/schedule_table_model.h"
+
+#include <QFont>
+#include <QString>
+
+#include "ui/planner/planner_text.h"
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+} // namespace
+
+ScheduleTableModel::ScheduleTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void ScheduleTableModel::SetResult(std::shared_ptr<const PlannerResult> result) {
+    beginResetModel();
+    m_result = std::move(result);
+    m_totals.clear();
+    m_periodsPerYear = 0;
+    if (m_result != nullptr && m_result->refusal.empty()) {
+        m_totals = YearTotals(m_result->plan);
+        m_periodsPerYear = m_result->plan.PeriodsPerYear();
+    }
+    endResetModel();
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
+void ScheduleTableModel::SetTotalRowBrush(const QBrush& brush) {
+    m_totalBrush = brush;
+    if (rowCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1), {Qt::BackgroundRole});
+    }
+}
+
+int ScheduleTableModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid() || m_result == nullptr || !m_result->refusal.empty()) {
+        return 0;
+    }
+    return static_cast<int>(m_result->plan.rows.size() + m_totals.size());
+}
+
+int ScheduleTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+ScheduleTableModel::Source ScheduleTableModel::SourceOf(int tableRow) const {
+    const std::vector<PlanRow>& rows = m_result->plan.rows;
+    if (m_periodsPerYear <= 0) {
+        return {&rows[static_cast<std::size_t>(tableRow)], nullptr};
+    }
+    // The periods run 1, 2, ... without gaps, so each full year takes
+    // periodsPerYear rows and its total; the last year may be shorter.
+    const std::size_t block = static_cast<std::size_t>(m_periodsPerYear) + 1;
+    const std::size_t year = static_cast<std::size_t>(tableRow) / block;
+    const std::size_t offset = static_cast<std::size_t>(tableRow) % block;
+    const std::size_t rowIndex = year * static_cast<std::size_t>(m_periodsPerYear) + offset;
+    if (offset < block - 1 && rowIndex < rows.size()) {
+        return {&rows[rowIndex], nullptr};
+    }
+    return {nullptr, &m_totals[year]};
+}
+
+QVariant ScheduleTableModel::DisplayText(const Source& source, int column) const {
+    if (source.total != nullptr) {
+        const PlanYearTotal& total = *source.total;
+        switch (column) {
+        case PeriodColumn:
+            return QStringLiteral("Total");
+        case YearColumn:
+            return total.year;
+        case RateColumn:
+            return QString();
+        case PaymentColumn:
+            return Text(GroupedAmount(total.payment));
+        case InterestColumn:
+            return Text(GroupedAmount(total.interest));
+        case PrincipalColumn:
+            return Text(GroupedAmount(total.principal));
+        case OverpaymentColumn:
+            return Text(GroupedAmount(total.overpayment));
+        case BalanceColumn:
+            return Text(GroupedAmount(total.closingBalance));
+        }
+        return QVariant();
+    }
+    const PlanRow& row = *source.row;
+    switch (column) {
+    case PeriodColumn:
+        return row.period;
+    case YearColumn:
+        return YearOfPeriod(row.period, m_periodsPerYear);
+    case RateColumn:
+        return Text(RateText(row.annualRate));
+    case PaymentColumn:
+        return Text(GroupedAmount(row.payment));
+    case InterestColumn:
+        return Text(GroupedAmount(row.interest));
+    case PrincipalColumn:
+        return Text(GroupedAmount(row.principal));
+    case OverpaymentColumn:
+        return Text(GroupedAmount(row.overpayment));
+    case BalanceColumn:
+        return Text(GroupedAmount(row.balance));
+    }
+    return QVariant();
+}
+
+QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount) {
+        return QVariant();
+    }
+    const Source source = SourceOf(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return DisplayText(source, index.column());
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    case YearTotalRole:
+        return source.total != nullptr;
+    case Qt::FontRole:
+        if (source.total != nullptr) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return QVariant();
+    case Qt::BackgroundRole:
+        return source.total != nullptr && m_totalBrush.style() != Qt::NoBrush ? QVariant(m_totalBrush)
+                                                                               : QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    const QString sign =
+        m_result != nullptr ? Text(CurrencySign(m_result->plan.terms.currency)) : QString();
+    const auto amount = [&sign](const char* name) {
+        const QString label = QString::fromLatin1(name);
+        return sign.isEmpty() ? label : QStringLiteral("%1 (%2)").arg(label, sign);
+    };
+    switch (section) {
+    case PeriodColumn:
+        return QStringLiteral("Period");
+    case YearColumn:
+        return QStringLiteral("Year");
+    case RateColumn:
+        return QStringLiteral("Rate");
+    case PaymentColumn:
+        return amount("Payment");
+    case InterestColumn:
+        return amount("Interest");
+    case PrincipalColumn:
+        return amount("Principal");
+    case OverpaymentColumn:
+        return amount("Overpayment");
+    case BalanceColumn:
+        return amount("Balance");
+    }
+    return QVariant();
+}
