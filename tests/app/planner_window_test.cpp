@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <cmath>
+#include <cstdio>
 #include <csignal>
 #include <vector>
 
@@ -573,6 +574,35 @@ TEST_F(PlannerExportTest, CsvIsTheScheduleCsvOfThePlan) {
     ExpectExportDialog("again.csv", PlanExportFilters()[0]);
     planner->OnExport();
     EXPECT_EQ(ReadAll(m_dir.filePath("again.csv")), expected);
+}
+
+// The window's CSV of a plan is, byte for byte, what the command line writes
+// for the same loan and what-if inputs.
+TEST_F(PlannerExportTest, CsvEqualsTheCommandLinesForTheSameInputs) {
+    PlannerWindow* planner = OpenPlanner(); // the default mortgage
+    ASSERT_NE(planner, nullptr);
+    Input<QLineEdit>(planner, "overpayment")->setText("200");
+    planner->WhatIfPanel()->AddLumpSum(); // period 12
+    planner->WhatIfPanel()->LumpSums()->item(0, 1)->setText("5000");
+    planner->WhatIfPanel()->AddRateChange(); // period 25
+    planner->WhatIfPanel()->RateChanges()->item(0, 1)->setText("7.5");
+    Input<QCheckBox>(planner, "wholePennies")->setChecked(true);
+    ASSERT_TRUE(WaitForResult(planner));
+    ASSERT_EQ(planner->Result()->refusal, "");
+
+    QByteArray fromCommandLine;
+    FILE* program = ::popen(QUILLFEN_REPORT_PROGRAM " plan --price 150000 --down 15 --years 20 "
+                                                   "--rate 5 --overpay 200 --lump 12:5000 "
+                                                   "--rate-from 25:7.5 --pennies --format csv",
+                            "r");
+    ASSERT_NE(program, nullptr);
+    char buffer[65536];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, program)) > 0;) {
+        fromCommandLine.append(buffer, static_cast<qsizetype>(got));
+    }
+    ASSERT_EQ(::pclose(program), 0);
+    EXPECT_GT(fromCommandLine.count("\r\n"), 100);
+    EXPECT_EQ(PlanExportBytes(*planner->Result(), PlanExportFormat::Csv), fromCommandLine);
 }
 
 TEST_F(PlannerExportTest, HtmlAndPdfCarryThePlanReport) {
