@@ -30,7 +30,7 @@ enum : unsigned {
     DefaultButton = 1u << 1, // pressed by Enter
     Disabled = 1u << 2,
     Hidden = 1u << 3,
-    Group = 1u << 4,         // first control of a group (arrow-key navigation)
+    Group = 1u << 4,         // first control of a group; the builder does not read it
     AlignRight = 1u << 5,    // text alignment of labels and edit fields
     ReadOnly = 1u << 6,
 };
