@@ -13,12 +13,6 @@
 #include "res/page_templates.h"
 #include "ui/page_controls.h"
 
-namespace {
-
-constexpr int ID_FILE_EXIT = 32771;
-
-} // namespace
-
 CCalculatorDlg::CCalculatorDlg(QWidget* pParent) : QDialog(pParent) {
     m_hIcon.addFile(QStringLiteral(":/quillfen/icons/quillfen-16.png"), QSize(16, 16));
     m_hIcon.addFile(QStringLiteral(":/quillfen/icons/quillfen-32.png"), QSize(32, 32));
@@ -71,7 +65,6 @@ bool CCalculatorDlg::OnInitDialog() {
     m_pMenuBar->setNativeMenuBar(false);
     QMenu* file = m_pMenuBar->addMenu(QStringLiteral("File"));
     QAction* exit = file->addAction(QStringLiteral("Exit"));
-    exit->setData(ID_FILE_EXIT);
     // Ctrl+Q, as in every desktop application here (the platform's own "Quit"
     // binding is empty where the window system closes windows itself).
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

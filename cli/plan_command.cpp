@@ -2,9 +2,8 @@
 
 #include <cstdio>
 #include <limits>
-#include <new>
-#include <stdexcept>
 
+#include "calc/out_of_memory.h"
 #include "calc/pay_periodicity.h"
 #include "cli/output_writer.h"
 #include "cli/pdf_output.h"
@@ -343,12 +342,7 @@ int RunPlanCommand(std::span<const std::string_view> args) {
         return 2;
     }
     std::variant<std::string, UsageError> output;
-    try {
-        output = BuildRequestedPlan(request);
-    } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "quillfen-report: not enough memory for a plan this long\n");
-        return 1;
-    } catch (const std::length_error&) {
+    if (!RunWithinMemory([&] { output = BuildRequestedPlan(request); })) {
         std::fprintf(stderr, "quillfen-report: not enough memory for a plan this long\n");
         return 1;
     }

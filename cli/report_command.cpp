@@ -6,9 +6,8 @@
 #include <cstdlib>
 #include <limits>
 #include <locale.h>
-#include <new>
-#include <stdexcept>
 
+#include "calc/out_of_memory.h"
 #include "calc/pay_periodicity.h"
 #include "calc/payment_calculator.h"
 #include "cli/output_writer.h"
@@ -266,12 +265,7 @@ int RunReportCommand(std::span<const std::string_view> args) {
         return 2;
     }
     std::string document;
-    try {
-        document = BuildRequestedReport(request);
-    } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "quillfen-report: not enough memory for a report this long\n");
-        return 1;
-    } catch (const std::length_error&) {
+    if (!RunWithinMemory([&] { document = BuildRequestedReport(request); })) {
         std::fprintf(stderr, "quillfen-report: not enough memory for a report this long\n");
         return 1;
     }

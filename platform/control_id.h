@@ -3,9 +3,8 @@
 class QWidget;
 
 // Every control built from a dialog template carries its numeric control id
-// (IDOK = 1, IDC_RATE = 1007, ...), as the window it stands in for did. Ids are
-// stored on the widget, so any code holding the widget can ask for its id and
-// a window can find its controls by id.
+// (IDOK = 1, IDC_RATE = 1007, ...). Ids are stored on the widget, so any code
+// holding the widget can ask for its id and a window can find its controls by id.
 void SetControlId(QWidget* control, int id);
 
 // The control's id, or 0 when it has none.

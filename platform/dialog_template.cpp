@@ -93,13 +93,19 @@ bool BuildControlsFromTemplate(QWidget* parent, const DialogTemplate& dialogTemp
 
     std::vector<QWidget*> created;
     created.reserve(dialogTemplate.controls.size());
+    // The factory's widgets belong to the caller (they may be its members):
+    // only the builder's own are deleted when the build fails.
+    std::vector<QWidget*> madeHere;
     for (const ControlTemplate& control : dialogTemplate.controls) {
         QWidget* widget = factory ? factory(control, parent) : nullptr;
         if (widget == nullptr) {
             widget = MakeStandardControl(control, parent);
+            if (widget != nullptr) {
+                madeHere.push_back(widget);
+            }
         }
         if (widget == nullptr) {
-            for (QWidget* made : created) {
+            for (QWidget* made : madeHere) {
                 delete made;
             }
             return false;

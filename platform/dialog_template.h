@@ -30,7 +30,7 @@ enum : unsigned {
     DefaultButton = 1u << 1, // pressed by Enter
     Disabled = 1u << 2,
     Hidden = 1u << 3,
-    Group = 1u << 4,         // first control of a group (arrow-key navigation)
+    Group = 1u << 4,         // first control of a group; the builder does not read it
     AlignRight = 1u << 5,    // text alignment of labels and edit fields
     ReadOnly = 1u << 6,
 };
@@ -89,8 +89,9 @@ using ControlFactory = std::function<QWidget*(const ControlTemplate& control, QW
 // control is placed at its template position (converted with the dialog font's
 // dialog units, then fitted), carries its control
 // id, and follows the previous one in the tab order. Each label of the
-// template's labels names its field. Returns false, with no control created,
-// when the factory cannot make a Custom control.
+// template's labels names its field. Returns false when the factory cannot
+// make a Custom control; the controls the builder made are deleted again, the
+// factory's own are left to the caller.
 bool BuildDialogFromTemplate(QDialog* dialog, const DialogTemplate& dialogTemplate,
                              const ControlFactory& factory = {});
 

@@ -1,8 +1,9 @@
 #include "platform/drag_source.h"
 
 #include <QDrag>
-#include <QUrl>
 #include <QWidget>
+
+#include "platform/url_scheme.h"
 
 namespace {
 
@@ -64,8 +65,7 @@ std::unique_ptr<QMimeData> BuildUrlDragData(const QByteArray& address) {
     data->setData(QString::fromLatin1(kUrlDragFormat), urlText);
 
     const QString text = QString::fromLocal8Bit(address);
-    const QUrl url(text, QUrl::TolerantMode);
-    if (url.isValid() && url.scheme().size() > 1) {
+    if (const QUrl url = UrlWithScheme(text); url.isValid()) {
         data->setUrls({url});
     }
     data->setText(text);

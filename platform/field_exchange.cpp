@@ -36,7 +36,7 @@ FieldExchange::FieldExchange(QWidget* window, Direction direction, Report report
 QWidget* FieldExchange::Field(int id) const { return FindControl(m_pWindow, id); }
 
 void FieldExchange::Number(int id, double& value) {
-    if (Skip()) {
+    if (Failed()) {
         return;
     }
     if (!Reading()) {
@@ -52,7 +52,7 @@ void FieldExchange::Number(int id, double& value) {
 }
 
 void FieldExchange::SignedInteger(int id, std::int32_t& value, OutOfRangeMessage outOfRangeMessage) {
-    if (Skip()) {
+    if (Failed()) {
         return;
     }
     if (!Reading()) {
@@ -66,7 +66,7 @@ void FieldExchange::SignedInteger(int id, std::int32_t& value, OutOfRangeMessage
 
 void FieldExchange::UnsignedInteger(int id, std::uint32_t& value,
                                     OutOfRangeMessage outOfRangeMessage) {
-    if (Skip()) {
+    if (Failed()) {
         return;
     }
     if (!Reading()) {
@@ -97,7 +97,7 @@ std::optional<std::int64_t> FieldExchange::ReadInteger(int id,
 }
 
 void FieldExchange::CheckBox(int id, std::int32_t& value) {
-    if (Skip()) {
+    if (Failed()) {
         return;
     }
     auto* box = qobject_cast<QCheckBox*>(Field(id));

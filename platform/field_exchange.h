@@ -63,7 +63,6 @@ private:
     std::optional<std::int64_t> ReadInteger(int id, IntegerFieldValue (*reader)(std::string_view),
                                             const QString& noNumberMessage,
                                             OutOfRangeMessage outOfRangeMessage);
-    bool Skip() const { return m_bFailed; }
 
     QWidget* m_pWindow;
     Direction m_direction;

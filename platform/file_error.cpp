@@ -66,9 +66,6 @@ QString FileErrorText(FileErrorCause cause, const QString& path) {
     case FileErrorCause::InvalidFile:
         text = "An invalid file handle was associated with %1.";
         break;
-    case FileErrorCause::RemoveCurrentDir:
-        text = "%1 could not be removed because it is the current directory.";
-        break;
     case FileErrorCause::DirectoryFull:
         text = "%1 could not be created because the directory is full.";
         break;
@@ -86,9 +83,6 @@ QString FileErrorText(FileErrorCause cause, const QString& path) {
         break;
     case FileErrorCause::DiskFull:
         text = "Disk full while accessing %1.";
-        break;
-    case FileErrorCause::EndOfFile:
-        text = "An attempt was made to access %1 past its end.";
         break;
     }
     if (text == nullptr) {

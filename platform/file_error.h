@@ -12,14 +12,12 @@ enum class FileErrorCause {
     TooManyOpenFiles,
     AccessDenied,
     InvalidFile,
-    RemoveCurrentDir,
     DirectoryFull,
     BadSeek,
     HardIO,
     SharingViolation,
     LockViolation,
     DiskFull,
-    EndOfFile,
 };
 
 // The nearest cause for a system error number (errno); Generic for the rest.

@@ -8,12 +8,12 @@ class QWidget;
 // message, and the application's name as caption. Modal; returns IDOK once the
 // user has answered.
 enum class MessageIcon {
-    Stop,        // errors the framework reports (file errors, out of memory)
+    Stop,        // errors (file errors, out of memory)
     Exclamation, // invalid input
     Information,
 };
 
 int ShowMessageBox(QWidget* parent, const QString& text, MessageIcon icon);
 
-// The framework's error box: stop icon, OK, the application's name as caption.
+// An error box: stop icon, OK, the application's name as caption.
 int ShowErrorBox(QWidget* parent, const QString& text);

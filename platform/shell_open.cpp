@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/url_scheme.h"
+
 namespace {
 
 bool OpenWithDesktopServices(const OpenRequest& request) {
@@ -23,9 +25,7 @@ QUrl UrlForOpenTarget(const QByteArray& target) {
     if (text.isEmpty()) {
         return {};
     }
-    // A scheme needs at least two letters, so "C:..." style names are not taken for one.
-    const QUrl asUrl(text, QUrl::TolerantMode);
-    if (asUrl.isValid() && asUrl.scheme().size() > 1) {
+    if (const QUrl asUrl = UrlWithScheme(text); asUrl.isValid()) {
         return asUrl;
     }
     const QFileInfo file(QDir::current(), text);

@@ -4,5 +4,6 @@
 
 // The currency list's entry to the symbol the report writes before amounts:
 // "dollar" -> "$", "euro" -> "&#8364;", "pound" -> "&#8356;" (U+20A4, the lira
-// sign, as the reports have always shown it). Any other text is its own symbol.
+// sign, not U+00A3: the pound's symbol in the reports). Any other text is its
+// own symbol.
 std::string CurrencySymbolFromName(std::string strCurrency);

@@ -35,8 +35,6 @@ std::size_t FormatFixed2(double value, char* buffer) {
     return static_cast<std::size_t>(result.ptr - buffer);
 }
 
-void AppendText(std::string& text, std::string_view piece) { text.append(piece); }
-
 std::string JoinText(std::string_view first, std::string_view second) {
     std::string text;
     text.reserve(first.size() + second.size());

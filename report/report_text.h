@@ -17,7 +17,6 @@ std::size_t FormatInt(std::int32_t value, char* buffer);
 // non-finite values come out as "inf", "-inf", "nan" or "-nan".
 std::size_t FormatFixed2(double value, char* buffer);
 
-void AppendText(std::string& text, std::string_view piece);
 std::string JoinText(std::string_view first, std::string_view second);
 void AppendInt(std::string& text, std::int32_t value);
 void AppendFixed2(std::string& text, double value);

@@ -7,7 +7,6 @@
 std::int32_t CAnchorLayout::s_nArrangeDepth = 0;
 
 CAnchorLayout::~CAnchorLayout() {
-    m_moveX.clear();
     m_moveY.clear();
     m_stretchY.clear();
     m_stretchX.clear();
@@ -77,7 +76,7 @@ void CAnchorLayout::Arrange(const QRect& rcClient) {
     const int cy = rcClient.height();
     ++s_nArrangeDepth;
 
-    // Fixed order: widths, heights, horizontal moves, vertical moves. Each step
+    // Fixed order: widths, heights, vertical moves. Each step
     // reads the control's rectangle afresh, so a control in both stretch maps
     // gets its new height from the rectangle that already has its new width.
     for (const auto& [key, anchor] : m_stretchX) {
@@ -90,12 +89,6 @@ void CAnchorLayout::Arrange(const QRect& rcClient) {
         if (QWidget* control = anchor.control) {
             const QRect r = RectInOwner(control);
             MoveInOwner(control, QRect(r.x(), r.y(), r.width(), cy - anchor.distance - r.y()));
-        }
-    }
-    for (const auto& [key, anchor] : m_moveX) {
-        if (QWidget* control = anchor.control) {
-            const QRect r = RectInOwner(control);
-            MoveInOwner(control, QRect(cx - anchor.distance, r.y(), r.width(), r.height()));
         }
     }
     for (const auto& [key, anchor] : m_moveY) {

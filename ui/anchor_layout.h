@@ -55,9 +55,6 @@ public:
     AnchorMap m_stretchX;
     AnchorMap m_stretchY;
     AnchorMap m_moveY;
-    // Left edge keeps its distance to the owner's right edge. Nothing in this
-    // application registers here, but Arrange applies it like the others.
-    AnchorMap m_moveX;
 
 private:
     // The control's rectangle in the owner's client coordinates.

@@ -81,8 +81,9 @@ signals:
     void LoadFinished();
 
 private:
-    // A slice of the source: a run of table rows that continues the table
-    // opened by tableTag, or the document's opening part (tableTag empty).
+    // A slice [begin, end) of m_display: the document's opening part (begin
+    // 0), or a run of table rows that continues the table m_continuedTableTag
+    // opens.
     struct Piece {
         qsizetype begin;
         qsizetype end;

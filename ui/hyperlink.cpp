@@ -122,18 +122,6 @@ bool CHyperLink::BindTo(QWidget* button) {
     return true;
 }
 
-bool CHyperLink::Create(QWidget* parent, const QRect& rect, int id) {
-    if (parent == nullptr) {
-        return false;
-    }
-    setParent(parent);
-    setGeometry(rect);
-    SetControlId(this, id);
-    show();
-    InitLink();
-    return true;
-}
-
 void CHyperLink::InitLink() {
     setCursor(Qt::ArrowCursor);
     setToolTip(Decoded(AddressOrText()));

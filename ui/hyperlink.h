@@ -76,9 +76,6 @@ public:
     // Returns false and does nothing when button is null or has no parent.
     bool BindTo(QWidget* button);
 
-    // Makes the link a new control of parent at rect with id, shows it and sets it up.
-    bool Create(QWidget* parent, const QRect& rect, int id);
-
     std::uint32_t State() const { return m_dwState; }
     // Room to draw the text whole with its focus frame around it.
     QSize minimumSizeHint() const override;

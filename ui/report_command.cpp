@@ -1,11 +1,9 @@
 #include "ui/report_command.h"
 
-#include <new>
-#include <stdexcept>
-
 #include <QApplication>
 #include <QWidget>
 
+#include "calc/out_of_memory.h"
 #include "calc/payment_calculator.h"
 #include "plan/loan_plan.h"
 #include "platform/field_exchange.h"
@@ -42,14 +40,12 @@ bool AcceptReportLength(FieldExchange& dx, int yearsId, std::int32_t years,
 
 void ShowPaymentReport(const LoanTerms& terms, bool bShowAmortization) {
     CReportDialog dlg;
-    try {
+    const bool built = RunWithinMemory([&] {
         dlg.m_strHtml = NewCalculator(terms)->BuildReport(CurrencySymbolFromName(terms.currency),
                                                           bShowAmortization);
         dlg.m_plan = ComputeAgreedPlan(terms);
-    } catch (const std::bad_alloc&) {
-        ShowErrorBox(QApplication::activeWindow(), QStringLiteral("Out of memory."));
-        return;
-    } catch (const std::length_error&) {
+    });
+    if (!built) {
         ShowErrorBox(QApplication::activeWindow(), QStringLiteral("Out of memory."));
         return;
     }

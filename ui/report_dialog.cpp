@@ -79,7 +79,7 @@ QByteArray PdfWhileTheWindowPaints(const QByteArray& html, const QString& title)
 CReportDialog::CReportDialog(QWidget* pParent) : QDialog(pParent) {
     m_layout.m_pOwner = this;
 
-    const bool built = BuildDialogFromTemplate(
+    m_bBuilt = BuildDialogFromTemplate(
         this, ReportDialogTemplate(),
         [this](const ControlTemplate& control, QWidget* parent) -> QWidget* {
             if (control.kind != ControlClass::Custom ||
@@ -89,8 +89,6 @@ CReportDialog::CReportDialog(QWidget* pParent) : QDialog(pParent) {
             m_browser.setParent(parent);
             return &m_browser;
         });
-    Q_ASSERT(built);
-    Q_UNUSED(built);
 
     m_browser.setAccessibleName(QStringLiteral("Report"));
     connect(&m_browser, &CExplorer1::NavigateComplete2, this, &CReportDialog::OnNavigateComplete2);
@@ -130,7 +128,14 @@ const void* CReportDialog::LoadedMarker() {
     return reinterpret_cast<const void*>(~std::uintptr_t{0});
 }
 
-void CReportDialog::PrepareWindow() {
+bool CReportDialog::PrepareWindow() {
+    if (!m_bBuilt) {
+        // A window without its controls would show nothing and could not be
+        // closed with its button: say so instead of opening it.
+        ShowErrorBox(QApplication::activeWindow(),
+                     QStringLiteral("The report window could not be made."));
+        return false;
+    }
     if (parentWidget() == nullptr) {
         QWidget* owner = QApplication::activeWindow();
         if (owner != nullptr && owner != this) {
@@ -142,6 +147,7 @@ void CReportDialog::PrepareWindow() {
         m_bInitialised = true;
         OnInitDialog();
     }
+    return true;
 }
 
 void CReportDialog::OnInitDialog() {
@@ -161,13 +167,16 @@ void CReportDialog::OnInitDialog() {
 }
 
 int CReportDialog::DoModal() {
-    PrepareWindow();
+    if (!PrepareWindow()) {
+        return -1;
+    }
     return exec();
 }
 
 void CReportDialog::OpenWithoutWaiting() {
-    PrepareWindow();
-    show();
+    if (PrepareWindow()) {
+        show();
+    }
 }
 
 void CReportDialog::OnNavigateComplete2(const void* pDisp, const QString& url) {

@@ -28,7 +28,8 @@ public:
     ~CReportDialog() override;
 
     // Opens the window and runs it modally: IDOK after "Close", IDCANCEL
-    // after Esc or the window's close button.
+    // after Esc or the window's close button; -1, after an error box and
+    // without opening, when the window's controls could not be made.
     int DoModal();
     // Opens the window as DoModal does but returns at once; the result comes
     // with finished(). For tests and timing programs.
@@ -64,9 +65,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void PrepareWindow();
+    // Readies the window to open; false, after an error box, when its
+    // controls could not be made.
+    bool PrepareWindow();
     void OnInitDialog();
     QString DocumentTitle() const;
 
+    bool m_bBuilt = false;
     bool m_bInitialised = false;
 };

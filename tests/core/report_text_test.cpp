@@ -73,9 +73,8 @@ TEST(FormatFixed2, IgnoresTheProcessLocale) {
     const std::string printed = Printf2(1.5);
     std::setlocale(LC_NUMERIC, saved.c_str());
     unsetenv("LOCPATH");
-    if (!switched) {
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
-    }
+    ASSERT_TRUE(switched) << "the decimal-comma locale built in " << QUILLFEN_TEST_LOCALES
+                          << " could not be loaded";
     EXPECT_EQ(printed, "1,50"); // the locale is really in force
     EXPECT_EQ(money, "1234567.89");
     EXPECT_EQ(huge, "100000000000000000000.00");

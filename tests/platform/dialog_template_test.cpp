@@ -88,6 +88,35 @@ TEST(DialogTemplate, FailsWithoutCreatingAnythingWhenACustomControlCannotBeMade)
     EXPECT_TRUE(dialog.findChildren<QWidget*>().isEmpty());
 }
 
+TEST(DialogTemplate, LeavesTheFactorysControlsToItsCallerWhenALaterOneCannotBeMade) {
+    static const DialogTemplate twoCustom{
+        902,
+        "Two",
+        QSize(100, 60),
+        0,
+        {
+            {1, ControlClass::Button, {}, "Close", QRect(40, 40, 50, 14), ControlStyle::TabStop},
+            {500, ControlClass::Custom, "Thing", {}, QRect(5, 5, 90, 20), ControlStyle::TabStop},
+            {503, ControlClass::Custom, "Unknown", {}, QRect(5, 25, 90, 10), 0},
+        },
+    };
+    // A member of the window, as a report window's browser is: deleting it
+    // here would free memory the window's own destructor frees again.
+    struct Window : QDialog {
+        QWidget thing;
+    } window;
+    const auto asMember = [&](const ControlTemplate& control, QWidget* parent) -> QWidget* {
+        if (control.customClass != "Thing") {
+            return nullptr;
+        }
+        window.thing.setParent(parent);
+        return &window.thing;
+    };
+    EXPECT_FALSE(BuildDialogFromTemplate(&window, twoCustom, asMember));
+    EXPECT_EQ(window.findChildren<QPushButton*>().size(), 0);
+    EXPECT_EQ(window.thing.parentWidget(), &window);
+}
+
 TEST(DialogTemplate, ControlsOfAPageStayReachableOverTheirGroupBox) {
     static const DialogTemplate page{
         901,

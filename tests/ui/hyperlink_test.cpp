@@ -648,7 +648,10 @@ TEST(HyperLinkColours, OnADarkBackgroundThePalettesLinkColoursAreUsed) {
     link.setStyle(style.get());
     link.SetLinkText(kText);
     link.SetURL(kAddress);
-    ASSERT_TRUE(link.Create(&window, QRect(10, 10, 240, 30), 1016));
+    auto* button = new QPushButton(&window);
+    button->setGeometry(10, 10, 240, 30);
+    SetControlId(button, 1016);
+    ASSERT_TRUE(link.BindTo(button));
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

@@ -1,10 +1,10 @@
 #include "ui/planner/planner_model.h"
 
 #include <cstdint>
-#include <new>
-#include <stdexcept>
 #include <utility>
 #include <variant>
+
+#include "calc/out_of_memory.h"
 
 namespace {
 
@@ -34,10 +34,9 @@ PlannerResult ComputeOrThrow(const PlannerInputs& inputs) {
 } // namespace
 
 PlannerResult ComputePlannerResult(const PlannerInputs& inputs) {
-    try {
-        return ComputeOrThrow(inputs);
-    } catch (const std::bad_alloc&) {
-    } catch (const std::length_error&) {
+    PlannerResult result;
+    if (RunWithinMemory([&] { result = ComputeOrThrow(inputs); })) {
+        return result;
     }
     PlannerResult refused;
     refused.refusal = "Out of memory.";
