@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "calc/out_of_memory.h"
 #include "fileio/safe_file_write.h"
 
 namespace {
@@ -63,4 +64,31 @@ int WriteCommandOutput(const OutputOptions& output, std::string_view bytes) {
         return 1;
     }
     return 0;
+}
+
+int RefuseCommandLine(const UsageError& error) {
+    std::fprintf(stderr, "quillfen-report: %s\n", error.message.c_str());
+    return 2;
+}
+
+int BuildAndWriteDocument(const OutputOptions& output, std::string_view what,
+                          const std::function<std::variant<std::string, UsageError>()>& build) {
+    if (const auto error = CheckOutputTarget(output)) {
+        return RefuseCommandLine(*error);
+    }
+    std::variant<std::string, UsageError> document;
+    if (!RunWithinMemory([&] { document = build(); })) {
+        std::fprintf(stderr, "quillfen-report: not enough memory for a %.*s this long\n",
+                     static_cast<int>(what.size()), what.data());
+        return 1;
+    }
+    if (const auto* error = std::get_if<UsageError>(&document)) {
+        return RefuseCommandLine(*error);
+    }
+    const std::string& bytes = std::get<std::string>(document);
+    if (bytes.empty() && output.format == OutputFormat::Pdf) {
+        std::fprintf(stderr, "quillfen-report: the PDF could not be made\n");
+        return 1;
+    }
+    return WriteCommandOutput(output, bytes);
 }

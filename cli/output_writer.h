@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <variant>
 
 #include "cli/command_line.h"
 #include "cli/output_options.h"
@@ -16,3 +19,14 @@ std::optional<UsageError> CheckOutputTarget(const OutputOptions& output);
 // the file and the reason. Returns the exit status: 0, or 1 when the document
 // could not be written.
 int WriteCommandOutput(const OutputOptions& output, std::string_view bytes);
+
+// Prints a refusal of the command line on one line; returns the exit status 2.
+int RefuseCommandLine(const UsageError& error);
+
+// What every writing command does once its arguments are read: checks the
+// target, builds the document and writes it. build returns the document's
+// bytes, or a refusal of the inputs (exit 2); running out of memory while
+// building is reported with what names the document ("report", "plan"),
+// exit 1, as is a PDF that could not be made.
+int BuildAndWriteDocument(const OutputOptions& output, std::string_view what,
+                          const std::function<std::variant<std::string, UsageError>()>& build);

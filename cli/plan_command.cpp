@@ -1,9 +1,7 @@
 #include "cli/plan_command.h"
 
-#include <cstdio>
 #include <limits>
 
-#include "calc/out_of_memory.h"
 #include "calc/pay_periodicity.h"
 #include "cli/output_writer.h"
 #include "cli/pdf_output.h"
@@ -329,31 +327,12 @@ std::variant<std::string, UsageError> BuildRequestedPlan(const PlanRequest& requ
 int RunPlanCommand(std::span<const std::string_view> args) {
     const ParsedPlanCommand command = ParsePlanCommand(args);
     if (const auto* error = std::get_if<UsageError>(&command)) {
-        std::fprintf(stderr, "quillfen-report: %s\n", error->message.c_str());
-        return 2;
+        return RefuseCommandLine(*error);
     }
     if (std::holds_alternative<HelpRequest>(command)) {
         return WriteCommandOutput(OutputOptions{}, PlanCommandUsage());
     }
-
     const auto& request = std::get<PlanRequest>(command);
-    if (const auto error = CheckOutputTarget(request.output)) {
-        std::fprintf(stderr, "quillfen-report: %s\n", error->message.c_str());
-        return 2;
-    }
-    std::variant<std::string, UsageError> output;
-    if (!RunWithinMemory([&] { output = BuildRequestedPlan(request); })) {
-        std::fprintf(stderr, "quillfen-report: not enough memory for a plan this long\n");
-        return 1;
-    }
-    if (const auto* error = std::get_if<UsageError>(&output)) {
-        std::fprintf(stderr, "quillfen-report: %s\n", error->message.c_str());
-        return 2;
-    }
-    const std::string& bytes = std::get<std::string>(output);
-    if (bytes.empty() && request.output.format == OutputFormat::Pdf) {
-        std::fprintf(stderr, "quillfen-report: the PDF could not be made\n");
-        return 1;
-    }
-    return WriteCommandOutput(request.output, bytes);
+    return BuildAndWriteDocument(request.output, "plan",
+                                 [&request] { return BuildRequestedPlan(request); });
 }

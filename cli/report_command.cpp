@@ -2,12 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <locale.h>
 
-#include "calc/out_of_memory.h"
 #include "calc/pay_periodicity.h"
 #include "calc/payment_calculator.h"
 #include "cli/output_writer.h"
@@ -252,26 +250,13 @@ std::string BuildRequestedReport(const ReportRequest& request) {
 int RunReportCommand(std::span<const std::string_view> args) {
     const ParsedCommand command = ParseReportCommand(args);
     if (const auto* error = std::get_if<UsageError>(&command)) {
-        std::fprintf(stderr, "quillfen-report: %s\n", error->message.c_str());
-        return 2;
+        return RefuseCommandLine(*error);
     }
     if (std::holds_alternative<HelpRequest>(command)) {
         return WriteCommandOutput(OutputOptions{}, ReportCommandUsage());
     }
-
     const auto& request = std::get<ReportRequest>(command);
-    if (const auto error = CheckOutputTarget(request.output)) {
-        std::fprintf(stderr, "quillfen-report: %s\n", error->message.c_str());
-        return 2;
-    }
-    std::string document;
-    if (!RunWithinMemory([&] { document = BuildRequestedReport(request); })) {
-        std::fprintf(stderr, "quillfen-report: not enough memory for a report this long\n");
-        return 1;
-    }
-    if (document.empty() && request.output.format == OutputFormat::Pdf) {
-        std::fprintf(stderr, "quillfen-report: the PDF could not be made\n");
-        return 1;
-    }
-    return WriteCommandOutput(request.output, document);
+    return BuildAndWriteDocument(request.output, "report", [&request] {
+        return std::variant<std::string, UsageError>(BuildRequestedReport(request));
+    });
 }
