@@ -95,3 +95,36 @@ UsageError ArgumentError(std::string_view option, std::string_view value,
     message += problem;
     return {message};
 }
+
+bool OptionReader::Next(CommandOption& option, std::optional<UsageError>& error) {
+    while (m_next < m_args.size()) {
+        const std::string_view argument = m_args[m_next++];
+        if (m_optionsEnded || !argument.starts_with('-') || argument == "-") {
+            error = UsageError{"'" + EscapedForMessage(argument) +
+                               "': unexpected argument (see --help)"};
+            return false;
+        }
+        if (argument == "--") {
+            m_optionsEnded = true;
+            continue;
+        }
+        option = {argument, std::nullopt};
+        if (const auto eq = argument.find('='); argument.starts_with("--") && eq != argument.npos) {
+            option = {argument.substr(0, eq), argument.substr(eq + 1)};
+        }
+        return true;
+    }
+    return false;
+}
+
+std::optional<std::string_view> OptionReader::ValueOf(const CommandOption& option,
+                                                      std::optional<UsageError>& error) {
+    if (option.inlineValue) {
+        return option.inlineValue;
+    }
+    if (m_next < m_args.size()) {
+        return m_args[m_next++];
+    }
+    error = UsageError{std::string(option.name) + ": missing value"};
+    return std::nullopt;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,3 +19,27 @@ std::string EscapedForMessage(std::string_view text);
 
 // "OPTION: 'VALUE' PROBLEM", the value escaped.
 UsageError ArgumentError(std::string_view option, std::string_view value, std::string_view problem);
+
+// One option as given: "--name=value" gives its value inline.
+struct CommandOption {
+    std::string_view name;
+    std::optional<std::string_view> inlineValue;
+};
+
+// Reads a command's options in order. Every argument must be an option;
+// "--" ends the options, and anything after it is refused as unexpected.
+class OptionReader {
+public:
+    explicit OptionReader(std::span<const std::string_view> args) : m_args(args) {}
+
+    // The next option; false at the end of the arguments or when error is set.
+    bool Next(CommandOption& option, std::optional<UsageError>& error);
+    // The value of an option that takes one: inline, or the next argument.
+    std::optional<std::string_view> ValueOf(const CommandOption& option,
+                                            std::optional<UsageError>& error);
+
+private:
+    std::span<const std::string_view> m_args;
+    std::size_t m_next = 0;
+    bool m_optionsEnded = false;
+};

@@ -126,28 +126,16 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
     std::optional<std::string_view> amount, price, down, years, rate, periodicity, currency;
     bool lowerPayment = false;
 
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string_view option = args[i];
-        if (optionsEnded || !option.starts_with('-') || option == "-") {
-            return UsageError{"'" + EscapedForMessage(option) +
-                              "': unexpected argument (see --help)"};
-        }
-        if (option == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        std::optional<std::string_view> inlineValue;
-        if (const auto eq = option.find('='); option.starts_with("--") && eq != option.npos) {
-            inlineValue = option.substr(eq + 1);
-            option = option.substr(0, eq);
-        }
-
+    OptionReader reader(args);
+    CommandOption given;
+    std::optional<UsageError> readError;
+    while (reader.Next(given, readError)) {
+        const std::string_view option = given.name;
         if (option == "--help" || option == "-h") {
             return HelpRequest{};
         }
         if (option == "--lower-payment" || option == "--pennies") {
-            if (inlineValue) {
+            if (given.inlineValue) {
                 return UsageError{std::string(option) + ": takes no value"};
             }
             (option == "--pennies" ? request.extras.wholePennies : lowerPayment) = true;
@@ -156,14 +144,11 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
         if (!TakesValue(option)) {
             return UsageError{EscapedForMessage(option) + ": unknown option for plan (see --help)"};
         }
-        std::string_view value;
-        if (inlineValue) {
-            value = *inlineValue;
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            return UsageError{std::string(option) + ": missing value"};
+        const std::optional<std::string_view> givenValue = reader.ValueOf(given, readError);
+        if (!givenValue) {
+            return *readError;
         }
+        const std::string_view value = *givenValue;
 
         if (IsOutputOption(option)) {
             if (auto error = ApplyOutputOption(option, value, request.output, true)) {
@@ -225,6 +210,9 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
                 request.rateChangeTexts.emplace_back(value);
             }
         }
+    }
+    if (readError) {
+        return *readError;
     }
 
     const bool mortgage = price || down;

@@ -125,31 +125,16 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
     const bool isLoan = terms.kind == LoanKind::Loan;
     const std::string command(args[0]);
     std::string_view yearsText; // the defaults always fit, so only a given --years is named
-    bool optionsEnded = false;
-
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        std::string_view option = args[i];
-        if (optionsEnded || !option.starts_with('-') || option == "-") {
-            std::string message(1, '\'');
-            message += EscapedForMessage(option);
-            message += "': unexpected argument (see --help)";
-            return UsageError{message};
-        }
-        if (option == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        std::optional<std::string_view> inlineValue;
-        if (const auto eq = option.find('='); option.starts_with("--") && eq != option.npos) {
-            inlineValue = option.substr(eq + 1);
-            option = option.substr(0, eq);
-        }
-
+    OptionReader reader(args.subspan(1));
+    CommandOption given;
+    std::optional<UsageError> readError;
+    while (reader.Next(given, readError)) {
+        const std::string_view option = given.name;
         if (option == "--help" || option == "-h") {
             return HelpRequest{};
         }
         if (option == "--amortization") {
-            if (inlineValue) {
+            if (given.inlineValue) {
                 return UsageError{"--amortization: takes no value"};
             }
             request.showAmortization = true;
@@ -164,14 +149,11 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
             return UsageError{EscapedForMessage(option) + ": unknown option for " + command +
                               " (see --help)"};
         }
-        std::string_view value;
-        if (inlineValue) {
-            value = *inlineValue;
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            return UsageError{std::string(option) + ": missing value"};
+        const std::optional<std::string_view> givenValue = reader.ValueOf(given, readError);
+        if (!givenValue) {
+            return *readError;
         }
+        const std::string_view value = *givenValue;
 
         if (IsOutputOption(option)) {
             if (auto error = ApplyOutputOption(option, value, request.output)) {
@@ -215,6 +197,9 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
             }
             terms.currency = value;
         }
+    }
+    if (readError) {
+        return *readError;
     }
 
     // The pages' own check. A CSV is the whole schedule whatever
