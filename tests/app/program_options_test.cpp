@@ -17,9 +17,11 @@ struct RunResult {
     std::string out;
 };
 
-// Runs command with no display at all, standard error dropped.
+// Runs command with no display at all and no platform chosen (the widget
+// tests' offscreen one is not passed on), standard error dropped.
 RunResult RunWithoutDisplay(const std::string& command) {
-    const std::string line = "env -u DISPLAY -u WAYLAND_DISPLAY " + command + " 2>/dev/null";
+    const std::string line =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + command + " 2>/dev/null";
     FILE* pipe = ::popen(line.c_str(), "r");
     RunResult result{-1, {}};
     std::array<char, 4096> buffer{};
