@@ -11,7 +11,9 @@ cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-svg-dev libgl-dev locales appstream desktop-file-utils adwaita-qt6
-          poppler-utils)
+          poppler-utils
+          # The repayment planner's chart: Qt Charts, whose CMake package needs Qt OpenGL's.
+          qt6-charts-dev libqt6opengl6-dev)
 
 install_missing() {
     local missing=() pkg
@@ -34,9 +36,6 @@ build() {
     cmake -S . -B "$dir" -G Ninja "$@"
     cmake --build "$dir"
 }
-
-# The repayment planner's chart: Qt Charts, whose CMake package needs Qt OpenGL's.
-PACKAGES+=(qt6-charts-dev libqt6opengl6-dev)
 
 case "${1:-}" in
 run)
