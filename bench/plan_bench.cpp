@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "plan/loan_plan.h"
 #include "plan/repayment_plan.h"
+#include "report/agreed_plan.h"
 
 namespace {
 

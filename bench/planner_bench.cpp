@@ -26,9 +26,9 @@
 #include <benchmark/benchmark.h>
 
 #include "app/calculator_dlg.h"
-#include "calc/payment_calculator.h"
 #include "platform/control_id.h"
 #include "platform/standard_ids.h"
+#include "report/payment_calculators.h"
 #include "res/page_templates.h"
 #include "report/currency.h"
 #include "ui/planner/balance_chart_view.h"

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "calc/loan_terms.h"
-#include "calc/payment_calculator.h"
-#include "plan/loan_plan.h"
+#include "report/agreed_plan.h"
+#include "report/payment_calculators.h"
 #include "report/schedule_csv.h"
 
 namespace {

@@ -20,8 +20,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "calc/payment_calculator.h"
 #include "platform/standard_ids.h"
+#include "report/payment_calculators.h"
 #include "ui/report_dialog.h"
 
 namespace {

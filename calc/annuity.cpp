@@ -1,8 +1,6 @@
 #include "calc/annuity.h"
 
-namespace {
-constexpr double kPercent = 0.01;
-} // namespace
+#include "calc/percent.h"
 
 double PeriodicRate(double annualRate, std::int32_t periodsPerYear) {
     const double annual = annualRate * kPercent;

@@ -1,18 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "calc/amortization_schedule.h"
-#include "calc/loan_terms.h"
 #include "calc/pay_periodicity.h"
 #include "calc/shared_ref.h"
 
 class CPaymentResult;
 
 // Turns the inputs of a page into the level payment per period. Nothing is
-// validated: impossible inputs give infinite or not-a-number figures.
+// validated: impossible inputs give infinite or not-a-number figures. The
+// calculators that make the payment reports derive from it
+// (report/payment_calculators.h).
 class CPaymentCalculator {
 public:
     CPaymentCalculator(double dAmount, double dAnnualRate, std::int32_t nYears,
@@ -39,25 +39,3 @@ public:
     PayPeriodicity m_periodicity;
     double m_dAnnuityFactor = 0.0;
 };
-
-class CLoanCalculator : public CPaymentCalculator {
-public:
-    using CPaymentCalculator::CPaymentCalculator;
-    std::string BuildReport(std::string strCurrency, bool bShowAmortization) override;
-};
-
-class CMortgagePaymentCalculator : public CPaymentCalculator {
-public:
-    CMortgagePaymentCalculator(double dSalePrice, double dAnnualRate, std::int32_t nYears,
-                               PayPeriodicity periodicity, double dPercentDown);
-
-    void FillResult(CPaymentResult* pResult) const override;
-    CPaymentResult* NewResult() const override;
-    std::string BuildReport(std::string strCurrency, bool bShowAmortization) override;
-
-    double m_dPercentDown;
-};
-
-// The calculator for a loan's terms: a mortgage calculator for a mortgage,
-// a loan calculator otherwise.
-std::unique_ptr<CPaymentCalculator> NewCalculator(const LoanTerms& terms);

@@ -12,6 +12,9 @@ struct UsageError {
     std::string message;
 };
 
+// --help: the command's usage is written instead of its output.
+struct HelpRequest {};
+
 // Text from the command line made safe to echo on one line: control
 // characters (C0, DEL, C1) are written as escapes ("\n", "\x1b"), and so is
 // any byte that is not part of valid UTF-8; everything else is kept.

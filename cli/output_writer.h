@@ -30,3 +30,21 @@ int RefuseCommandLine(const UsageError& error);
 // exit 1, as is a PDF that could not be made.
 int BuildAndWriteDocument(const OutputOptions& output, std::string_view what,
                           const std::function<std::variant<std::string, UsageError>()>& build);
+
+// Runs a command whose arguments have been read: refuses a bad command line,
+// writes the usage for --help, or builds the request's document with build
+// and writes it (BuildAndWriteDocument). Returns the exit status.
+template <typename Request, typename Build>
+int RunParsedCommand(const std::variant<Request, HelpRequest, UsageError>& command,
+                     std::string_view usage, std::string_view what, const Build& build) {
+    if (const auto* error = std::get_if<UsageError>(&command)) {
+        return RefuseCommandLine(*error);
+    }
+    if (std::holds_alternative<HelpRequest>(command)) {
+        return WriteCommandOutput(OutputOptions{}, usage);
+    }
+    const Request& request = std::get<Request>(command);
+    return BuildAndWriteDocument(request.output, what, [&build, &request] {
+        return std::variant<std::string, UsageError>(build(request));
+    });
+}

@@ -5,6 +5,8 @@
 #include "calc/pay_periodicity.h"
 #include "cli/output_writer.h"
 #include "cli/pdf_output.h"
+#include "cli/strict_number.h"
+#include "cli/term_arguments.h"
 #include "plan/repayment_plan.h"
 #include "report/plan_report_html.h"
 #include "report/plan_text.h"
@@ -35,33 +37,10 @@ constexpr std::string_view kUsage =
     "pdf that report on A4 pages.\n"
     "Exit status: 0 success, 1 the plan could not be written, 2 bad arguments.\n";
 
-std::optional<std::int32_t> ParsePeriod(std::string_view text) {
-    const StrictNumber<long long> number = ParseStrictInteger(text);
-    const long long* value = std::get_if<long long>(&number);
-    if (value == nullptr || *value < std::numeric_limits<std::int32_t>::min() ||
-        *value > std::numeric_limits<std::int32_t>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(*value);
-}
-
 std::optional<double> ParseNumber(std::string_view text) {
     const StrictNumber<double> number = ParseStrictNumber(text);
     const double* value = std::get_if<double>(&number);
     return value != nullptr ? std::optional<double>(*value) : std::nullopt;
-}
-
-// Reads the number an option gives into target, or says what is wrong with it.
-std::optional<UsageError> ReadNumber(std::string_view option, std::string_view text,
-                                     double& target) {
-    const StrictNumber<double> number = ParseStrictNumber(text);
-    if (const auto* error = std::get_if<NumberError>(&number)) {
-        return ArgumentError(option, text,
-                             *error == NumberError::OutOfRange ? "is out of range"
-                                                               : "is not a number");
-    }
-    target = std::get<double>(number);
-    return std::nullopt;
 }
 
 // "PERIOD:NUMBER", as --lump and --rate-from take it.
@@ -70,7 +49,7 @@ std::optional<std::pair<std::int32_t, double>> ParsePeriodPair(std::string_view 
     if (colon == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::optional<std::int32_t> period = ParsePeriod(text.substr(0, colon));
+    const std::optional<std::int32_t> period = ParseStrictInt32(text.substr(0, colon));
     const std::optional<double> number = ParseNumber(text.substr(colon + 1));
     if (!period || !number) {
         return std::nullopt;
@@ -171,7 +150,7 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
         } else if (option == "--overpay" || option == "--interest-only" ||
                    option == "--allowance") {
             double number = 0.0;
-            if (auto error = ReadNumber(option, value, number)) {
+            if (auto error = ReadNumberArgument(option, value, number)) {
                 return *error;
             }
             if (option == "--overpay") {
@@ -185,7 +164,7 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
                 request.allowanceText = value;
             }
         } else if (option == "--from" || option == "--to") {
-            const std::optional<std::int32_t> period = ParsePeriod(value);
+            const std::optional<std::int32_t> period = ParseStrictInt32(value);
             if (!period) {
                 return ArgumentError(option, value, "is not a period number");
             }
@@ -250,13 +229,13 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
         if (!number.text) {
             continue;
         }
-        if (auto error = ReadNumber(number.option, *number.text, number.target)) {
+        if (auto error = ReadNumberArgument(number.option, *number.text, number.target)) {
             return *error;
         }
         number.shown = *number.text;
     }
     if (years) {
-        const std::optional<std::int32_t> value = ParsePeriod(*years);
+        const std::optional<std::int32_t> value = ParseStrictInt32(*years);
         if (!value) {
             return ArgumentError("--years", *years, "is not a whole number of years in range");
         }
@@ -264,19 +243,15 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
         request.yearsText = *years;
     }
     if (periodicity) {
-        if (!IsPeriodicityName(*periodicity)) {
-            return ArgumentError("--periodicity", *periodicity,
-                         "is not a periodicity (Weekly, Bi-weekly, Monthly, Bi-monthly, "
-                         "Quarterly, Semi-annually, Annual)");
+        if (auto error = ReadPeriodicityArgument("--periodicity", *periodicity, terms.periodicity)) {
+            return *error;
         }
-        terms.periodicity = PeriodicityFromName(std::string(*periodicity));
         request.periodicityText = *periodicity;
     }
     if (currency) {
-        if (!IsCurrencyName(*currency)) {
-            return ArgumentError("--currency", *currency, "is not a currency (dollar, euro, pound)");
+        if (auto error = ReadCurrencyArgument("--currency", *currency, terms.currency)) {
+            return *error;
         }
-        terms.currency = *currency;
     }
     request.extras.mode = lowerPayment ? OverpaymentMode::LowerPayment : OverpaymentMode::ShortenTerm;
     return request;
@@ -313,14 +288,6 @@ std::variant<std::string, UsageError> BuildRequestedPlan(const PlanRequest& requ
 }
 
 int RunPlanCommand(std::span<const std::string_view> args) {
-    const ParsedPlanCommand command = ParsePlanCommand(args);
-    if (const auto* error = std::get_if<UsageError>(&command)) {
-        return RefuseCommandLine(*error);
-    }
-    if (std::holds_alternative<HelpRequest>(command)) {
-        return WriteCommandOutput(OutputOptions{}, PlanCommandUsage());
-    }
-    const auto& request = std::get<PlanRequest>(command);
-    return BuildAndWriteDocument(request.output, "plan",
-                                 [&request] { return BuildRequestedPlan(request); });
+    return RunParsedCommand(ParsePlanCommand(args), PlanCommandUsage(), "plan",
+                            BuildRequestedPlan);
 }

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "calc/loan_terms.h"
-#include "cli/report_command.h"
+#include "cli/command_line.h"
+#include "cli/output_options.h"
 #include "plan/plan_extras.h"
 
 // `quillfen-report plan`: a repayment plan with overpayments, lump sums, rate

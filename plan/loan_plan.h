@@ -31,7 +31,3 @@ struct LoanPlan {
     std::int32_t PeriodsPerYear() const;
     double TotalPaid() const { return totalInterest + totalPrincipal + totalOverpayment; }
 };
-
-// The loan as agreed: payment and schedule exactly as the payment reports
-// compute them, for the whole term. A term with no periods has no rows.
-LoanPlan ComputeAgreedPlan(const LoanTerms& terms);

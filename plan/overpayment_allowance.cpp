@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+#include "calc/percent.h"
 
-constexpr double kPercent = 0.01;
+namespace {
 
 double ToPenny(double amount) { return std::round(amount * 100.0) / 100.0; }
 

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <memory>
 #include <utility>
 #include <vector>
 
 #include "calc/pay_periodicity.h"
-#include "calc/payment_calculator.h"
-#include "calc/payment_result.h"
+#include "calc/financing.h"
 
 namespace {
 
@@ -81,13 +79,6 @@ std::string PlanInputErrorMessage(const PlanInputError& error, LoanKind kind) {
     return name + ": " + error.problem;
 }
 
-double AmountFinanced(const LoanTerms& terms) {
-    const std::unique_ptr<CPaymentCalculator> calculator = NewCalculator(terms);
-    const std::unique_ptr<CPaymentResult> result(calculator->NewResult());
-    calculator->FillResult(result.get());
-    return result->m_dAmountFinanced;
-}
-
 std::optional<PlanInputError> ValidatePlan(const LoanTerms& terms, const PlanExtras& extras) {
     const bool mortgage = terms.kind == LoanKind::Mortgage;
     if (!std::isfinite(terms.amount)) {
@@ -107,7 +98,7 @@ std::optional<PlanInputError> ValidatePlan(const LoanTerms& terms, const PlanExt
             return Refuse(PlanInput::PercentDown, "must be at least 0 and less than 100");
         }
     }
-    const double financed = AmountFinanced(terms);
+    const double financed = FinancingOf(terms).amountFinanced;
     if (!std::isfinite(financed)) { // price x percentage down beyond a double
         return Refuse(PlanInput::Amount, "is too large: the figures overflow");
     }

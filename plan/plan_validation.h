@@ -48,7 +48,3 @@ inline constexpr double kMaxWholePennyAmount = 90'071'992'547'409.91;
 // an allowance above 100 %; with whole pennies, an amount financed too large
 // to count them.
 std::optional<PlanInputError> ValidatePlan(const LoanTerms& terms, const PlanExtras& extras);
-
-// The sum the payments repay, as the calculators work it out: the amount, or
-// the price less the percentage down.
-double AmountFinanced(const LoanTerms& terms);

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "calc/annuity.h"
 #include "calc/pay_periodicity.h"
-#include "calc/payment_calculator.h"
-#include "calc/payment_result.h"
+#include "calc/financing.h"
 
 namespace {
 
@@ -249,22 +247,18 @@ std::variant<RepaymentPlan, PlanInputError> ComputeRepaymentPlan(const LoanTerms
     }
 
     // The sum financed and the down payment exactly as the calculators work them out.
-    const std::unique_ptr<CPaymentCalculator> calculator = NewCalculator(terms);
-    const std::unique_ptr<CPaymentResult> result(calculator->NewResult());
-    calculator->FillResult(result.get());
+    const Financing financing = FinancingOf(terms);
 
-    const WorkingInputs in = PrepareInputs(terms, extras, result->m_dAmountFinanced);
+    const WorkingInputs in = PrepareInputs(terms, extras, financing.amountFinanced);
 
     RepaymentPlan out;
     out.extras = extras;
     out.termPeriods = in.periods;
     LoanPlan& plan = out.plan;
     plan.terms = terms;
-    plan.amountFinanced = in.pennies ? ToPennies(result->m_dAmountFinanced) / 100.0
-                                     : result->m_dAmountFinanced;
-    if (terms.kind == LoanKind::Mortgage) {
-        plan.downPayment = static_cast<const CMortgageResult&>(*result).m_dDownPayment;
-    }
+    plan.amountFinanced =
+        in.pennies ? ToPennies(financing.amountFinanced) / 100.0 : financing.amountFinanced;
+    plan.downPayment = financing.downPayment;
 
     plan.rows.reserve(static_cast<std::size_t>(in.periods));
     const RunTotals totals = PlanRun(in, true).Run(&plan.rows);

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "calc/payment_calculator.h"
 #include "calc/payment_result.h"
+#include "report/payment_calculators.h"
 #include "report/report_templates.h"
 #include "report/report_text.h"
 #include "report/report_writer.h"

@@ -42,7 +42,7 @@ std::string PlanCurrencySymbol(std::string_view currency) {
 std::string FormatMoney(double amount, std::string_view symbol) {
     const std::string fixed = FormatFixed2(std::fabs(amount)); // digits, '.', two decimals
     if (!std::isfinite(amount)) {
-        return std::string(symbol) + fixed;
+        return (amount < 0.0 ? "-" : "") + std::string(symbol) + fixed; // "-£inf", "£nan"
     }
     const std::size_t point = fixed.find('.');
     std::string out;

@@ -1,11 +1,11 @@
+#include "report/agreed_plan.h"
+#include "report/payment_calculators.h"
 #include "ui/report_command.h"
 
 #include <QApplication>
 #include <QWidget>
 
 #include "calc/out_of_memory.h"
-#include "calc/payment_calculator.h"
-#include "plan/loan_plan.h"
 #include "platform/field_exchange.h"
 #include "platform/message_box.h"
 #include "report/currency.h"

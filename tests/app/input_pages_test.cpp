@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "app_test_fixture.h"
-#include "calc/payment_calculator.h"
+#include "report/payment_calculators.h"
 #include "res/page_templates.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "report/agreed_plan.h"
 #include "ui/planner/planner_figures.h"
 #include "ui/planner/planner_model.h"
 #include "ui/planner/planner_text.h"

@@ -29,6 +29,7 @@
 #include "app_test_fixture.h"
 #include "pdf_words.h"
 #include "plan/repayment_plan.h"
+#include "report/agreed_plan.h"
 #include "report/plan_report_html.h"
 #include "res/page_templates.h"
 #include "report/schedule_csv.h"

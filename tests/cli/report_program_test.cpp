@@ -16,9 +16,9 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/payment_calculator.h"
 #include "pdf_words.h"
-#include "plan/loan_plan.h"
+#include "report/agreed_plan.h"
+#include "report/payment_calculators.h"
 #include "report/report_limits.h"
 #include "report/schedule_csv.h"
 

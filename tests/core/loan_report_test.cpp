@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/payment_calculator.h"
+#include "report/payment_calculators.h"
 #include "report/report_templates.h"
 #include "report_test_support.h"
 

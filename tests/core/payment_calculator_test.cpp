@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/payment_calculator.h"
 #include "calc/payment_result.h"
+#include "report/payment_calculators.h"
 #include "same_bits.h"
 
 namespace {

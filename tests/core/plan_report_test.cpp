@@ -2,6 +2,7 @@
 // the terminal summary of a worked plan, and the HTML plan report's schedule,
 // year totals and page set-up.
 
+#include <cmath>
 #include <regex>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ TEST(PlanText, MoneyHasSymbolSeparatorsAndNoNegativeZero) {
         {1234567.891, "euro", "\xE2\x82\xAC" "1,234,567.89"},
         {-1234.5, "pound", "-\xC2\xA3" "1,234.50"},
         {1e15, "dollar", "$1,000,000,000,000,000.00"},
+        {-HUGE_VAL, "pound", "-\xC2\xA3" "inf"}, // the sign kept beyond any figure
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FormatMoney(c.amount, PlanCurrencySymbol(c.currency)), c.text);

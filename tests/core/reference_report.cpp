@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "calc/payment_result.h"
+#include "report/payment_calculators.h"
 #include "report/report_templates.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calc/payment_calculator.h"
+#include "report/payment_calculators.h"
 
 // A second, deliberately naive implementation of the two reports, written
 // straight from their definition: whole-document replace-all passes, a fresh

@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "calc/annuity.h"
-#include "calc/payment_calculator.h"
+#include "calc/financing.h"
 #include "calc/payment_result.h"
 #include "plan/repayment_plan.h"
+#include "report/agreed_plan.h"
+#include "report/payment_calculators.h"
 #include "report/report_text.h"
 #include "same_bits.h"
 
@@ -113,7 +115,7 @@ TEST(RepaymentPlan, WithoutExtrasIsTheReportsScheduleToTheCent) {
 // Random extras of every kind on generated loans.
 PlanExtras GeneratedExtras(const LoanTerms& terms, std::mt19937& random) {
     const std::int32_t periods = terms.years * PeriodsPerYear(terms.periodicity);
-    const double financed = AmountFinanced(terms);
+    const double financed = FinancingOf(terms).amountFinanced;
     std::uniform_int_distribution<int> period(1, periods);
     std::uniform_int_distribution<int> choice(0, 3);
     std::uniform_real_distribution<double> share(0.0, 1.0);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "calc/payment_calculator.h"
 #include "calc/payment_result.h"
+#include "report/payment_calculators.h"
 #include "report/report_limits.h"
 
 namespace {

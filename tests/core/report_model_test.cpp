@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/payment_calculator.h"
 #include "reference_report.h"
+#include "report/payment_calculators.h"
 
 namespace {
 

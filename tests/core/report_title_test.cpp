@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calc/payment_calculator.h"
+#include "report/payment_calculators.h"
 #include "report/report_title.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/payment_calculator.h"
-#include "plan/loan_plan.h"
+#include "report/agreed_plan.h"
+#include "report/payment_calculators.h"
 #include "report/report_text.h"
 #include "report/schedule_csv.h"
 

@@ -17,10 +17,10 @@
 #include <QPdfWriter>
 #include <gtest/gtest.h>
 
-#include "calc/payment_calculator.h"
 #include "open_watch.h"
 #include "paged/paged_report.h"
 #include "pdf_words.h"
+#include "report/payment_calculators.h"
 
 namespace {
 

@@ -26,13 +26,13 @@
 #include <QImage>
 #include <QScrollBar>
 
-#include "calc/payment_calculator.h"
 #include "modal_dialog_guard.h"
 #include "open_watch.h"
 #include "pdf_words.h"
-#include "plan/loan_plan.h"
 #include "platform/control_id.h"
 #include "platform/standard_ids.h"
+#include "report/agreed_plan.h"
+#include "report/payment_calculators.h"
 #include "report/schedule_csv.h"
 #include "res/report_dialog_template.h"
 #include "ui/report_dialog.h"

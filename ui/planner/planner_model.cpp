@@ -1,3 +1,4 @@
+#include "report/agreed_plan.h"
 #include "ui/planner/planner_model.h"
 
 #include <cstdint>

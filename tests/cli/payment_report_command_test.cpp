@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/payment_calculator.h"
-#include "cli/report_command.h"
-#include "plan/loan_plan.h"
+#include "cli/payment_report_command.h"
+#include "report/agreed_plan.h"
+#include "report/payment_calculators.h"
 #include "report/report_limits.h"
 #include "report/schedule_csv.h"
 
@@ -100,61 +100,6 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCommand{{"loan", "--years", "41297763", "--periodicity", "Weekly"},
                                "41297763"},
                     BadCommand{{"mortgage", "--years", "-178956971"}, "-178956971"}));
-
-TEST(ParseStrictNumber, AcceptsWholeDecimalNumbersOnly) {
-    const struct {
-        std::string_view text;
-        StrictNumber<double> read;
-    } cases[] = {
-        {"7.5", 7.5},
-        {"+2", 2.0},
-        {"-0.25", -0.25},
-        {"1e3", 1000.0},
-        {".5", 0.5},
-        // Too small to represent: rounds to zero, as any number does.
-        {"1e-400", 0.0},
-        {"-1e-400", -0.0},
-        {"4e-320", 4e-320}, // subnormal, kept
-        {"1e999", NumberError::OutOfRange},
-        {"-1e999", NumberError::OutOfRange},
-        {"inf", NumberError::OutOfRange},
-        {"nan", NumberError::NotANumber},
-        {"", NumberError::NotANumber},
-        {"+", NumberError::NotANumber},
-        {"-", NumberError::NotANumber},
-        {"+-3", NumberError::NotANumber},
-        {"1,5", NumberError::NotANumber},
-        {"12abc", NumberError::NotANumber},
-        {"0x10", NumberError::NotANumber},
-        {"1e", NumberError::NotANumber},
-        {"1 ", NumberError::NotANumber},
-        {"1e-400x", NumberError::NotANumber},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ParseStrictNumber(c.text), c.read) << c.text;
-    }
-}
-
-TEST(ParseStrictInteger, AcceptsWholeIntegersOnly) {
-    const struct {
-        std::string_view text;
-        StrictNumber<long long> read;
-    } cases[] = {
-        {"15", 15},
-        {"-5", -5},
-        {"+7", 7},
-        {"99999999999999999999", NumberError::OutOfRange},
-        {"-99999999999999999999", NumberError::OutOfRange},
-        {"", NumberError::NotANumber},
-        {"15.0", NumberError::NotANumber},
-        {"1e2", NumberError::NotANumber},
-        {"15 ", NumberError::NotANumber},
-        {"x", NumberError::NotANumber},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ParseStrictInteger(c.text), c.read) << c.text;
-    }
-}
 
 // The pages' limits: at most 4,000,000 payments, and with the schedule laid
 // out at most 25,000 rows; a CSV (the schedule, not laid out) only the first.

@@ -17,8 +17,6 @@ struct ReportRequest {
     OutputOptions output;
 };
 
-struct HelpRequest {};
-
 using ParsedCommand = std::variant<ReportRequest, HelpRequest, UsageError>;
 
 // Reads the arguments after the program name. Defaults are those of the
@@ -34,10 +32,3 @@ std::string_view ReportCommandUsage();
 // Runs the command: reads the arguments, writes the document, and returns
 // the exit status (0 done, 1 not written, 2 bad arguments).
 int RunReportCommand(std::span<const std::string_view> args);
-
-// Strict readers: the whole text must be the number, with no blanks around
-// it. A number too small to represent reads as zero, as it rounds.
-enum class NumberError { NotANumber, OutOfRange };
-template <typename T> using StrictNumber = std::variant<T, NumberError>;
-StrictNumber<double> ParseStrictNumber(std::string_view text);
-StrictNumber<long long> ParseStrictInteger(std::string_view text);

@@ -1,17 +1,15 @@
-#include "cli/report_command.h"
+#include "cli/payment_report_command.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <locale.h>
 
 #include "calc/pay_periodicity.h"
-#include "calc/payment_calculator.h"
 #include "cli/output_writer.h"
 #include "cli/pdf_output.h"
-#include "plan/loan_plan.h"
+#include "cli/strict_number.h"
+#include "cli/term_arguments.h"
+#include "report/agreed_plan.h"
 #include "report/currency.h"
+#include "report/payment_calculators.h"
 #include "report/report_limits.h"
 #include "report/report_title.h"
 #include "report/schedule_csv.h"
@@ -36,23 +34,6 @@ constexpr std::string_view kUsageTail =
     "          mortgage 150000, 15 % down, 20 years, 5 %, dollar.\n"
     "Exit status: 0 success, 1 the report could not be written, 2 bad arguments.\n";
 
-std::string_view WithoutPlusSign(std::string_view text, bool& valid) {
-    valid = true;
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        valid = !text.empty() && text.front() != '-' && text.front() != '+';
-    }
-    return text;
-}
-
-// strtod in the "C" locale, for the one case from_chars leaves open: a number
-// out of range, which is either too large (HUGE_VAL) or rounds to zero.
-double ReadOutOfRangeNumber(std::string_view text) {
-    static const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", nullptr);
-    const std::string copy(text);
-    return ::strtod_l(copy.c_str(), nullptr, cLocale);
-}
-
 UsageError TooLarge(bool schedule) {
     return {ReportTooLargeMessage(schedule)};
 }
@@ -63,45 +44,6 @@ std::string_view ReportCommandUsage() {
     static const std::string usage =
         std::string(kUsageHead) + std::string(OutputOptionsHelp()) + std::string(kUsageTail);
     return usage;
-}
-
-StrictNumber<double> ParseStrictNumber(std::string_view text) {
-    bool valid = false;
-    text = WithoutPlusSign(text, valid);
-    double value = 0.0;
-    const auto [end, ec] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    if (!valid || text.empty() || end != text.data() + text.size() ||
-        (ec != std::errc() && ec != std::errc::result_out_of_range)) {
-        return NumberError::NotANumber;
-    }
-    if (ec == std::errc::result_out_of_range) {
-        value = ReadOutOfRangeNumber(text);
-    }
-    if (std::isnan(value)) {
-        return NumberError::NotANumber;
-    }
-    if (std::isinf(value)) {
-        return NumberError::OutOfRange;
-    }
-    return value;
-}
-
-StrictNumber<long long> ParseStrictInteger(std::string_view text) {
-    bool valid = false;
-    text = WithoutPlusSign(text, valid);
-    long long value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (!valid || text.empty() || end != text.data() + text.size()) {
-        return NumberError::NotANumber;
-    }
-    if (ec == std::errc::result_out_of_range) {
-        return NumberError::OutOfRange;
-    }
-    if (ec != std::errc()) {
-        return NumberError::NotANumber;
-    }
-    return value;
 }
 
 ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
@@ -161,15 +103,12 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
             }
         } else if (option == "--amount" || option == "--price" || option == "--down" ||
                    option == "--rate") {
-            const StrictNumber<double> number = ParseStrictNumber(value);
-            if (const auto* error = std::get_if<NumberError>(&number)) {
-                return ArgumentError(option, value,
-                                     *error == NumberError::OutOfRange ? "is out of range"
-                                                                       : "is not a number");
+            double& target = option == "--down"   ? terms.percentDown
+                             : option == "--rate" ? terms.annualRate
+                                                  : terms.amount;
+            if (auto error = ReadNumberArgument(option, value, target)) {
+                return *error;
             }
-            (option == "--down"   ? terms.percentDown
-             : option == "--rate" ? terms.annualRate
-                                  : terms.amount) = std::get<double>(number);
         } else if (option == "--years") {
             const StrictNumber<long long> years = ParseStrictInteger(value);
             if (const auto* error = std::get_if<NumberError>(&years)) {
@@ -185,17 +124,13 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
             terms.years = static_cast<std::int32_t>(count);
             yearsText = value;
         } else if (option == "--periodicity") {
-            if (!IsPeriodicityName(value)) {
-                return ArgumentError(option, value,
-                                     "is not a periodicity (Weekly, Bi-weekly, Monthly, "
-                                     "Bi-monthly, Quarterly, Semi-annually, Annual)");
+            if (auto error = ReadPeriodicityArgument(option, value, terms.periodicity)) {
+                return *error;
             }
-            terms.periodicity = PeriodicityFromName(std::string(value));
         } else { // --currency
-            if (!IsCurrencyName(value)) {
-                return ArgumentError(option, value, "is not a currency (dollar, euro, pound)");
+            if (auto error = ReadCurrencyArgument(option, value, terms.currency)) {
+                return *error;
             }
-            terms.currency = value;
         }
     }
     if (readError) {
@@ -233,15 +168,6 @@ std::string BuildRequestedReport(const ReportRequest& request) {
 }
 
 int RunReportCommand(std::span<const std::string_view> args) {
-    const ParsedCommand command = ParseReportCommand(args);
-    if (const auto* error = std::get_if<UsageError>(&command)) {
-        return RefuseCommandLine(*error);
-    }
-    if (std::holds_alternative<HelpRequest>(command)) {
-        return WriteCommandOutput(OutputOptions{}, ReportCommandUsage());
-    }
-    const auto& request = std::get<ReportRequest>(command);
-    return BuildAndWriteDocument(request.output, "report", [&request] {
-        return std::variant<std::string, UsageError>(BuildRequestedReport(request));
-    });
+    return RunParsedCommand(ParseReportCommand(args), ReportCommandUsage(), "report",
+                            BuildRequestedReport);
 }

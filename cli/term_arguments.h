@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/pay_periodicity.h"
+#include "cli/command_line.h"
+
+// Reading a loan's terms from the command line. Each reader stores the value
+// an option gives into target, or returns a one-line refusal naming the
+// option and the text as given, and leaves target alone.
+
+// A strict number: "OPTION: 'TEXT' is not a number" or "... is out of range".
+std::optional<UsageError> ReadNumberArgument(std::string_view option, std::string_view text,
+                                             double& target);
+
+// One of the periodicity names as the page's list shows them.
+std::optional<UsageError> ReadPeriodicityArgument(std::string_view option, std::string_view text,
+                                                  PayPeriodicity& target);
+
+// One of the currency names as the pages' lists show them.
+std::optional<UsageError> ReadCurrencyArgument(std::string_view option, std::string_view text,
+                                               std::string& target);
