@@ -96,6 +96,15 @@ UsageError ArgumentError(std::string_view option, std::string_view value,
     return {message};
 }
 
+bool IsHelpOption(std::string_view argument) { return argument == "--help" || argument == "-h"; }
+
+std::optional<UsageError> RefuseInlineValue(const CommandOption& option) {
+    if (!option.inlineValue) {
+        return std::nullopt;
+    }
+    return UsageError{std::string(option.name) + ": takes no value"};
+}
+
 bool OptionReader::Next(CommandOption& option, std::optional<UsageError>& error) {
     while (m_next < m_args.size()) {
         const std::string_view argument = m_args[m_next++];

@@ -29,6 +29,12 @@ struct CommandOption {
     std::optional<std::string_view> inlineValue;
 };
 
+// "--help" or "-h".
+bool IsHelpOption(std::string_view argument);
+
+// An option that takes no value refuses one given inline: "--flag: takes no value".
+std::optional<UsageError> RefuseInlineValue(const CommandOption& option);
+
 // Reads a command's options in order. Every argument must be an option;
 // "--" ends the options, and anything after it is refused as unexpected.
 class OptionReader {

@@ -50,7 +50,7 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
     if (args.empty()) {
         return UsageError{"missing command: loan, mortgage or plan (see --help)"};
     }
-    if (args[0] == "--help" || args[0] == "-h") {
+    if (IsHelpOption(args[0])) {
         return HelpRequest{};
     }
 
@@ -72,12 +72,12 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
     std::optional<UsageError> readError;
     while (reader.Next(given, readError)) {
         const std::string_view option = given.name;
-        if (option == "--help" || option == "-h") {
+        if (IsHelpOption(option)) {
             return HelpRequest{};
         }
         if (option == "--amortization") {
-            if (given.inlineValue) {
-                return UsageError{"--amortization: takes no value"};
+            if (auto error = RefuseInlineValue(given)) {
+                return *error;
             }
             request.showAmortization = true;
             continue;

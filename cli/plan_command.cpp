@@ -110,12 +110,12 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
     std::optional<UsageError> readError;
     while (reader.Next(given, readError)) {
         const std::string_view option = given.name;
-        if (option == "--help" || option == "-h") {
+        if (IsHelpOption(option)) {
             return HelpRequest{};
         }
         if (option == "--lower-payment" || option == "--pennies") {
-            if (given.inlineValue) {
-                return UsageError{std::string(option) + ": takes no value"};
+            if (auto error = RefuseInlineValue(given)) {
+                return *error;
             }
             (option == "--pennies" ? request.extras.wholePennies : lowerPayment) = true;
             continue;
