@@ -5,6 +5,7 @@
 
 #include "platform/control_id.h"
 #include "res/page_templates.h"
+#include "ui/link_address.h"
 #include "ui/page_controls.h"
 #include "ui/report_command.h"
 

@@ -8,13 +8,6 @@
 #include "platform/standard_ids.h"
 #include "ui/hyperlink.h"
 
-// The link site is a build setting (CMake cache variable QUILLFEN_LINK_SITE).
-#ifndef QUILLFEN_LINK_SITE
-#error "QUILLFEN_LINK_SITE must be defined by the build"
-#endif
-
-std::string LinkAddress(const char* path) { return std::string(QUILLFEN_LINK_SITE) + path; }
-
 void FillCurrencyList(QComboBox* list) {
     for (std::string_view name : kCurrencyNames) {
         list->addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));

@@ -9,9 +9,6 @@ class CHyperLink;
 
 // Control work both input pages do alike.
 
-// The link-site setting (scheme and host) followed by path.
-std::string LinkAddress(const char* path);
-
 // Puts the currency names into the list and selects the default one.
 void FillCurrencyList(QComboBox* list);
 
