@@ -11,7 +11,7 @@
 #include "platform/application_name.h"
 #include "platform/dialog_units.h"
 #include "res/page_templates.h"
-#include "ui/page_controls.h"
+#include "ui/link_address.h"
 
 CCalculatorDlg::CCalculatorDlg(QWidget* pParent) : QDialog(pParent) {
     m_hIcon.addFile(QStringLiteral(":/quillfen/icons/quillfen-16.png"), QSize(16, 16));

@@ -4,7 +4,7 @@
 #include "app_test_fixture.h"
 #include "quillfen_version.h"
 #include "res/page_templates.h"
-#include "ui/page_controls.h"
+#include "ui/link_address.h"
 
 namespace {
 

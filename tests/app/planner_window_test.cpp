@@ -33,7 +33,6 @@
 #include "report/plan_report_html.h"
 #include "res/page_templates.h"
 #include "report/schedule_csv.h"
-#include "ui/report_command.h"
 #include "ui/planner/balance_chart_view.h"
 #include "ui/planner/planner_output.h"
 #include "ui/planner/planner_text.h"
@@ -41,6 +40,7 @@
 #include "ui/planner/planner_what_if_panel.h"
 #include "ui/planner/planner_window.h"
 #include "ui/planner/schedule_table_model.h"
+#include "ui/report_length_check.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "platform/control_id.h"
 #include "platform/field_exchange.h"
 #include "res/page_templates.h"
-#include "ui/page_controls.h"
 #include "ui/planner/planner_labels.h"
-#include "ui/report_command.h"
+#include "ui/report_length_check.h"
+#include "ui/terms_lists.h"
 
 namespace {
 

@@ -1,16 +1,10 @@
-#include "report/agreed_plan.h"
-#include "report/payment_calculators.h"
-#include "ui/report_command.h"
+#include "ui/report_length_check.h"
 
-#include <QApplication>
-#include <QWidget>
+#include <QString>
 
-#include "calc/out_of_memory.h"
 #include "platform/field_exchange.h"
 #include "platform/message_box.h"
-#include "report/currency.h"
 #include "report/report_limits.h"
-#include "ui/report_dialog.h"
 
 const char* TooManyPaymentsMessage(bool bNegative) {
     if (bNegative) {
@@ -36,18 +30,4 @@ bool AcceptReportLength(FieldExchange& dx, int yearsId, std::int32_t years,
         return false;
     }
     return false;
-}
-
-void ShowPaymentReport(const LoanTerms& terms, bool bShowAmortization) {
-    CReportDialog dlg;
-    const bool built = RunWithinMemory([&] {
-        dlg.m_strHtml = NewCalculator(terms)->BuildReport(CurrencySymbolFromName(terms.currency),
-                                                          bShowAmortization);
-        dlg.m_plan = ComputeAgreedPlan(terms);
-    });
-    if (!built) {
-        ShowErrorBox(QApplication::activeWindow(), QStringLiteral("Out of memory."));
-        return;
-    }
-    dlg.DoModal();
 }

@@ -1,14 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "calc/pay_periodicity.h"
 
-struct LoanTerms;
 class FieldExchange;
 
-// The steps "Calculate" shares on both pages, after the fields are read.
+// The length check a page and the planner make after reading the fields.
 
 // Refuses a length the report cannot be made for: years x periods a year
 // that do not fit in a 32-bit count, or a report too large to build and show.
@@ -21,8 +19,3 @@ bool AcceptReportLength(FieldExchange& dx, int yearsId, std::int32_t years,
 // digits do not fit in 32 bits at all, by the sign the user typed: a large
 // negative length is not "too long".
 const char* TooManyPaymentsMessage(bool bNegative);
-
-// Builds the report and shows it in a new modal report window over the main
-// window. A failure to build it (out of memory) abandons the command with an
-// error box.
-void ShowPaymentReport(const LoanTerms& terms, bool bShowAmortization);

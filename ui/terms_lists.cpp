@@ -1,19 +1,9 @@
-#include "ui/page_controls.h"
+#include "ui/terms_lists.h"
 
 #include <QComboBox>
-#include <QPushButton>
 
 #include "calc/loan_terms.h"
-#include "platform/control_id.h"
-#include "platform/standard_ids.h"
-#include "ui/hyperlink.h"
-
-// The link site is a build setting (CMake cache variable QUILLFEN_LINK_SITE).
-#ifndef QUILLFEN_LINK_SITE
-#error "QUILLFEN_LINK_SITE must be defined by the build"
-#endif
-
-std::string LinkAddress(const char* path) { return std::string(QUILLFEN_LINK_SITE) + path; }
+#include "calc/pay_periodicity.h"
 
 void FillCurrencyList(QComboBox* list) {
     for (std::string_view name : kCurrencyNames) {
@@ -31,10 +21,4 @@ void FillPeriodicityList(QComboBox* list) {
 std::string SelectedEntryText(const QComboBox* list) {
     const int index = list->currentIndex();
     return index < 0 ? std::string() : list->itemText(index).toLatin1().toStdString();
-}
-
-void BindLink(CHyperLink& link, QWidget* page, int id) { link.BindTo(FindControl(page, id)); }
-
-QPushButton* CalculateButton(QWidget* page) {
-    return qobject_cast<QPushButton*>(FindControl(page, IDOK));
 }
