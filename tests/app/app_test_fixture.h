@@ -45,8 +45,8 @@ protected:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
     };
 
-    // Presses "Calculate" and answers the one message box that must open.
-    Message CalculateExpectingMessage(QWidget* page) {
+    // Runs action and answers the one message box it must open.
+    Message ExpectingMessage(const std::function<void()>& action) {
         Message seen;
         ModalDialogGuard::Expect([&seen](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
@@ -54,8 +54,13 @@ protected:
             seen = {box->windowTitle(), box->text(), box->icon()};
             box->accept();
         });
-        Press(page);
+        action();
         return seen;
+    }
+
+    // Presses "Calculate" and answers the one message box that must open.
+    Message CalculateExpectingMessage(QWidget* page) {
+        return ExpectingMessage([this, page] { Press(page); });
     }
 
     // Presses "Calculate" and closes the report window that must open,

@@ -190,14 +190,7 @@ TEST_F(PlannerTest, ABadFieldOnThePageGivesItsMessageAndNoPlanner) {
         if (c.loanPage && c.id == IDC_YEARS) {
             List(page, IDC_PERIODICITY)->setCurrentText("Monthly");
         }
-        Message seen;
-        ModalDialogGuard::Expect([&seen](QWidget* dialog) {
-            auto* box = qobject_cast<QMessageBox*>(dialog);
-            ASSERT_NE(box, nullptr) << dialog->metaObject()->className();
-            seen = {box->windowTitle(), box->text(), box->icon()};
-            box->accept();
-        });
-        PlannerAction()->trigger();
+        const Message seen = ExpectingMessage([this] { PlannerAction()->trigger(); });
         EXPECT_EQ(seen.text, QString::fromLatin1(c.message));
         EXPECT_EQ(seen.title, "Quillfen");
         EXPECT_EQ(m_window.m_pPlanner, nullptr);

@@ -17,6 +17,7 @@
 #include "report/payment_calculators.h"
 #include "report/report_text.h"
 #include "same_bits.h"
+#include "test_terms.h"
 
 namespace {
 
@@ -27,15 +28,6 @@ RepaymentPlan Compute(const LoanTerms& terms, const PlanExtras& extras) {
         return {};
     }
     return std::get<RepaymentPlan>(std::move(outcome));
-}
-
-LoanTerms Loan(double amount, std::int32_t years, double rate, PayPeriodicity periodicity) {
-    LoanTerms terms = DefaultLoanTerms();
-    terms.amount = amount;
-    terms.years = years;
-    terms.annualRate = rate;
-    terms.periodicity = periodicity;
-    return terms;
 }
 
 bool WholePennies(double amount) { return amount == std::round(amount * 100.0) / 100.0; }

@@ -8,6 +8,7 @@
 #include "report/payment_calculators.h"
 #include "report/report_text.h"
 #include "report/schedule_csv.h"
+#include "test_terms.h"
 
 namespace {
 
@@ -42,15 +43,6 @@ struct CsvCase {
     const char* name;
     LoanTerms terms;
 };
-
-LoanTerms Loan(double amount, std::int32_t years, double rate, PayPeriodicity periodicity) {
-    LoanTerms terms = DefaultLoanTerms();
-    terms.amount = amount;
-    terms.years = years;
-    terms.annualRate = rate;
-    terms.periodicity = periodicity;
-    return terms;
-}
 
 class ScheduleCsvTest : public testing::TestWithParam<CsvCase> {};
 
