@@ -76,7 +76,7 @@ QByteArray PdfWhileTheWindowPaints(const QByteArray& html, const QString& title)
 
 } // namespace
 
-CReportDialog::CReportDialog(QWidget* pParent) : QDialog(pParent) {
+CReportDialog::CReportDialog(QWidget* pParent) : CDialog(pParent) {
     m_layout.m_pOwner = this;
 
     m_bBuilt = BuildDialogFromTemplate(
@@ -143,10 +143,6 @@ bool CReportDialog::PrepareWindow() {
         }
     }
     setWindowModality(Qt::ApplicationModal);
-    if (!m_bInitialised) {
-        m_bInitialised = true;
-        OnInitDialog();
-    }
     return true;
 }
 
@@ -163,19 +159,6 @@ void CReportDialog::OnInitDialog() {
 
     if (QWidget* close = FindControl(this, IDOK)) {
         close->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-int CReportDialog::DoModal() {
-    if (!PrepareWindow()) {
-        return -1;
-    }
-    return exec();
-}
-
-void CReportDialog::OpenWithoutWaiting() {
-    if (PrepareWindow()) {
-        show();
     }
 }
 
