@@ -28,12 +28,17 @@ public:
     explicit CReportDialog(QWidget* pParent = nullptr);
     ~CReportDialog() override;
 
-    // The marker in m_pLoadFrame once the report has been handed over.
-    static const void* LoadedMarker();
+    // How far the report has come into the browser.
+    enum class ReportLoad {
+        AwaitingNavigation, // no navigation has completed yet
+        AwaitingDocument,   // the first one has, in m_pLoadFrame
+        HandedOver,         // the report is in the browser
+    };
 
     CExplorer1 m_browser;
-    // The frame whose first navigation completed; LoadedMarker() once the
-    // report has been handed to it. Only compared, never used.
+    ReportLoad m_reportLoad = ReportLoad::AwaitingNavigation;
+    // The frame whose first navigation completed, while its document is
+    // awaited; null otherwise. Only compared, never used.
     const void* m_pLoadFrame = nullptr;
     CAnchorLayout m_layout;
     // The report's bytes, 8-bit text, assigned before the window opens.
