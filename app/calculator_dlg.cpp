@@ -13,7 +13,7 @@
 #include "res/page_templates.h"
 #include "ui/link_address.h"
 
-CCalculatorDlg::CCalculatorDlg(QWidget* pParent) : QDialog(pParent) {
+CCalculatorDlg::CCalculatorDlg(QWidget* pParent) : CDialog(pParent) {
     m_hIcon.addFile(QStringLiteral(":/quillfen/icons/quillfen-16.png"), QSize(16, 16));
     m_hIcon.addFile(QStringLiteral(":/quillfen/icons/quillfen-32.png"), QSize(32, 32));
     m_hIcon.addFile(QStringLiteral(":/quillfen/icons/quillfen-48.png"), QSize(48, 48));
@@ -28,25 +28,6 @@ CCalculatorDlg::~CCalculatorDlg() {
     }
 }
 
-int CCalculatorDlg::DoModal() {
-    Prepare();
-    return exec();
-}
-
-void CCalculatorDlg::OpenWithoutWaiting() {
-    Prepare();
-    show();
-}
-
-void CCalculatorDlg::Prepare() {
-    if (m_bInitialised) {
-        return;
-    }
-    m_bInitialised = true;
-    OnInitDialog();
-    CentreOnScreen();
-}
-
 void CCalculatorDlg::CentreOnScreen() {
     // Centred on the screen, as a window without an owner opens.
     if (const QScreen* screen = this->screen()) {
@@ -56,7 +37,7 @@ void CCalculatorDlg::CentreOnScreen() {
     }
 }
 
-bool CCalculatorDlg::OnInitDialog() {
+void CCalculatorDlg::OnInitDialog() {
     BuildDialogFromTemplate(this, MainDialogTemplate());
     setWindowIcon(m_hIcon);
 
@@ -89,7 +70,7 @@ bool CCalculatorDlg::OnInitDialog() {
     const QSize growth = m_pageMortgage.GrowthForStyle().expandedTo(m_pageLoan.GrowthForStyle());
     setFixedSize(size() + growth);
     SizePages();
-    return true;
+    CentreOnScreen();
 }
 
 void CCalculatorDlg::showEvent(QShowEvent* event) {

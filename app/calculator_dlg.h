@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <QIcon>
 #include <QPointer>
 
+#include "platform/dialog.h"
 #include "ui/loan_page.h"
 #include "ui/mortgage_page.h"
 #include "ui/planner/planner_window.h"
@@ -11,20 +11,15 @@
 class QMenuBar;
 class QTabWidget;
 
-// The main window: a fixed-size window with the menus "File" and "Help" and a
+// The main window: a fixed-size window with the menus "File", "Tools" and "Help" and a
 // sheet of two tabs, "Mortgage" (shown at start) and "Loan". Esc does not
 // close it; the close box, File > Exit and Ctrl+Q do.
-class CCalculatorDlg : public QDialog {
+class CCalculatorDlg : public CDialog {
     Q_OBJECT
 
 public:
     explicit CCalculatorDlg(QWidget* pParent = nullptr);
     ~CCalculatorDlg() override;
-
-    // Runs the window until it is closed or File > Exit ends it.
-    int DoModal();
-    // Opens the window as DoModal does but returns at once (tests).
-    void OpenWithoutWaiting();
 
     QIcon m_hIcon;
     QTabWidget* m_sheet = nullptr;
@@ -43,7 +38,9 @@ public:
     void OnAppAbout();
 
 protected:
-    bool OnInitDialog();
+    // Builds the window from its template with the menus and both pages,
+    // and centres it on the screen.
+    void OnInitDialog() override;
     // Enter presses "Calculate" of the page in front, as each page's default
     // button; Esc does nothing.
     void keyPressEvent(QKeyEvent* event) override;
@@ -51,12 +48,10 @@ protected:
 
 private:
     void AddToolsMenu();
-    void Prepare();
     void CentreOnScreen();
     void FitWindowToPages();
     void OnPageChanged();
     void SizePages();
 
     QMenuBar* m_pMenuBar = nullptr;
-    bool m_bInitialised = false;
 };

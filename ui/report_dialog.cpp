@@ -1,6 +1,5 @@
 #include "ui/report_dialog.h"
 
-#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -76,7 +75,7 @@ QByteArray PdfWhileTheWindowPaints(const QByteArray& html, const QString& title)
 
 } // namespace
 
-CReportDialog::CReportDialog(QWidget* pParent) : QDialog(pParent) {
+CReportDialog::CReportDialog(QWidget* pParent) : CDialog(pParent) {
     m_layout.m_pOwner = this;
 
     m_bBuilt = BuildDialogFromTemplate(
@@ -124,10 +123,6 @@ CReportDialog::CReportDialog(QWidget* pParent) : QDialog(pParent) {
 
 CReportDialog::~CReportDialog() = default;
 
-const void* CReportDialog::LoadedMarker() {
-    return reinterpret_cast<const void*>(~std::uintptr_t{0});
-}
-
 bool CReportDialog::PrepareWindow() {
     if (!m_bBuilt) {
         // A window without its controls would show nothing and could not be
@@ -143,10 +138,6 @@ bool CReportDialog::PrepareWindow() {
         }
     }
     setWindowModality(Qt::ApplicationModal);
-    if (!m_bInitialised) {
-        m_bInitialised = true;
-        OnInitDialog();
-    }
     return true;
 }
 
@@ -166,34 +157,24 @@ void CReportDialog::OnInitDialog() {
     }
 }
 
-int CReportDialog::DoModal() {
-    if (!PrepareWindow()) {
-        return -1;
-    }
-    return exec();
-}
-
-void CReportDialog::OpenWithoutWaiting() {
-    if (PrepareWindow()) {
-        show();
-    }
-}
-
 void CReportDialog::OnNavigateComplete2(const void* pDisp, const QString& url) {
     Q_UNUSED(url);
-    if (m_pLoadFrame == nullptr) {
+    // A navigation without a frame has nothing to wait for.
+    if (m_reportLoad == ReportLoad::AwaitingNavigation && pDisp != nullptr) {
         m_pLoadFrame = pDisp;
+        m_reportLoad = ReportLoad::AwaitingDocument;
     }
 }
 
 void CReportDialog::OnDocumentComplete(const void* pDisp, const QString& url) {
     Q_UNUSED(url);
-    if (m_pLoadFrame == nullptr || pDisp != m_pLoadFrame) {
+    if (m_reportLoad != ReportLoad::AwaitingDocument || pDisp != m_pLoadFrame) {
         return;
     }
     // Set first, so that no later completion (of the report itself, or of a
     // later navigation) hands the report over again.
-    m_pLoadFrame = LoadedMarker();
+    m_reportLoad = ReportLoad::HandedOver;
+    m_pLoadFrame = nullptr;
     if (m_browser.InitNew()) {
         m_browser.Load(QByteArray(m_strHtml.data(), static_cast<qsizetype>(m_strHtml.size())));
     }

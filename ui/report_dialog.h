@@ -3,10 +3,9 @@
 #include <optional>
 #include <string>
 
-#include <QDialog>
-
 #include "plan/loan_plan.h"
 
+#include "platform/dialog.h"
 #include "ui/anchor_layout.h"
 #include "ui/explorer.h"
 
@@ -17,8 +16,10 @@
 // buttons stay at its bottom edge. Each report gets a new window.
 //
 // Use: construct, assign the report's bytes to m_strHtml (and the plan it
-// was made from to m_plan), call DoModal.
-class CReportDialog : public QDialog {
+// was made from to m_plan), call DoModal. It gives IDOK after "Close",
+// IDCANCEL after Esc or the window's close button; kNotOpened, after an error
+// box and without opening, when the window's controls could not be made.
+class CReportDialog : public CDialog {
     Q_OBJECT
 
 public:
@@ -27,20 +28,17 @@ public:
     explicit CReportDialog(QWidget* pParent = nullptr);
     ~CReportDialog() override;
 
-    // Opens the window and runs it modally: IDOK after "Close", IDCANCEL
-    // after Esc or the window's close button; -1, after an error box and
-    // without opening, when the window's controls could not be made.
-    int DoModal();
-    // Opens the window as DoModal does but returns at once; the result comes
-    // with finished(). For tests and timing programs.
-    void OpenWithoutWaiting();
-
-    // The marker in m_pLoadFrame once the report has been handed over.
-    static const void* LoadedMarker();
+    // How far the report has come into the browser.
+    enum class ReportLoad {
+        AwaitingNavigation, // no navigation has completed yet
+        AwaitingDocument,   // the first one has, in m_pLoadFrame
+        HandedOver,         // the report is in the browser
+    };
 
     CExplorer1 m_browser;
-    // The frame whose first navigation completed; LoadedMarker() once the
-    // report has been handed to it. Only compared, never used.
+    ReportLoad m_reportLoad = ReportLoad::AwaitingNavigation;
+    // The frame whose first navigation completed, while its document is
+    // awaited; null otherwise. Only compared, never used.
     const void* m_pLoadFrame = nullptr;
     CAnchorLayout m_layout;
     // The report's bytes, 8-bit text, assigned before the window opens.
@@ -62,15 +60,17 @@ public:
     void reject() override;
 
 protected:
+    // Each opening: false, after an error box, when the window's controls
+    // could not be made; otherwise takes the active window as owner (when
+    // it has none) and blocks the application.
+    bool PrepareWindow() override;
+    // Anchors the browser and the buttons to the window's edges, starts the
+    // browser's navigation and puts the focus on "Close".
+    void OnInitDialog() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Readies the window to open; false, after an error box, when its
-    // controls could not be made.
-    bool PrepareWindow();
-    void OnInitDialog();
     QString DocumentTitle() const;
 
     bool m_bBuilt = false;
-    bool m_bInitialised = false;
 };

@@ -97,22 +97,39 @@ TEST(ReportDialogLoad, HandsTheReportOverOnlyForTheFirstCompletedNavigation) {
     const void* a = &frameA;
     const void* b = &frameB;
     enum Kind { Navigate, Complete };
+    using Load = CReportDialog::ReportLoad;
     const struct {
         const char* name;
         std::vector<std::pair<Kind, const void*>> events;
-        const void* frameAfter; // null, a, or the loaded marker (nullptr + flag)
-        bool loaded;
+        Load loadAfter;
+        const void* frameAfter; // the frame whose document is awaited
     } cases[] = {
-        {"completion before navigation is ignored", {{Complete, a}}, nullptr, false},
-        {"first navigation is remembered", {{Navigate, a}}, a, false},
-        {"second navigation is ignored", {{Navigate, a}, {Navigate, b}}, a, false},
-        {"completion of another frame is ignored", {{Navigate, a}, {Complete, b}}, a, false},
-        {"completion of that frame loads", {{Navigate, a}, {Complete, a}}, nullptr, true},
+        {"completion before navigation is ignored",
+         {{Complete, a}},
+         Load::AwaitingNavigation,
+         nullptr},
+        {"first navigation is remembered", {{Navigate, a}}, Load::AwaitingDocument, a},
+        {"second navigation is ignored", {{Navigate, a}, {Navigate, b}}, Load::AwaitingDocument, a},
+        {"completion of another frame is ignored",
+         {{Navigate, a}, {Complete, b}},
+         Load::AwaitingDocument,
+         a},
+        {"completion of that frame loads",
+         {{Navigate, a}, {Complete, a}},
+         Load::HandedOver,
+         nullptr},
         {"nothing after loading matches",
          {{Navigate, a}, {Complete, a}, {Navigate, b}, {Complete, b}},
-         nullptr,
-         true},
-        {"null completion before navigation", {{Complete, nullptr}, {Navigate, a}}, a, false},
+         Load::HandedOver,
+         nullptr},
+        {"null completion before navigation",
+         {{Complete, nullptr}, {Navigate, a}},
+         Load::AwaitingDocument,
+         a},
+        {"null navigation is not awaited",
+         {{Navigate, nullptr}, {Complete, nullptr}, {Navigate, a}},
+         Load::AwaitingDocument,
+         a},
     };
     for (const auto& c : cases) {
         CReportDialog dialog;
@@ -125,16 +142,17 @@ TEST(ReportDialogLoad, HandsTheReportOverOnlyForTheFirstCompletedNavigation) {
                 dialog.OnDocumentComplete(frame, "about:blank");
             }
         }
-        EXPECT_EQ(dialog.m_pLoadFrame, c.loaded ? CReportDialog::LoadedMarker() : c.frameAfter)
-            << c.name;
-        EXPECT_EQ(dialog.m_browser.HasLoadedDocument(), c.loaded) << c.name;
-        EXPECT_EQ(loads.count(), c.loaded ? 1 : 0) << c.name;
+        const bool loaded = c.loadAfter == Load::HandedOver;
+        EXPECT_EQ(dialog.m_reportLoad, c.loadAfter) << c.name;
+        EXPECT_EQ(dialog.m_pLoadFrame, c.frameAfter) << c.name;
+        EXPECT_EQ(dialog.m_browser.HasLoadedDocument(), loaded) << c.name;
+        EXPECT_EQ(loads.count(), loaded ? 1 : 0) << c.name;
     }
 }
 
 TEST_F(OpenReport, ShowsExactlyTheReportAsABrowserStylesIt) {
     Open(MortgageReport(false));
-    EXPECT_EQ(dialog.m_pLoadFrame, CReportDialog::LoadedMarker());
+    EXPECT_EQ(dialog.m_reportLoad, CReportDialog::ReportLoad::HandedOver);
     EXPECT_EQ(dialog.m_browser.LoadedSource(), Bytes(dialog.m_strHtml));
 
     QTextDocument* document = dialog.m_browser.document();
