@@ -58,14 +58,14 @@ run)
 test)
     install_missing "${PACKAGES[@]}"
     build build
-    ctest --test-dir build --output-on-failure -j "$(nproc)"
+    ctest --test-dir build --output-on-failure --timeout 600 -j "$(nproc)"
     ;;
 sanitize)
     install_missing "${PACKAGES[@]}"
     build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUILLFEN_SANITIZE=ON \
         -DQUILLFEN_BUILD_BENCHMARKS=OFF
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-        ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+        ctest --test-dir build-sanitize --output-on-failure --timeout 600 -j "$(nproc)"
     ;;
 bench)
     install_missing "${PACKAGES[@]}"
