@@ -105,35 +105,33 @@ std::optional<UsageError> RefuseInlineValue(const CommandOption& option) {
     return UsageError{std::string(option.name) + ": takes no value"};
 }
 
-bool OptionReader::Next(CommandOption& option, std::optional<UsageError>& error) {
-    while (m_next < m_args.size()) {
+std::optional<CommandOption> OptionReader::Next() {
+    while (!m_error && m_next < m_args.size()) {
         const std::string_view argument = m_args[m_next++];
         if (m_optionsEnded || !argument.starts_with('-') || argument == "-") {
-            error = UsageError{"'" + EscapedForMessage(argument) +
-                               "': unexpected argument (see --help)"};
-            return false;
+            m_error = UsageError{"'" + EscapedForMessage(argument) +
+                                 "': unexpected argument (see --help)"};
+            return std::nullopt;
         }
         if (argument == "--") {
             m_optionsEnded = true;
             continue;
         }
-        option = {argument, std::nullopt};
         if (const auto eq = argument.find('='); argument.starts_with("--") && eq != argument.npos) {
-            option = {argument.substr(0, eq), argument.substr(eq + 1)};
+            return CommandOption{argument.substr(0, eq), argument.substr(eq + 1)};
         }
-        return true;
+        return CommandOption{argument, std::nullopt};
     }
-    return false;
+    return std::nullopt;
 }
 
-std::optional<std::string_view> OptionReader::ValueOf(const CommandOption& option,
-                                                      std::optional<UsageError>& error) {
+std::optional<std::string_view> OptionReader::ValueOf(const CommandOption& option) {
     if (option.inlineValue) {
         return option.inlineValue;
     }
     if (m_next < m_args.size()) {
         return m_args[m_next++];
     }
-    error = UsageError{std::string(option.name) + ": missing value"};
+    m_error = UsageError{std::string(option.name) + ": missing value"};
     return std::nullopt;
 }

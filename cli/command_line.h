@@ -41,14 +41,17 @@ class OptionReader {
 public:
     explicit OptionReader(std::span<const std::string_view> args) : m_args(args) {}
 
-    // The next option; false at the end of the arguments or when error is set.
-    bool Next(CommandOption& option, std::optional<UsageError>& error);
-    // The value of an option that takes one: inline, or the next argument.
-    std::optional<std::string_view> ValueOf(const CommandOption& option,
-                                            std::optional<UsageError>& error);
+    // The next option; nothing at the end of the arguments or once Error() is set.
+    std::optional<CommandOption> Next();
+    // The value of an option that takes one: inline, or the next argument;
+    // nothing, with Error() set, when it is missing.
+    std::optional<std::string_view> ValueOf(const CommandOption& option);
+    // Why reading stopped early: an argument that is not an option, a missing value.
+    const std::optional<UsageError>& Error() const { return m_error; }
 
 private:
     std::span<const std::string_view> m_args;
     std::size_t m_next = 0;
     bool m_optionsEnded = false;
+    std::optional<UsageError> m_error;
 };

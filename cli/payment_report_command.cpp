@@ -68,15 +68,13 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
     const std::string command(args[0]);
     std::string_view yearsText; // the defaults always fit, so only a given --years is named
     OptionReader reader(args.subspan(1));
-    CommandOption given;
-    std::optional<UsageError> readError;
-    while (reader.Next(given, readError)) {
-        const std::string_view option = given.name;
+    while (const std::optional<CommandOption> given = reader.Next()) {
+        const std::string_view option = given->name;
         if (IsHelpOption(option)) {
             return HelpRequest{};
         }
         if (option == "--amortization") {
-            if (auto error = RefuseInlineValue(given)) {
+            if (auto error = RefuseInlineValue(*given)) {
                 return *error;
             }
             request.showAmortization = true;
@@ -91,9 +89,9 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
             return UsageError{EscapedForMessage(option) + ": unknown option for " + command +
                               " (see --help)"};
         }
-        const std::optional<std::string_view> givenValue = reader.ValueOf(given, readError);
+        const std::optional<std::string_view> givenValue = reader.ValueOf(*given);
         if (!givenValue) {
-            return *readError;
+            return *reader.Error();
         }
         const std::string_view value = *givenValue;
 
@@ -133,8 +131,8 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
             }
         }
     }
-    if (readError) {
-        return *readError;
+    if (reader.Error()) {
+        return *reader.Error();
     }
 
     // The pages' own check. A CSV is the whole schedule whatever

@@ -106,15 +106,13 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
     bool lowerPayment = false;
 
     OptionReader reader(args);
-    CommandOption given;
-    std::optional<UsageError> readError;
-    while (reader.Next(given, readError)) {
-        const std::string_view option = given.name;
+    while (const std::optional<CommandOption> given = reader.Next()) {
+        const std::string_view option = given->name;
         if (IsHelpOption(option)) {
             return HelpRequest{};
         }
         if (option == "--lower-payment" || option == "--pennies") {
-            if (auto error = RefuseInlineValue(given)) {
+            if (auto error = RefuseInlineValue(*given)) {
                 return *error;
             }
             (option == "--pennies" ? request.extras.wholePennies : lowerPayment) = true;
@@ -123,9 +121,9 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
         if (!TakesValue(option)) {
             return UsageError{EscapedForMessage(option) + ": unknown option for plan (see --help)"};
         }
-        const std::optional<std::string_view> givenValue = reader.ValueOf(given, readError);
+        const std::optional<std::string_view> givenValue = reader.ValueOf(*given);
         if (!givenValue) {
-            return *readError;
+            return *reader.Error();
         }
         const std::string_view value = *givenValue;
 
@@ -190,8 +188,8 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
             }
         }
     }
-    if (readError) {
-        return *readError;
+    if (reader.Error()) {
+        return *reader.Error();
     }
 
     const bool mortgage = price || down;
