@@ -26,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/calculator_dlg.h"
+#include "paint_watch.h"
 #include "platform/control_id.h"
 #include "platform/standard_ids.h"
 #include "report/payment_calculators.h"
@@ -36,39 +37,6 @@
 #include "ui/report_dialog.h"
 
 namespace {
-
-// Quits loop once every watched widget has painted while ready() holds.
-class PaintWatch : public QObject {
-public:
-    PaintWatch(const std::vector<QWidget*>& watched, std::function<bool()> ready, QEventLoop* loop)
-        : m_ready(std::move(ready)), m_loop(loop), m_left(watched) {
-        for (QWidget* widget : watched) {
-            widget->installEventFilter(this);
-        }
-    }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Paint && m_ready()) {
-            // Counted once the paint itself has finished.
-            QMetaObject::invokeMethod(
-                this,
-                [this, object] {
-                    m_left.erase(std::remove(m_left.begin(), m_left.end(), object), m_left.end());
-                    if (m_left.empty()) {
-                        m_loop->quit();
-                    }
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    std::function<bool()> m_ready;
-    QEventLoop* m_loop;
-    std::vector<QWidget*> m_left;
-};
 
 enum Case { DefaultMortgage, Loan40YearsWeekly };
 

@@ -20,45 +20,12 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "paint_watch.h"
 #include "platform/standard_ids.h"
 #include "report/payment_calculators.h"
 #include "ui/report_dialog.h"
 
 namespace {
-
-// Quits loop at the first paint of watched for which ready() holds, once the
-// paint has finished; records the time then.
-class FirstPaintWatch : public QObject {
-public:
-    FirstPaintWatch(QWidget* watched, std::function<bool()> ready, QEventLoop* loop,
-                    const QElapsedTimer* clock)
-        : m_ready(std::move(ready)), m_loop(loop), m_clock(clock) {
-        watched->installEventFilter(this);
-    }
-    qint64 PaintedAt() const { return m_paintedAt; }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint && m_paintedAt < 0 && m_ready()) {
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    if (m_paintedAt < 0) {
-                        m_paintedAt = m_clock->elapsed();
-                        m_loop->quit();
-                    }
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    std::function<bool()> m_ready;
-    QEventLoop* m_loop;
-    const QElapsedTimer* m_clock;
-    qint64 m_paintedAt = -1;
-};
 
 constexpr QSize kWindowSize(900, 700);
 
@@ -74,14 +41,13 @@ QuillfenFigures TimeReportWindow(const std::string& report) {
 
     QEventLoop loop;
     QElapsedTimer clock;
-    FirstPaintWatch watch(
-        dialog.m_browser.viewport(), [&] { return dialog.m_browser.HasLoadedDocument(); }, &loop,
-        &clock);
+    PaintWatch watch({dialog.m_browser.viewport()},
+                     [&] { return dialog.m_browser.HasLoadedDocument(); }, &loop);
     clock.start();
     dialog.OpenWithoutWaiting();
     dialog.resize(kWindowSize);
     loop.exec();
-    const qint64 firstPaint = watch.PaintedAt();
+    const qint64 firstPaint = clock.elapsed();
 
     // While the rest loads, a 5 ms ticker stands for input: the longest gap
     // between its ticks is how long the window could not answer.
@@ -112,12 +78,12 @@ qint64 TimePlainView(const std::string& report) {
     view.resize(kWindowSize);
     QEventLoop loop;
     QElapsedTimer clock;
-    FirstPaintWatch watch(view.viewport(), [] { return true; }, &loop, &clock);
+    PaintWatch watch({view.viewport()}, [] { return true; }, &loop);
     clock.start();
     view.setHtml(QString::fromLatin1(report.data(), static_cast<qsizetype>(report.size())));
     view.show();
     loop.exec();
-    return watch.PaintedAt();
+    return clock.elapsed();
 }
 
 long PeakMemoryMb() {
