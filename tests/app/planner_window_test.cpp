@@ -41,6 +41,7 @@
 #include "ui/planner/planner_window.h"
 #include "ui/planner/schedule_table_model.h"
 #include "ui/report_length_check.h"
+#include "shell_run.h"
 
 namespace {
 
@@ -584,17 +585,12 @@ TEST_F(PlannerExportTest, CsvEqualsTheCommandLinesForTheSameInputs) {
     ASSERT_TRUE(WaitForResult(planner));
     ASSERT_EQ(planner->Result()->refusal, "");
 
-    QByteArray fromCommandLine;
-    FILE* program = ::popen(QUILLFEN_REPORT_PROGRAM " plan --price 150000 --down 15 --years 20 "
-                                                   "--rate 5 --overpay 200 --lump 12:5000 "
-                                                   "--rate-from 25:7.5 --pennies --format csv",
-                            "r");
-    ASSERT_NE(program, nullptr);
-    char buffer[65536];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, program)) > 0;) {
-        fromCommandLine.append(buffer, static_cast<qsizetype>(got));
-    }
-    ASSERT_EQ(::pclose(program), 0);
+    const ShellRun run = RunShell(QUILLFEN_REPORT_PROGRAM
+                                  " plan --price 150000 --down 15 --years 20 "
+                                  "--rate 5 --overpay 200 --lump 12:5000 "
+                                  "--rate-from 25:7.5 --pennies --format csv");
+    ASSERT_EQ(run.status, 0);
+    const QByteArray fromCommandLine = QByteArray::fromStdString(run.out);
     EXPECT_GT(fromCommandLine.count("\r\n"), 100);
     EXPECT_EQ(PlanExportBytes(*planner->Result(), PlanExportFormat::Csv), fromCommandLine);
 }

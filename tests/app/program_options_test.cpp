@@ -1,37 +1,20 @@
 // Both programs as a terminal user runs them: --version and --help answer
 // at once, on standard output, with status 0, and need no display.
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 #include "quillfen_version.h"
+#include "shell_run.h"
 
 namespace {
 
-struct RunResult {
-    int status;
-    std::string out;
-};
-
 // Runs command with no display at all and no platform chosen (the widget
 // tests' offscreen one is not passed on), standard error dropped.
-RunResult RunWithoutDisplay(const std::string& command) {
-    const std::string line =
-        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + command + " 2>/dev/null";
-    FILE* pipe = ::popen(line.c_str(), "r");
-    RunResult result{-1, {}};
-    std::array<char, 4096> buffer{};
-    std::size_t got;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        result.out.append(buffer.data(), got);
-    }
-    const int raw = ::pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
+ShellRun RunWithoutDisplay(const std::string& command) {
+    return RunShell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + command +
+                    " 2>/dev/null");
 }
 
 TEST(ProgramOptions, BothProgramsPrintTheOneVersion) {
@@ -40,14 +23,14 @@ TEST(ProgramOptions, BothProgramsPrintTheOneVersion) {
     for (const std::string& command :
          {std::string(QUILLFEN_PROGRAM) + " --version", std::string(QUILLFEN_PROGRAM) + " -v",
           std::string(QUILLFEN_REPORT_PROGRAM) + " --version"}) {
-        const RunResult run = RunWithoutDisplay(command);
+        const ShellRun run = RunWithoutDisplay(command);
         EXPECT_EQ(run.status, 0) << command;
         EXPECT_EQ(run.out, expected) << command;
     }
 }
 
 TEST(ProgramOptions, HelpListsTheOptionsAndQtsStandardOnes) {
-    const RunResult run = RunWithoutDisplay(std::string(QUILLFEN_PROGRAM) + " --help");
+    const ShellRun run = RunWithoutDisplay(std::string(QUILLFEN_PROGRAM) + " --help");
     EXPECT_EQ(run.status, 0);
     for (const char* expected : {"Works out the repayments of a loan or a home mortgage.",
                                  "--version", "--help", "--platform"}) {

@@ -5,13 +5,11 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -21,6 +19,7 @@
 #include "report/payment_calculators.h"
 #include "report/report_limits.h"
 #include "report/schedule_csv.h"
+#include "shell_run.h"
 
 namespace fs = std::filesystem;
 
@@ -39,15 +38,8 @@ RunResult RunProgram(const std::string& arguments, const std::string& prefix = "
         fs::temp_directory_path() / ("quillfen-cli-err-" + std::to_string(::getpid()));
     const std::string command =
         prefix + std::string(QUILLFEN_REPORT_PROGRAM) + " " + arguments + " 2>" + errFile.string();
-    FILE* pipe = ::popen(command.c_str(), "r");
-    RunResult result{-1, {}, {}};
-    std::array<char, 65536> buffer{};
-    std::size_t got;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        result.out.append(buffer.data(), got);
-    }
-    const int raw = ::pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    ShellRun run = RunShell(command);
+    RunResult result{run.status, std::move(run.out), {}};
     std::ifstream err(errFile);
     std::ostringstream text;
     text << err.rdbuf();

@@ -1,11 +1,11 @@
 #include "pdf_words.h"
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+
+#include "shell_run.h"
 
 namespace {
 
@@ -46,15 +46,10 @@ PdfText ReadPdfText(const std::string& pdf) {
         return result;
     }
     ::close(fd);
-    FILE* pipe = ::popen((tool + " -bbox " + name + " - 2>&1").c_str(), "r");
-    std::string xml;
-    std::array<char, 65536> buffer{};
-    for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-        xml.append(buffer.data(), got);
-    }
-    const int status = ::pclose(pipe);
+    const ShellRun run = RunShell(tool + " -bbox " + name + " - 2>&1");
+    const std::string& xml = run.out;
     std::filesystem::remove(name);
-    if (status != 0) {
+    if (run.status != 0) {
         result.error = "pdftotext failed: " + xml;
         return result;
     }

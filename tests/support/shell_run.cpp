@@ -1,0 +1,21 @@
+#include "shell_run.h"
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+
+ShellRun RunShell(const std::string& command) {
+    ShellRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::array<char, 65536> buffer{};
+    for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
+        run.out.append(buffer.data(), got);
+    }
+    const int raw = ::pclose(pipe);
+    run.status = raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
