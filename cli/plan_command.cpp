@@ -24,7 +24,8 @@ constexpr std::string_view kUsage =
     "                       [--overpay X [--from PERIOD] [--to PERIOD]]\n"
     "                       [--lump PERIOD:AMOUNT]... [--rate-from PERIOD:RATE]...\n"
     "                       [--interest-only X] [--lower-payment] [--pennies]\n"
-    "                       [--allowance PERCENT] [--currency dollar|euro|pound]\n"
+    "                       [--allowance PERCENT [--allowance-years N]]\n"
+    "                       [--currency dollar|euro|pound]\n"
     "                       [--format text|csv|html|pdf] [-o FILE | --output FILE] [--]\n"
     "\n"
     "Works out a repayment plan. --price or --down make the loan a mortgage, paid monthly.\n"
@@ -32,7 +33,8 @@ constexpr std::string_view kUsage =
     "(default 1) to --to (default the last); --lump and --rate-from may be repeated.\n"
     "Overpayments shorten the term unless --lower-payment is given. --pennies rounds the\n"
     "payment up and each interest to the nearest penny. --allowance lists the years whose\n"
-    "overpayments exceed that percentage of the balance at the start of the year.\n"
+    "overpayments exceed that percentage of the balance at the start of the year, among\n"
+    "the first N years with --allowance-years (the fixed-rate years; default all).\n"
     "text (the default) is a summary, csv the schedule, html a printable plan report,\n"
     "pdf that report on A4 pages.\n"
     "Exit status: 0 success, 1 the plan could not be written, 2 bad arguments.\n";
@@ -61,7 +63,7 @@ bool TakesValue(std::string_view option) {
     static constexpr std::string_view kOptions[] = {
         "--amount", "--years",     "--rate",          "--periodicity", "--price",
         "--down",   "--overpay",   "--from",          "--to",          "--lump",
-        "--rate-from", "--interest-only", "--allowance", "--currency"};
+        "--rate-from", "--interest-only", "--allowance", "--allowance-years", "--currency"};
     for (const std::string_view known : kOptions) {
         if (option == known) {
             return true;
@@ -92,6 +94,7 @@ std::pair<std::string, std::string> ArgumentOf(const PlanRequest& request,
                                    : std::string()};
     case PlanInput::InterestOnly: return {"--interest-only", request.interestOnlyText};
     case PlanInput::Allowance: return {"--allowance", request.allowanceText};
+    case PlanInput::AllowanceYears: return {"--allowance-years", request.allowanceYearsText};
     }
     return {};
 }
@@ -161,6 +164,13 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
                 request.extras.allowancePercent = number;
                 request.allowanceText = value;
             }
+        } else if (option == "--allowance-years") {
+            const std::optional<std::int32_t> count = ParseStrictInt32(value);
+            if (!count) {
+                return ArgumentError(option, value, "is not a whole number of years in range");
+            }
+            request.extras.allowanceYears = *count;
+            request.allowanceYearsText = value;
         } else if (option == "--from" || option == "--to") {
             const std::optional<std::int32_t> period = ParseStrictInt32(value);
             if (!period) {
@@ -199,6 +209,9 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
     }
     if (mortgage && periodicity) {
         return UsageError{"--periodicity: a mortgage (--price, --down) is paid monthly"};
+    }
+    if (request.allowanceText.empty() && !request.allowanceYearsText.empty()) {
+        return UsageError{"--allowance-years: needs --allowance"};
     }
     if (request.overpayText.empty() && (!request.fromText.empty() || !request.toText.empty())) {
         return UsageError{std::string(request.fromText.empty() ? "--to" : "--from") +

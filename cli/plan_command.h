@@ -23,7 +23,7 @@ struct PlanRequest {
     OutputOptions output{OutputFormat::Text, std::nullopt};
 
     std::string amountText, downText, yearsText, periodicityText, rateText;
-    std::string overpayText, fromText, toText, interestOnlyText, allowanceText;
+    std::string overpayText, fromText, toText, interestOnlyText, allowanceText, allowanceYearsText;
     std::vector<std::string> lumpTexts;       // one per lump sum, in order
     std::vector<std::string> rateChangeTexts; // one per rate change, in order
 };

@@ -32,4 +32,5 @@ struct PlanExtras {
     OverpaymentMode mode = OverpaymentMode::ShortenTerm;
     bool wholePennies = false;
     std::optional<double> allowancePercent;    // overpayments allowed a year, % of the balance
+    std::optional<std::int32_t> allowanceYears; // the years it applies to, from the first; all when absent
 };

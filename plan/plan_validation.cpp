@@ -75,6 +75,7 @@ std::string PlanInputErrorMessage(const PlanInputError& error, LoanKind kind) {
     case PlanInput::RateChange: name = "Rate change " + Number(std::int64_t(error.index) + 1); break;
     case PlanInput::InterestOnly: name = "Interest-only part"; break;
     case PlanInput::Allowance: name = "Overpayment allowance"; break;
+    case PlanInput::AllowanceYears: name = "Allowance years"; break;
     }
     return name + ": " + error.problem;
 }
@@ -191,6 +192,9 @@ std::optional<PlanInputError> ValidatePlan(const LoanTerms& terms, const PlanExt
         if (*extras.allowancePercent > 100.0) {
             return Refuse(PlanInput::Allowance, "must not be more than 100");
         }
+    }
+    if (extras.allowanceYears && *extras.allowanceYears < 1) {
+        return Refuse(PlanInput::AllowanceYears, "must be at least 1");
     }
 
     if (extras.wholePennies && financed > kMaxWholePennyAmount) {

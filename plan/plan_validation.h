@@ -23,6 +23,7 @@ enum class PlanInput {
     RateChange, // index says which, in the order given
     InterestOnly,
     Allowance,
+    AllowanceYears,
 };
 
 // Why a plan cannot be made.
@@ -45,6 +46,6 @@ inline constexpr double kMaxWholePennyAmount = 90'071'992'547'409.91;
 // rate of -100 or less; negative overpayments, lump sums or allowance; periods
 // outside the term; an overpayment that ends before it starts; two rate
 // changes in one period; an interest-only part outside 0 to the sum financed;
-// an allowance above 100 %; with whole pennies, an amount financed too large
+// an allowance above 100 % or for fewer than 1 year; with whole pennies, an amount financed too large
 // to count them.
 std::optional<PlanInputError> ValidatePlan(const LoanTerms& terms, const PlanExtras& extras);

@@ -6,11 +6,23 @@
 #include "calc/annuity.h"
 #include "calc/pay_periodicity.h"
 #include "calc/financing.h"
+#include "plan/whole_pennies.h"
 
 namespace {
 
 // The inputs in the unit the arithmetic runs in: the loan's currency, or
 // whole pennies, where every amount is an integer held exactly in a double.
+// An annual rate in percent, as a double and as the decimal it was typed as.
+struct WorkingRate {
+    double annual = 0.0;
+    DecimalRate decimal;
+};
+
+struct WorkingRateChange {
+    std::int32_t period = 0;
+    WorkingRate rate;
+};
+
 struct WorkingInputs {
     std::int32_t periods = 0;
     std::int32_t perYear = 0;
@@ -18,12 +30,18 @@ struct WorkingInputs {
     OverpaymentMode mode = OverpaymentMode::ShortenTerm;
     double repayment = 0.0;    // the sum financed less the interest-only part
     double interestOnly = 0.0;
-    double startRate = 0.0;    // annual, percent
-    std::vector<RateChange> rateChanges; // by period
+    WorkingRate startRate;
+    std::vector<WorkingRateChange> rateChanges; // by period
     double overpayment = 0.0;
     std::int32_t overpayFrom = 1;
     std::int32_t overpayTo = 0;
     std::vector<LumpSum> lumpSums; // by period, one per period
+};
+
+// The level payment a rate change set, in the run without overpayments.
+struct ContractPayment {
+    std::int32_t period = 0;
+    double payment = 0.0; // of the repayment part, in the working unit
 };
 
 struct RunTotals {
@@ -33,45 +51,73 @@ struct RunTotals {
     double principal = 0.0;
     double overpayment = 0.0;
     std::int32_t firstGrowingPeriod = 0; // 0: the balance never grows
+    std::vector<PaymentStep> steps;      // see PlanFigures::payments
+    PaymentStep last;
+    std::vector<ContractPayment> contractPayments; // by period
 };
 
 // Works out the schedule period by period; rows receives them when given.
 // Without overpayments, regular overpayments and lump sums are left out.
 class PlanRun {
 public:
-    PlanRun(const WorkingInputs& in, bool withOverpayments)
+    // contract: the run without overpayments, whose payments a rate change
+    // takes over when overpayments shorten the term.
+    PlanRun(const WorkingInputs& in, bool withOverpayments, const RunTotals* contract = nullptr)
         : m_in(in), m_withOverpayments(withOverpayments),
-          m_keepFactors(withOverpayments && in.mode == OverpaymentMode::LowerPayment) {}
+          m_keepFactors(withOverpayments && in.mode == OverpaymentMode::LowerPayment &&
+                        !in.pennies),
+          m_contract(withOverpayments && in.mode == OverpaymentMode::ShortenTerm ? contract
+                                                                                  : nullptr) {}
 
     RunTotals Run(std::vector<PlanRow>* rows);
 
 private:
-    double RoundPayment(double amount) const { return m_in.pennies ? std::ceil(amount) : amount; }
-    double RoundInterest(double amount) const { return m_in.pennies ? std::round(amount) : amount; }
+    double Interest(double balance) const {
+        return m_in.pennies ? PennyInterest(balance, m_decimalRate, m_in.perYear)
+                            : balance * m_rate;
+    }
+    // The level payment of amount over the periods left at the current rate.
+    double LevelPayment(double amount, std::int32_t periodsLeft) const;
     double Out(double amount) const { return m_in.pennies ? amount / 100.0 : amount; }
 
-    // A new rate from this period on: the level payment of the repayment part
-    // over the periods left at that rate.
-    void StartRate(double annualRate, std::int32_t periodsLeft);
+    // A new rate from period `period` on, with periodsLeft periods to go.
+    void StartRate(const WorkingRate& rate, std::int32_t period, std::int32_t periodsLeft,
+                   RunTotals& totals);
     double OverpaymentDue(std::int32_t period);
+    void RecordPayment(RunTotals& totals, const PaymentStep& row);
 
     const WorkingInputs& m_in;
     bool m_withOverpayments;
     bool m_keepFactors; // lowering the payment needs the factor for every length
+    const RunTotals* m_contract;
+    std::vector<ContractPayment>::const_iterator m_nextContract;
     std::vector<double> m_factors; // annuity factors at the current rate for 1, 2, ... periods
     std::vector<LumpSum>::const_iterator m_nextLump;
+    bool m_hasRow = false; // m_row holds a row not yet recorded as a step
+    PaymentStep m_row;
 
     double m_annualRate = 0.0;
+    DecimalRate m_decimalRate;
     double m_rate = 0.0; // per period
     double m_payment = 0.0; // the level payment of the repayment part
     double m_repayment = 0.0; // outstanding parts
     double m_interestOnly = 0.0;
 };
 
-void PlanRun::StartRate(double annualRate, std::int32_t periodsLeft) {
-    m_annualRate = annualRate;
-    m_rate = PeriodicRate(annualRate, m_in.perYear);
-    double factor;
+double PlanRun::LevelPayment(double amount, std::int32_t periodsLeft) const {
+    if (m_in.pennies) {
+        return WholePennyPayment(amount, m_decimalRate, m_in.perYear, periodsLeft);
+    }
+    const double factor = m_keepFactors ? m_factors[std::size_t(periodsLeft - 1)]
+                                        : AnnuityFactorOfPeriods(periodsLeft, m_rate);
+    return amount / factor;
+}
+
+void PlanRun::StartRate(const WorkingRate& rate, std::int32_t period, std::int32_t periodsLeft,
+                        RunTotals& totals) {
+    m_annualRate = rate.annual;
+    m_decimalRate = rate.decimal;
+    m_rate = PeriodicRate(rate.annual, m_in.perYear);
     if (m_keepFactors) {
         m_factors.clear();
         m_factors.reserve(static_cast<std::size_t>(periodsLeft));
@@ -79,11 +125,31 @@ void PlanRun::StartRate(double annualRate, std::int32_t periodsLeft) {
         for (std::int32_t n = 0; n < periodsLeft; ++n) {
             m_factors.push_back(sum.Next());
         }
-        factor = m_factors.back();
-    } else {
-        factor = AnnuityFactorOfPeriods(periodsLeft, m_rate);
     }
-    m_payment = RoundPayment(m_repayment / factor);
+    if (m_contract != nullptr) {
+        while (m_nextContract != m_contract->contractPayments.end() &&
+               m_nextContract->period < period) {
+            ++m_nextContract;
+        }
+        if (m_nextContract != m_contract->contractPayments.end() &&
+            m_nextContract->period == period) {
+            m_payment = m_nextContract->payment;
+            return;
+        }
+        // The loan without overpayments was repaid before this period, and
+        // so was this plan's repayment part: nothing is left to set.
+    }
+    m_payment = LevelPayment(m_repayment, periodsLeft);
+    totals.contractPayments.push_back({period, m_payment});
+}
+
+void PlanRun::RecordPayment(RunTotals& totals, const PaymentStep& row) {
+    // A row becomes a stretch only once a later row shows it was not the last.
+    if (m_hasRow && (totals.steps.empty() || m_row.payment != totals.steps.back().payment)) {
+        totals.steps.push_back(m_row);
+    }
+    m_row = row;
+    m_hasRow = true;
 }
 
 double PlanRun::OverpaymentDue(std::int32_t period) {
@@ -103,20 +169,25 @@ RunTotals PlanRun::Run(std::vector<PlanRow>* rows) {
     m_repayment = m_in.repayment;
     m_interestOnly = m_in.interestOnly;
     m_nextLump = m_in.lumpSums.begin();
+    if (m_contract != nullptr) {
+        m_nextContract = m_contract->contractPayments.begin();
+    }
     auto nextChange = m_in.rateChanges.begin();
-    StartRate(m_in.startRate, n);
-
     RunTotals totals;
+    StartRate(m_in.startRate, 1, n, totals);
+
     for (std::int32_t i = 1; i <= n && (m_repayment > 0.0 || m_interestOnly > 0.0); ++i) {
         if (nextChange != m_in.rateChanges.end() && nextChange->period == i) {
-            StartRate(nextChange->annualRate, n - i + 1);
+            if (nextChange->rate.annual != m_annualRate) { // the same rate changes nothing
+                StartRate(nextChange->rate, i, n - i + 1, totals);
+            }
             ++nextChange;
         }
 
         // Interest on the whole balance; the interest-only part pays its own
         // share of it on top of the repayment part's level payment.
-        const double ioInterest = RoundInterest(m_interestOnly * m_rate);
-        const double interest = RoundInterest((m_repayment + m_interestOnly) * m_rate);
+        const double ioInterest = Interest(m_interestOnly);
+        const double interest = Interest(m_repayment + m_interestOnly);
         const double repaymentInterest = interest - ioInterest;
         if (i == 1) {
             totals.firstPayment = m_payment + ioInterest;
@@ -163,8 +234,9 @@ RunTotals PlanRun::Run(std::vector<PlanRow>* rows) {
                 overpaid = due;
                 m_repayment = m_repayment - due;
             }
-            if (m_keepFactors && i < n) { // the same end date: the payment falls
-                m_payment = RoundPayment(m_repayment / m_factors[std::size_t(n - i - 1)]);
+            const bool lowers = m_withOverpayments && m_in.mode == OverpaymentMode::LowerPayment;
+            if (lowers && i < n) { // the same end date: the payment falls
+                m_payment = LevelPayment(m_repayment, n - i);
             }
         }
 
@@ -172,10 +244,17 @@ RunTotals PlanRun::Run(std::vector<PlanRow>* rows) {
         totals.principal = totals.principal + principal;
         totals.overpayment = totals.overpayment + overpaid;
         totals.periodsPaid = i;
+        RecordPayment(totals, {i, Out(scheduled), m_annualRate});
         if (rows != nullptr) {
             rows->push_back({i, m_annualRate, Out(scheduled), Out(interest), Out(principal),
                              Out(overpaid), Out(m_repayment + m_interestOnly)});
         }
+    }
+    if (m_hasRow) {
+        if (totals.steps.empty()) { // a single period is its own first payment
+            totals.steps.push_back(m_row);
+        }
+        totals.last = m_row;
     }
     totals.firstPayment = Out(totals.firstPayment);
     totals.interest = Out(totals.interest);
@@ -201,13 +280,15 @@ WorkingInputs PrepareInputs(const LoanTerms& terms, const PlanExtras& extras, do
         in.repayment = financed - extras.interestOnly;
         in.overpayment = extras.overpayment;
     }
-    in.startRate = terms.annualRate;
+    in.startRate = {terms.annualRate, DecimalRateOf(terms.annualRate)};
     in.overpayFrom = extras.overpaymentFrom;
     in.overpayTo = extras.overpaymentTo.value_or(in.periods);
 
-    in.rateChanges = extras.rateChanges;
+    for (const RateChange& change : extras.rateChanges) {
+        in.rateChanges.push_back({change.period, {change.annualRate, DecimalRateOf(change.annualRate)}});
+    }
     std::sort(in.rateChanges.begin(), in.rateChanges.end(),
-              [](const RateChange& a, const RateChange& b) { return a.period < b.period; });
+              [](const WorkingRateChange& a, const WorkingRateChange& b) { return a.period < b.period; });
 
     std::vector<LumpSum> lumps = extras.lumpSums;
     std::stable_sort(lumps.begin(), lumps.end(),
@@ -229,19 +310,29 @@ bool Finite(const RunTotals& totals) {
            std::isfinite(totals.interest + totals.principal + totals.overpayment);
 }
 
-PlanFigures FiguresOf(const RunTotals& totals) {
-    return {totals.firstPayment, totals.periodsPaid, totals.interest,
-            totals.interest + totals.principal + totals.overpayment};
+PlanFigures FiguresOf(RunTotals&& totals) {
+    PlanFigures figures;
+    figures.payment = totals.firstPayment;
+    figures.payments = std::move(totals.steps);
+    figures.lastPayment = totals.last;
+    figures.periodsPaid = totals.periodsPaid;
+    figures.totalInterest = totals.interest;
+    figures.totalPaid = totals.interest + totals.principal + totals.overpayment;
+    return figures;
+}
+
+void SetTotals(LoanPlan& plan, const RunTotals& totals) {
+    plan.payment = totals.firstPayment;
+    plan.totalInterest = totals.interest;
+    plan.totalPrincipal = totals.principal;
+    plan.totalOverpayment = totals.overpayment;
 }
 
 } // namespace
 
-PlanFigures RepaymentPlan::Figures() const {
-    return {plan.payment, PeriodsPaid(), plan.totalInterest, plan.TotalPaid()};
-}
-
 std::variant<RepaymentPlan, PlanInputError> ComputeRepaymentPlan(const LoanTerms& terms,
-                                                                 const PlanExtras& extras) {
+                                                                 const PlanExtras& extras,
+                                                                 ComparisonRows comparisonRows) {
     if (std::optional<PlanInputError> error = ValidatePlan(terms, extras)) {
         return *error;
     }
@@ -260,14 +351,33 @@ std::variant<RepaymentPlan, PlanInputError> ComputeRepaymentPlan(const LoanTerms
         in.pennies ? ToPennies(financing.amountFinanced) / 100.0 : financing.amountFinanced;
     plan.downPayment = financing.downPayment;
 
-    plan.rows.reserve(static_cast<std::size_t>(in.periods));
-    const RunTotals totals = PlanRun(in, true).Run(&plan.rows);
-
     bool overpays = in.overpayment > 0.0;
     for (const LumpSum& lump : in.lumpSums) {
         overpays = overpays || lump.amount > 0.0;
     }
-    const RunTotals plain = overpays ? PlanRun(in, false).Run(nullptr) : totals;
+    const bool keepComparison = comparisonRows == ComparisonRows::Keep;
+    LoanPlan& comparison = out.comparison;
+    comparison.terms = terms;
+    comparison.amountFinanced = plan.amountFinanced;
+    comparison.downPayment = plan.downPayment;
+
+    // The loan without overpayments first: with them, a rate change takes
+    // over its payment.
+    RunTotals plain;
+    if (overpays) {
+        if (keepComparison) {
+            comparison.rows.reserve(static_cast<std::size_t>(in.periods));
+        }
+        plain = PlanRun(in, false).Run(keepComparison ? &comparison.rows : nullptr);
+    }
+    plan.rows.reserve(static_cast<std::size_t>(in.periods));
+    RunTotals totals = PlanRun(in, true, overpays ? &plain : nullptr).Run(&plan.rows);
+    if (!overpays) {
+        plain = totals;
+        if (keepComparison) {
+            comparison.rows = plan.rows;
+        }
+    }
 
     if (!Finite(totals) || !Finite(plain)) {
         // A balance that grows does so by the rate (at extreme rates the level
@@ -279,19 +389,19 @@ std::variant<RepaymentPlan, PlanInputError> ComputeRepaymentPlan(const LoanTerms
         }
         return PlanInputError{PlanInput::Amount, 0, "is too large: the figures overflow"};
     }
-    plan.payment = totals.firstPayment;
-    plan.totalInterest = totals.interest;
-    plan.totalPrincipal = totals.principal;
-    plan.totalOverpayment = totals.overpayment;
+    SetTotals(plan, totals);
+    SetTotals(comparison, plain);
     if (plan.rows.capacity() > 2 * plan.rows.size() + 64) {
         plan.rows.shrink_to_fit(); // a plan cut short by overpayments
     }
 
-    out.withoutOverpayments = FiguresOf(plain);
     out.balanceGrows = totals.firstGrowingPeriod != 0;
     out.firstGrowingPeriod = totals.firstGrowingPeriod;
+    out.figures = FiguresOf(std::move(totals));
+    out.withoutOverpayments = FiguresOf(std::move(plain));
     if (extras.allowancePercent) {
-        out.allowanceExcesses = FindAllowanceExcesses(plan, *extras.allowancePercent);
+        out.allowanceExcesses =
+            FindAllowanceExcesses(plan, *extras.allowancePercent, extras.allowanceYears);
     }
     return out;
 }

@@ -8,12 +8,19 @@
 #include "calc/loan_terms.h"
 #include "plan/loan_plan.h"
 #include "plan/overpayment_allowance.h"
+#include "plan/payment_steps.h"
 #include "plan/plan_extras.h"
 #include "plan/plan_validation.h"
 
-// The headline figures of a plan.
+// The headline figures of a schedule, worked out as it is paid.
 struct PlanFigures {
     double payment = 0.0; // the payment due in period 1
+    // The payment in force in each stretch: that of period 1 and every change
+    // after it (a rate change, a payment lowered after an overpayment, the
+    // interest-only interest alone once the rest is repaid). The last period
+    // paid, which settles what is left, is not a stretch of its own.
+    std::vector<PaymentStep> payments;
+    PaymentStep lastPayment; // the last period paid; period 0 when none is
     std::int32_t periodsPaid = 0;
     double totalInterest = 0.0;
     double totalPaid = 0.0;
@@ -28,10 +35,14 @@ struct RepaymentPlan {
     // balance never negative and 0 after the last row. payment is the payment
     // due in period 1 (with an interest-only part, its interest included).
     LoanPlan plan;
+    PlanFigures figures; // of plan
     PlanExtras extras;
     std::int32_t termPeriods = 0; // years x periods a year
-    // The same loan, rate changes and interest-only part without overpayments
-    // or lump sums: what the extras are compared with.
+    // What the plan is compared with, everywhere it is shown: the same loan
+    // with the same rate changes, interest-only part and rounding, without
+    // overpayments and lump sums. comparison holds its rows only when they
+    // were asked for (ComparisonRows::Keep); its totals always.
+    LoanPlan comparison;
     PlanFigures withoutOverpayments;
     // Some period's payment is less than its interest.
     bool balanceGrows = false;
@@ -39,15 +50,24 @@ struct RepaymentPlan {
     // Loan years whose overpayments exceed the allowance; empty without one.
     std::vector<AllowanceExcess> allowanceExcesses;
 
-    PlanFigures Figures() const;
     std::int32_t PeriodsPaid() const { return static_cast<std::int32_t>(plan.rows.size()); }
     double InterestSaved() const { return withoutOverpayments.totalInterest - plan.totalInterest; }
     std::int32_t PeriodsSaved() const { return withoutOverpayments.periodsPaid - PeriodsPaid(); }
 };
 
+enum class ComparisonRows { Drop, Keep };
+
 // The plan for a loan's terms and extras, or the first input that makes it
 // impossible (see ValidatePlan; figures too large for a double are refused
 // too). With no extras and whole pennies off, the payment is bit for bit the
 // reports' payment and the rows are the reports' schedule to the cent.
-std::variant<RepaymentPlan, PlanInputError> ComputeRepaymentPlan(const LoanTerms& terms,
-                                                                 const PlanExtras& extras);
+//
+// A rate change from period i sets the payment from then on. When
+// overpayments shorten the term it is the payment the loan without
+// overpayments has from period i, so the borrower goes on paying what the
+// contract asks (plus the overpayments) and keeps the time saved; when they
+// lower the payment it is the level payment of the balance over the periods
+// left of the term. A change to the rate already in force changes nothing.
+std::variant<RepaymentPlan, PlanInputError> ComputeRepaymentPlan(
+    const LoanTerms& terms, const PlanExtras& extras,
+    ComparisonRows comparisonRows = ComparisonRows::Drop);

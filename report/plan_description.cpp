@@ -58,8 +58,43 @@ std::vector<std::string> PlanExtrasDescription(const RepaymentPlan& plan) {
         lines.push_back("Whole pennies: payments rounded up, interest to the nearest penny");
     }
     if (extras.allowancePercent) {
-        lines.push_back("Overpayment allowance of " + FormatPercent(*extras.allowancePercent) +
-                        " of the balance a year");
+        lines.push_back("Overpayment allowance of " + AllowanceText(plan));
     }
     return lines;
+}
+
+std::string AllowanceText(const RepaymentPlan& plan) {
+    const PlanExtras& extras = plan.extras;
+    if (!extras.allowancePercent) {
+        return {};
+    }
+    std::string text = FormatPercent(*extras.allowancePercent) +
+                       " of the balance at the start of each year";
+    if (extras.allowanceYears) {
+        text += *extras.allowanceYears == 1
+                    ? ", checked over year 1"
+                    : ", checked over years 1 to " + FormatCount(*extras.allowanceYears);
+    }
+    return text;
+}
+
+std::vector<std::string> PlanNotes(const RepaymentPlan& plan) {
+    const PlanExtras& extras = plan.extras;
+    std::vector<std::string> notes;
+    const bool overpays = extras.overpayment > 0.0 || !extras.lumpSums.empty();
+    if (overpays) {
+        notes.push_back("Without overpaying is the same loan, with the same rate changes, "
+                        "interest-only part and rounding, without overpayments and lump sums.");
+    }
+    if (!extras.rateChanges.empty()) {
+        if (overpays && extras.mode == OverpaymentMode::ShortenTerm) {
+            notes.push_back("A rate change sets the payment the loan without overpaying has from "
+                            "then on, so the overpayments keep the time they save.");
+        } else {
+            notes.push_back("A rate change sets the level payment of the balance over the "
+                            "periods left of the term.");
+        }
+        notes.push_back("A change to the rate already in force changes nothing.");
+    }
+    return notes;
 }

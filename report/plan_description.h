@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "plan/repayment_plan.h"
 
@@ -12,3 +13,12 @@ std::string PlanLoanDescription(const RepaymentPlan& plan);
 // The borrower's extras, one short phrase each ("Overpayment of £200.00 a
 // period, periods 1 to 180"); none for a plan without extras.
 std::vector<std::string> PlanExtrasDescription(const RepaymentPlan& plan);
+
+// The overpayment allowance and the years it is checked over: "10% of the
+// balance at the start of each year, checked over years 1 to 2". Empty
+// without an allowance.
+std::string AllowanceText(const RepaymentPlan& plan);
+
+// What a reader needs to know to read the figures: what the plan is compared
+// with, and how a rate change sets the payment. One sentence each.
+std::vector<std::string> PlanNotes(const RepaymentPlan& plan);

@@ -1,8 +1,9 @@
 #include "report/plan_report_html.h"
 
 #include <initializer_list>
+#include <vector>
 
-#include "plan/payment_steps.h"
+#include "report/plan_comparison.h"
 #include "report/plan_description.h"
 #include "report/plan_text.h"
 
@@ -69,30 +70,37 @@ void Paragraph(std::string& out, const std::string& text, std::string_view pClas
     out += "</p>\n";
 }
 
+// A row of cells given at run time.
+void RowOf(std::string& out, const std::vector<std::string>& cells, FirstCell firstCell) {
+    out += "<tr>";
+    bool first = firstCell == FirstCell::Label;
+    for (const std::string& cell : cells) {
+        out += first ? "<td>" : "<td align=\"right\">";
+        out += Escape(cell);
+        out += "</td>";
+        first = false;
+    }
+    out += "</tr>\n";
+}
+
 void Summary(std::string& out, const RepaymentPlan& result, const std::string& symbol) {
-    const LoanPlan& plan = result.plan;
-    const PlanFigures& plain = result.withoutOverpayments;
-    const PayPeriodicity periodicity = plan.terms.periodicity;
+    const std::vector<ComparisonLine> lines = PlanComparisonLines(result);
     out += "<h2>Summary</h2>\n";
     out += kTable;
-    out += "<thead><tr><th></th><th>This plan</th><th>Without overpayments</th></tr></thead>\n";
-    Row(out, {"Payment in period 1", FormatMoney(plan.payment, symbol),
-              FormatMoney(plain.payment, symbol)});
-    Row(out, {"Periods paid", FormatCount(result.PeriodsPaid()), FormatCount(plain.periodsPaid)});
-    if (periodicity == Monthly) {
-        Row(out, {"Time to repay", PeriodSpanText(result.PeriodsPaid(), periodicity),
-                  PeriodSpanText(plain.periodsPaid, periodicity)});
+    out += "<thead><tr><th></th><th>" + std::string(kThisPlanColumn) + "</th><th>" +
+           std::string(kWithoutOverpayingColumn) + "</th></tr></thead>\n";
+    std::string saved;
+    for (const ComparisonLine& line : lines) {
+        if (line.withoutOverpaying.empty()) {
+            saved += (saved.empty() ? "" : " ") + line.label + ": " + line.plan + ".";
+        } else {
+            RowOf(out, {line.label, line.plan, line.withoutOverpaying}, FirstCell::Label);
+        }
     }
-    Row(out, {"Total interest", FormatMoney(plan.totalInterest, symbol),
-              FormatMoney(plain.totalInterest, symbol)});
-    Row(out, {"Total paid", FormatMoney(plan.TotalPaid(), symbol),
-              FormatMoney(plain.totalPaid, symbol)});
     out += "</table>\n";
+    Paragraph(out, saved);
 
-    Paragraph(out, "Interest saved: " + FormatMoney(result.InterestSaved(), symbol) +
-                       ". Time saved: " + PeriodSpanText(result.PeriodsSaved(), periodicity) + ".");
-
-    const std::vector<PaymentStep> steps = PaymentSteps(plan);
+    const std::vector<PaymentStep>& steps = result.figures.payments;
     if (steps.size() > 1) {
         out += "<h2>Payments</h2>\n";
         out += kTable;
@@ -104,19 +112,12 @@ void Summary(std::string& out, const RepaymentPlan& result, const std::string& s
         }
         out += "</table>\n";
     }
-    if (!plan.rows.empty()) {
-        Paragraph(out, "Last payment: " + FormatMoney(plan.rows.back().payment, symbol) +
-                           " in period " + FormatCount(plan.rows.back().period) + ".");
-    }
 
     if (result.extras.allowancePercent) {
-        const std::string percent = FormatPercent(*result.extras.allowancePercent);
         if (result.allowanceExcesses.empty()) {
-            Paragraph(out, "Overpayments stay within the allowance of " + percent + " every year.");
+            Paragraph(out, AllowanceSummaryText(result));
         } else {
-            Paragraph(out, "Overpayments above the allowance of " + percent +
-                               " of the balance at the start of the year:",
-                      "warning");
+            Paragraph(out, AllowanceSummaryText(result), "warning");
             out += kTable;
             out += "<thead><tr><th>Year</th><th>Balance at the start</th><th>Allowance</th>"
                    "<th>Overpaid</th></tr></thead>\n";
@@ -133,6 +134,13 @@ void Summary(std::string& out, const RepaymentPlan& result, const std::string& s
         Paragraph(out, "Warning: " + std::string(kBalanceGrowsWarning) + " (from period " +
                            FormatCount(result.firstGrowingPeriod) + ").",
                   "warning");
+    }
+    const std::vector<std::string> notes = PlanNotes(result);
+    if (!notes.empty()) {
+        out += "<h2>Notes</h2>\n";
+        for (const std::string& note : notes) {
+            Paragraph(out, note);
+        }
     }
 }
 

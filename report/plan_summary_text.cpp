@@ -1,6 +1,6 @@
 #include "report/plan_summary_text.h"
 
-#include "plan/payment_steps.h"
+#include "report/plan_comparison.h"
 #include "report/plan_description.h"
 #include "report/plan_text.h"
 
@@ -20,12 +20,54 @@ std::string StepText(const PaymentStep& step, const std::string& symbol) {
            " (" + FormatPercent(step.annualRate) + ")";
 }
 
+// The comparison as two blocks, the plan's and the loan's without
+// overpaying, then what the plan saves.
+void Comparison(std::string& out, const RepaymentPlan& result) {
+    const std::vector<ComparisonLine> lines = PlanComparisonLines(result);
+    Line(out, std::string(kThisPlanColumn) + ":");
+    for (const ComparisonLine& line : lines) {
+        if (!line.withoutOverpaying.empty()) {
+            Line(out, "  " + line.label + ": " + line.plan);
+        }
+    }
+    Line(out, "");
+    Line(out, std::string(kWithoutOverpayingColumn) + ":");
+    for (const ComparisonLine& line : lines) {
+        if (!line.withoutOverpaying.empty()) {
+            Line(out, "  " + line.label + ": " + line.withoutOverpaying);
+        }
+    }
+    Line(out, "");
+    for (const ComparisonLine& line : lines) {
+        if (line.withoutOverpaying.empty()) {
+            Line(out, line.label + ": " + line.plan);
+        }
+    }
+}
+
+void PaymentList(std::string& out, const std::vector<PaymentStep>& steps,
+                 const std::string& symbol) {
+    if (steps.size() < 2) {
+        return;
+    }
+    Line(out, "");
+    Line(out, "Payments of this plan:");
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const bool shown = steps.size() <= kListedSteps || i < kListedSteps / 2 ||
+                           i >= steps.size() - kListedSteps / 2;
+        if (shown) {
+            Line(out, "  " + StepText(steps[i], symbol));
+        } else if (i == kListedSteps / 2) {
+            Line(out, "  ... " + FormatCount(std::int64_t(steps.size() - kListedSteps)) +
+                          " more changes ...");
+        }
+    }
+}
+
 } // namespace
 
 std::string PlanSummaryText(const RepaymentPlan& result) {
-    const LoanPlan& plan = result.plan;
-    const std::string symbol = PlanCurrencySymbol(plan.terms.currency);
-    const PayPeriodicity periodicity = plan.terms.periodicity;
+    const std::string symbol = PlanCurrencySymbol(result.plan.terms.currency);
     std::string out;
 
     Line(out, PlanLoanDescription(result));
@@ -33,61 +75,27 @@ std::string PlanSummaryText(const RepaymentPlan& result) {
         Line(out, "  " + extra);
     }
     Line(out, "");
-
-    const std::vector<PaymentStep> steps = PaymentSteps(plan);
-    const std::string indent(std::string_view("Payment: ").size(), ' ');
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const bool shown = steps.size() <= kListedSteps || i < kListedSteps / 2 ||
-                           i >= steps.size() - kListedSteps / 2;
-        if (shown) {
-            Line(out, (i == 0 ? "Payment: " : indent) + StepText(steps[i], symbol));
-        } else if (i == kListedSteps / 2) {
-            Line(out, indent + "... " + FormatCount(std::int64_t(steps.size() - kListedSteps)) +
-                          " more changes ...");
-        }
-    }
-    if (!plan.rows.empty()) {
-        const PlanRow& last = plan.rows.back();
-        Line(out, "Last payment: " + FormatMoney(last.payment, symbol) + " in period " +
-                      FormatCount(last.period));
-    }
-    std::string paid = "Periods paid: " + FormatCount(result.PeriodsPaid()) + " of " +
-                       FormatCount(result.termPeriods);
-    if (periodicity == Monthly) {
-        paid += " (" + PeriodSpanText(result.PeriodsPaid(), periodicity) + ")";
-    }
-    Line(out, paid);
-    Line(out, "Total paid: " + FormatMoney(plan.TotalPaid(), symbol));
-    Line(out, "Total interest: " + FormatMoney(plan.totalInterest, symbol));
-    Line(out, "");
-
-    const PlanFigures& plain = result.withoutOverpayments;
-    Line(out, "Without overpayments: " + FormatCount(plain.periodsPaid) + " periods, total interest " +
-                  FormatMoney(plain.totalInterest, symbol) + ", total paid " +
-                  FormatMoney(plain.totalPaid, symbol));
-    Line(out, "Interest saved: " + FormatMoney(result.InterestSaved(), symbol));
-    Line(out, "Time saved: " + PeriodSpanText(result.PeriodsSaved(), periodicity));
+    Comparison(out, result);
+    PaymentList(out, result.figures.payments, symbol);
 
     if (result.extras.allowancePercent) {
         Line(out, "");
-        if (result.allowanceExcesses.empty()) {
-            Line(out, "Overpayments stay within the allowance of " +
-                          FormatPercent(*result.extras.allowancePercent) + " every year.");
-        } else {
-            Line(out, "Overpayments above the allowance of " +
-                          FormatPercent(*result.extras.allowancePercent) +
-                          " of the balance at the start of the year:");
-            for (const AllowanceExcess& excess : result.allowanceExcesses) {
-                Line(out, "  Year " + FormatCount(excess.year) + ": overpaid " +
-                              FormatMoney(excess.overpaid, symbol) + ", allowance " +
-                              FormatMoney(excess.allowance, symbol));
-            }
+        Line(out, AllowanceSummaryText(result));
+        for (const std::string& excess : AllowanceExcessTexts(result)) {
+            Line(out, "  " + excess);
         }
     }
     if (result.balanceGrows) {
         Line(out, "");
         Line(out, "Warning: " + std::string(kBalanceGrowsWarning) + " (from period " +
                       FormatCount(result.firstGrowingPeriod) + ").");
+    }
+    const std::vector<std::string> notes = PlanNotes(result);
+    if (!notes.empty()) {
+        Line(out, "");
+        for (const std::string& note : notes) {
+            Line(out, note);
+        }
     }
     return out;
 }

@@ -65,20 +65,21 @@ std::string FormatCount(std::int64_t count) {
 std::string FormatPercent(double rate) { return FormatRate(rate) + "%"; }
 
 std::string PeriodSpanText(std::int32_t periods, PayPeriodicity periodicity) {
-    if (periodicity != Monthly) {
-        return Plural(periods, "period", "periods");
-    }
+    const std::int64_t perYear = PeriodsPerYear(periodicity);
     const std::int64_t count = periods; // negated safely in 64 bits
     const std::int64_t magnitude = count < 0 ? -count : count;
-    const std::int64_t years = magnitude / 12;
-    const std::int64_t months = magnitude % 12;
-    std::string text = count < 0 ? "-" : "";
+    const std::string sign = count < 0 ? "-" : "";
+    if (perYear <= 0) {
+        return sign + Plural(magnitude, "period", "periods");
+    }
+    const std::int64_t years = magnitude / perYear;
+    const std::int64_t rest = magnitude % perYear;
+    const std::string part = 12 % perYear == 0
+                                 ? Plural(rest * (12 / perYear), "month", "months")
+                                 : Plural(rest * (52 / perYear), "week", "weeks");
     if (years == 0) {
-        return text + Plural(months, "month", "months");
+        return sign + part;
     }
-    text += Plural(years, "year", "years");
-    if (months != 0) {
-        text += " " + Plural(months, "month", "months");
-    }
-    return text;
+    const std::string yearText = Plural(years, "year", "years");
+    return sign + (rest == 0 ? yearText : yearText + " " + part);
 }

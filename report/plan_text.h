@@ -23,6 +23,8 @@ std::string FormatCount(std::int64_t count);
 // "4.5%": the annual rate with as many decimals as it needs ("%.15g").
 std::string FormatPercent(double rate);
 
-// A number of periods as a borrower counts them: "2 years 3 months" for a
-// monthly loan, "17 periods" otherwise.
+// A number of periods as a borrower counts them: years and months ("2 years
+// 3 months") for periodicities that divide a year into months, years and
+// weeks ("6 years 25 weeks") for weekly and bi-weekly ones, where a year is
+// 52 weeks.
 std::string PeriodSpanText(std::int32_t periods, PayPeriodicity periodicity);

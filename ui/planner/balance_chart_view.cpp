@@ -11,6 +11,7 @@
 #include <QPen>
 #include <QValueAxis>
 
+#include "report/plan_comparison.h"
 #include "ui/planner/planner_figures.h"
 #include "ui/planner/planner_text.h"
 
@@ -51,10 +52,12 @@ BalanceChartView::BalanceChartView(QWidget* parent)
     // The chart is handed over at construction: a chart replaced later
     // would be released by the view, not deleted.
     : QChartView(new QChart, parent), m_chart(chart()), m_plan(new QLineSeries),
-      m_agreed(new QLineSeries), m_years(new QValueAxis), m_balance(new QValueAxis) {
-    m_plan->setName(QStringLiteral("Plan"));
-    m_agreed->setName(QStringLiteral("As agreed"));
-    m_chart->addSeries(m_agreed);
+      m_comparison(new QLineSeries), m_years(new QValueAxis), m_balance(new QValueAxis) {
+    m_plan->setName(QString::fromUtf8(kThisPlanColumn.data(),
+                                      static_cast<qsizetype>(kThisPlanColumn.size())));
+    m_comparison->setName(QString::fromUtf8(kWithoutOverpayingColumn.data(),
+                                            static_cast<qsizetype>(kWithoutOverpayingColumn.size())));
+    m_chart->addSeries(m_comparison);
     m_chart->addSeries(m_plan);
 
     // Axis labels are numbers in the British way: 250,000 (the chart's locale).
@@ -62,10 +65,13 @@ BalanceChartView::BalanceChartView(QWidget* parent)
     m_chart->setLocalizeNumbers(true);
     m_years->setTitleText(QStringLiteral("Years"));
     m_years->setLabelFormat(QStringLiteral("%.0f"));
+    // Ticks at whole steps from 0, as YearAxisFor sets them: never the
+    // axis's own choice, which changes with the range it had before.
+    m_years->setTickType(QValueAxis::TicksDynamic);
     m_balance->setTitleText(QStringLiteral("Balance"));
     m_chart->addAxis(m_years, Qt::AlignBottom);
     m_chart->addAxis(m_balance, Qt::AlignLeft);
-    for (QLineSeries* series : {m_agreed, m_plan}) {
+    for (QLineSeries* series : {m_comparison, m_plan}) {
         series->attachAxis(m_years);
         series->attachAxis(m_balance);
     }
@@ -79,19 +85,19 @@ BalanceChartView::BalanceChartView(QWidget* parent)
     ApplyPalette();
 }
 
-void BalanceChartView::SetPlans(const LoanPlan& plan, const LoanPlan& agreed) {
+void BalanceChartView::SetPlans(const LoanPlan& plan, const LoanPlan& withoutOverpaying) {
     const QList<QPointF> planPoints = Points(plan);
-    const QList<QPointF> agreedPoints = Points(agreed);
+    const QList<QPointF> comparisonPoints = Points(withoutOverpaying);
     Extent extent;
     Extend(extent, planPoints);
-    Extend(extent, agreedPoints);
+    Extend(extent, comparisonPoints);
     m_plan->replace(planPoints);
-    m_agreed->replace(agreedPoints);
+    m_comparison->replace(comparisonPoints);
 
-    const double years = extent.maxYears > 0.0 ? extent.maxYears : 1.0;
-    m_years->setRange(0.0, years);
-    m_years->setLabelFormat(years < 4.0 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
-    m_years->applyNiceNumbers();
+    const YearAxis axis = YearAxisFor(extent.maxYears);
+    m_years->setRange(0.0, axis.end);
+    m_years->setTickAnchor(0.0);
+    m_years->setTickInterval(axis.step);
     const double top = extent.maxBalance > extent.minBalance ? extent.maxBalance : extent.minBalance + 1.0;
     m_balance->setRange(extent.minBalance, top);
     m_balance->applyNiceNumbers();
@@ -102,7 +108,7 @@ void BalanceChartView::SetPlans(const LoanPlan& plan, const LoanPlan& agreed) {
 
 void BalanceChartView::Clear() {
     m_plan->clear();
-    m_agreed->clear();
+    m_comparison->clear();
 }
 
 void BalanceChartView::changeEvent(QEvent* event) {
@@ -133,5 +139,5 @@ void BalanceChartView::ApplyPalette() {
     QPen planPen(colours.color(QPalette::Highlight), 2.5);
     m_plan->setPen(planPen);
     QPen agreedPen(faint, 2.0, Qt::DashLine);
-    m_agreed->setPen(agreedPen);
+    m_comparison->setPen(agreedPen);
 }

@@ -8,7 +8,8 @@ class QChart;
 class QLineSeries;
 class QValueAxis;
 
-// The balance of the plan and of the loan as agreed over time: two lines,
+// The balance of the plan and of the same loan without overpaying over time:
+// two lines,
 // years across, the balance in the loan's currency up, with thousands
 // separators. Colours come from the window's palette, dark ones too.
 class BalanceChartView : public QChartView {
@@ -20,11 +21,11 @@ public:
 
     explicit BalanceChartView(QWidget* parent = nullptr);
 
-    void SetPlans(const LoanPlan& plan, const LoanPlan& agreed);
+    void SetPlans(const LoanPlan& plan, const LoanPlan& withoutOverpaying);
     void Clear();
 
     QLineSeries* PlanSeries() const { return m_plan; }
-    QLineSeries* AgreedSeries() const { return m_agreed; }
+    QLineSeries* ComparisonSeries() const { return m_comparison; }
     QValueAxis* YearsAxis() const { return m_years; }
     QValueAxis* BalanceAxis() const { return m_balance; }
 
@@ -36,7 +37,7 @@ private:
 
     QChart* m_chart;
     QLineSeries* m_plan;
-    QLineSeries* m_agreed;
+    QLineSeries* m_comparison;
     QValueAxis* m_years;
     QValueAxis* m_balance;
 };

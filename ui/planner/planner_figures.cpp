@@ -1,7 +1,9 @@
 #include "ui/planner/planner_figures.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "report/plan_comparison.h"
 #include "ui/planner/planner_text.h"
 
 std::int32_t YearOfPeriod(std::int32_t period, std::int32_t periodsPerYear) {
@@ -30,14 +32,6 @@ std::vector<PlanYearTotal> YearTotals(const LoanPlan& plan) {
     return totals;
 }
 
-double LastRegularPayment(const LoanPlan& plan) {
-    const std::size_t n = plan.rows.size();
-    if (n == 0) {
-        return 0.0;
-    }
-    return plan.rows[n >= 2 ? n - 2 : 0].payment;
-}
-
 std::vector<BalancePoint> BalancePoints(const LoanPlan& plan, std::size_t maxPoints) {
     std::vector<BalancePoint> points;
     const std::int32_t periodsPerYear = plan.PeriodsPerYear();
@@ -57,60 +51,35 @@ std::vector<BalancePoint> BalancePoints(const LoanPlan& plan, std::size_t maxPoi
     return points;
 }
 
-namespace {
-
-std::string PaidOverText(const LoanPlan& plan) {
-    return TermText(static_cast<std::int32_t>(plan.rows.size()), plan.PeriodsPerYear());
-}
-
-} // namespace
-
-std::vector<ComparisonLine> ComparisonLines(const PlannerResult& result) {
-    std::vector<ComparisonLine> lines;
-    if (!result.refusal.empty()) {
-        return lines;
+YearAxis YearAxisFor(double years) {
+    const double length = std::isfinite(years) && years > 0.0 ? years : 1.0;
+    constexpr double kMultiples[] = {1.0, 2.0, 5.0};
+    for (double scale = 1.0;; scale *= 10.0) {
+        for (const double multiple : kMultiples) {
+            const double step = multiple * scale;
+            const double ticks = std::ceil(length / step - 1e-9);
+            if (ticks <= 10.0) {
+                return {std::max(ticks, 1.0) * step, step};
+            }
+        }
     }
-    const std::string& currency = result.plan.terms.currency;
-    const auto money = [&currency](double value) { return MoneyText(value, currency); };
-    const LoanPlan& plan = result.plan;
-    const LoanPlan& agreed = result.agreed;
-    const double planFirst = plan.rows.empty() ? plan.payment : plan.rows.front().payment;
-    const double agreedFirst = agreed.rows.empty() ? agreed.payment : agreed.rows.front().payment;
-
-    lines.push_back({"Payment", money(planFirst), money(agreedFirst)});
-    const double planLast = LastRegularPayment(plan);
-    const double agreedLast = LastRegularPayment(agreed);
-    // Shown to the penny, so a change below half a penny is no change.
-    if (money(planLast) != money(planFirst) || money(agreedLast) != money(agreedFirst)) {
-        lines.push_back({"Last payment", money(planLast), money(agreedLast)});
-    }
-    lines.push_back({"Term", PaidOverText(plan), PaidOverText(agreed)});
-    lines.push_back({"Total paid", money(plan.TotalPaid()), money(agreed.TotalPaid())});
-    lines.push_back({"Total interest", money(plan.totalInterest), money(agreed.totalInterest)});
-    lines.push_back({"Interest saved", money(result.interestSaved), ""});
-    lines.push_back({"Time saved", TermText(result.periodsSaved, plan.PeriodsPerYear()), ""});
-    return lines;
 }
 
 std::vector<std::string> ResultNotes(const PlannerResult& result) {
     std::vector<std::string> notes;
     if (!result.refusal.empty()) {
-        notes.push_back(result.refusal);
         return notes;
     }
-    if (result.balanceGrows) {
-        notes.push_back("the payment does not cover the interest: the balance grows");
+    const RepaymentPlan& planned = result.planned;
+    if (planned.balanceGrows) {
+        notes.push_back("Warning: " + std::string(kBalanceGrowsWarning) + " (from period " +
+                        GroupedCount(planned.firstGrowingPeriod) + ").");
     }
-    const std::vector<std::int32_t>& years = result.allowanceExceededYears;
-    if (!years.empty()) {
-        std::string text = years.size() == 1 ? "In year " : "In years ";
-        for (std::size_t i = 0; i < years.size(); ++i) {
-            if (i > 0) {
-                text += i + 1 == years.size() ? " and " : ", ";
-            }
-            text += std::to_string(years[i]);
+    if (!planned.allowanceExcesses.empty()) {
+        std::string text = AllowanceSummaryText(planned);
+        for (const std::string& excess : AllowanceExcessTexts(planned)) {
+            text += "\n" + excess;
         }
-        text += " the overpayments exceed the yearly allowance.";
         notes.push_back(std::move(text));
     }
     return notes;

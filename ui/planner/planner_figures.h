@@ -8,9 +8,9 @@
 #include "plan/loan_plan.h"
 #include "ui/planner/planner_model.h"
 
-// The figures the planner window and its report show, taken from a computed
-// result: the comparison lines, the notes in plain words, the year totals of
-// the schedule and the points of the balance chart. Plain C++, no Qt.
+// The figures the planner window shows beside the comparison, taken from a
+// computed result: the notes in plain words, the year totals of the schedule
+// and the points and axis of the balance chart. Plain C++, no Qt.
 
 // The sums of one year of a plan's periods.
 struct PlanYearTotal {
@@ -28,10 +28,6 @@ std::vector<PlanYearTotal> YearTotals(const LoanPlan& plan);
 // The year (counted from 1) a period falls in; 0 without periods a year.
 std::int32_t YearOfPeriod(std::int32_t period, std::int32_t periodsPerYear);
 
-// The scheduled payment in force at the end: that of the period before the
-// last, as the last period only settles what is left. 0 without periods.
-double LastRegularPayment(const LoanPlan& plan);
-
 struct BalancePoint {
     double years;   // time since the loan started
     double balance; // outstanding then
@@ -42,17 +38,17 @@ struct BalancePoint {
 // periods, always keeping the last.
 std::vector<BalancePoint> BalancePoints(const LoanPlan& plan, std::size_t maxPoints);
 
-// One line of the comparison: what it is, the plan's figure, the agreed loan's.
-struct ComparisonLine {
-    std::string label;
-    std::string plan;
-    std::string agreed;
+// The years axis of the balance chart: from 0 to `end`, a tick every `step`
+// years. It ends at the longer of the lines, rounded up to a tick; the step
+// is the smallest of 1, 2, 5, 10, 20, 50, ... years that needs at most ten
+// ticks, so any length reads the same way whatever was edited before.
+struct YearAxis {
+    double end = 1.0;
+    double step = 1.0;
 };
+YearAxis YearAxisFor(double years);
 
-// Payment (and the last payment, if either changes), term, total paid, total
-// interest, interest saved and time saved. Empty for a refused result.
-std::vector<ComparisonLine> ComparisonLines(const PlannerResult& result);
-
-// The refusal, the balance-grows flag and the allowance warnings, each as one
-// sentence.
+// What the window says below the comparison, one paragraph each: the warning
+// of a growing balance, and the years whose overpayments exceed the allowance
+// with what was overpaid and what was allowed. Empty for a refused result.
 std::vector<std::string> ResultNotes(const PlannerResult& result);

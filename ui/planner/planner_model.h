@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "calc/loan_terms.h"
-#include "plan/loan_plan.h"
 #include "plan/plan_extras.h"
 #include "plan/repayment_plan.h"
 
@@ -30,17 +29,14 @@ struct PlannerResult {
     // Set when the inputs were refused: a message naming the input; nothing
     // else is meaningful then.
     std::string refusal;
-    LoanPlan plan;   // with the what-if inputs
-    LoanPlan agreed; // the loan as agreed, nothing changed
-    // The rest of what the engine worked out; its rows are in plan.
+    // The plan with the what-if inputs, its comparison (with its rows, for
+    // the chart) and every figure the window shows.
     RepaymentPlan planned;
-    double interestSaved = 0.0;    // agreed total interest less the plan's
-    std::int32_t periodsSaved = 0; // periods the plan ends earlier
-    bool balanceGrows = false;     // a payment does not cover the interest
-    // Years (counted from 1) whose overpayments exceed the allowance.
-    std::vector<std::int32_t> allowanceExceededYears;
+
+    const LoanPlan& Plan() const { return planned.plan; }
+    const LoanPlan& Comparison() const { return planned.comparison; }
 };
 
-// Computes the plan and the agreed loan for the inputs. Pure: safe to call on
+// Computes the plan and its comparison for the inputs. Pure: safe to call on
 // any thread. Out of memory comes back as a refusal.
 PlannerResult ComputePlannerResult(const PlannerInputs& inputs);

@@ -34,13 +34,8 @@ const char* Suffix(PlanExportFormat format) {
 
 } // namespace
 
-// The plan report as the engine's writer makes it, with the schedule's rows
-// put back beside the rest of the plan.
-std::string PlanReport(const PlannerResult& result) {
-    RepaymentPlan plan = result.planned;
-    plan.plan = result.plan;
-    return PlanReportHtml(plan);
-}
+// The plan report as the command line's writer makes it.
+std::string PlanReport(const PlannerResult& result) { return PlanReportHtml(result.planned); }
 
 void PrintPlanReport(const std::string& html, QPagedPaintDevice* device) {
     PaintReportPages(Bytes(html), *device);
@@ -58,7 +53,7 @@ QByteArray PlanExportBytes(const PlannerResult& result, PlanExportFormat format)
     case PlanExportFormat::Html:
         return Bytes(PlanReport(result));
     case PlanExportFormat::Csv:
-        return Bytes(ScheduleCsv(result.plan));
+        return Bytes(ScheduleCsv(result.Plan()));
     case PlanExportFormat::Pdf:
         return ReportPdf(Bytes(PlanReport(result)),
                          QString::fromUtf8(kPlanReportTitle.data(),

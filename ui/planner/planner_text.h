@@ -20,10 +20,5 @@ std::string MoneyText(double value, const std::string& currencyName);
 // "5%", "7.25%": the rate with as many decimals as it needs.
 std::string RateText(double annualRate);
 
-// A number of periods as a length of time: "20 years 3 months" for a loan paid
-// monthly (or every 2, 3, 6 or 12 months), "40 years 3 weeks" for a weekly or
-// bi-weekly loan; "1 year", "7 months", "0 months".
-std::string TermText(std::int32_t periods, std::int32_t periodsPerYear); // negative: "-1 year"
-
 // "1,234": counts with the thousands separator.
 std::string GroupedCount(std::int64_t value);

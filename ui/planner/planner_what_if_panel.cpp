@@ -100,7 +100,8 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
       m_shorten(new QRadioButton(QStringLiteral("Shorten the term"), this)),
       m_lower(new QRadioButton(QStringLiteral("Lower the payment"), this)),
       m_pennies(new QCheckBox(QStringLiteral("Whole pennies"), this)),
-      m_allowance(AmountEdit(this, "allowance")) {
+      m_allowance(AmountEdit(this, "allowance")), m_allowanceYears(AmountEdit(this, "allowanceYears")) {
+    m_allowanceYears->setPlaceholderText(QStringLiteral("all"));
     m_to->setSpecialValueText(QStringLiteral("end of the loan"));
     m_shorten->setObjectName(QStringLiteral("shortenTerm"));
     m_lower->setObjectName(QStringLiteral("lowerPayment"));
@@ -153,9 +154,13 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
     auto* allowanceLabel = new QLabel(QStringLiteral("Overpayment allowance, % a year:"), this);
     NameByLabel(allowanceLabel, m_allowance);
     allowanceForm->addRow(allowanceLabel, m_allowance);
+    // A lender's allowance usually holds while the fixed rate lasts.
+    auto* allowanceYearsLabel = new QLabel(QStringLiteral("Allowance for the first years:"), this);
+    NameByLabel(allowanceYearsLabel, m_allowanceYears);
+    allowanceForm->addRow(allowanceYearsLabel, m_allowanceYears);
     column->addStretch(1);
 
-    for (QLineEdit* edit : {m_overpayment, m_interestOnly, m_allowance}) {
+    for (QLineEdit* edit : {m_overpayment, m_interestOnly, m_allowance, m_allowanceYears}) {
         connect(edit, &QLineEdit::textChanged, this, &PlannerWhatIfPanel::Edited);
     }
     for (QSpinBox* box : {m_from, m_to}) {
@@ -303,5 +308,15 @@ PlannerWhatIfPanel::Problem PlannerWhatIfPanel::Read(PlannerExtras& extras) cons
     amount(m_allowance, allowance);
     extras.allowancePercent = m_allowance->text().trimmed().isEmpty() ? std::nullopt
                                                                        : std::optional<double>(allowance);
+    extras.allowanceYears.reset();
+    if (problem.field == nullptr && !m_allowanceYears->text().trimmed().isEmpty()) {
+        const IntegerFieldValue years = ReadSignedField(Latin1(m_allowanceYears->text()));
+        if (years.status == IntegerFieldValue::Ok) {
+            extras.allowanceYears = static_cast<std::int32_t>(years.value);
+        } else {
+            problem = {m_allowanceYears,
+                       m_allowanceYears->accessibleName() + QStringLiteral(": ") + EnterIntegerMessage()};
+        }
+    }
     return problem;
 }

@@ -13,7 +13,8 @@ class QTableWidget;
 
 // The what-if inputs of the planner: a regular overpayment over a range of
 // periods, lump sums, rate changes, an interest-only part, what overpayments
-// do, whole pennies and the yearly overpayment allowance. An empty amount
+// do, whole pennies and the yearly overpayment allowance with the years it
+// holds for. An empty amount
 // field means none. Numbers are read with the pages' rules.
 class PlannerWhatIfPanel : public QWidget {
     Q_OBJECT
@@ -64,5 +65,6 @@ private:
     QRadioButton* m_lower;
     QCheckBox* m_pennies;
     QLineEdit* m_allowance;
+    QLineEdit* m_allowanceYears; // empty: every year
     LoanTerms m_terms;
 };

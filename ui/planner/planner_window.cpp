@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "report/plan_comparison.h"
 #include "ui/planner/balance_chart_view.h"
 #include "ui/planner/planner_figures.h"
 #include "ui/planner/planner_output.h"
@@ -26,9 +28,13 @@
 
 namespace {
 
-QString Text(const std::string& text) {
+QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// Typing waits this long for the next key before the plan is recomputed, so
+// that a number typed digit by digit is read once, when it is whole.
+constexpr int kTypingPauseMs = 250;
 
 } // namespace
 
@@ -51,10 +57,14 @@ PlannerWindow::PlannerWindow(const LoanTerms& terms, QWidget* owner) : QWidget(o
     layout->addWidget(BuildButtons());
 
     m_recalculation.setSingleShot(true);
-    m_recalculation.setInterval(0);
+    m_recalculation.setInterval(kTypingPauseMs);
     connect(&m_recalculation, &QTimer::timeout, this, &PlannerWindow::Recalculate);
     connect(m_terms, &PlannerTermsPanel::Edited, &m_recalculation, qOverload<>(&QTimer::start));
     connect(m_whatIf, &PlannerWhatIfPanel::Edited, &m_recalculation, qOverload<>(&QTimer::start));
+    // Leaving a field that was edited recomputes at once.
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        connect(edit, &QLineEdit::editingFinished, this, &PlannerWindow::RecalculateNowIfWaiting);
+    }
     connect(&m_watcher, &QFutureWatcherBase::finished, this, &PlannerWindow::OnComputed);
 
     QSize size(1300, 820);
@@ -106,7 +116,7 @@ QWidget* PlannerWindow::BuildResults() {
     auto* comparison = new QGroupBox(QStringLiteral("Comparison"), top);
     m_comparison = new QGridLayout(comparison);
     m_comparison->setHorizontalSpacing(24);
-    const QString headers[] = {QString(), QStringLiteral("Plan"), QStringLiteral("As agreed")};
+    const QString headers[] = {QString(), Text(kThisPlanColumn), Text(kWithoutOverpayingColumn)};
     for (int column = 0; column < 3; ++column) {
         auto* header = new QLabel(headers[column], comparison);
         QFont bold = header->font();
@@ -177,6 +187,13 @@ QWidget* PlannerWindow::BuildButtons() {
 
 bool PlannerWindow::IsBusy() const { return m_recalculation.isActive() || m_computing; }
 
+void PlannerWindow::RecalculateNowIfWaiting() {
+    if (m_recalculation.isActive()) {
+        m_recalculation.stop();
+        Recalculate();
+    }
+}
+
 void PlannerWindow::Recalculate() {
     PlannerTermsPanel::Reading terms = m_terms->Read();
     PlannerInputs inputs;
@@ -223,15 +240,19 @@ void PlannerWindow::OnComputed() {
 }
 
 void PlannerWindow::ShowResult(std::shared_ptr<const PlannerResult> result, PlannerInputs inputs) {
+    if (!result->refusal.empty()) {
+        // Inputs the plan cannot be made for: named above the chart, while
+        // the figures of the last inputs that could be stay, currency and all.
+        m_inputProblem = Text(result->refusal);
+        ShowNotes();
+        emit ResultShown();
+        return;
+    }
     m_result = std::move(result);
     m_resultInputs = std::move(inputs);
     m_model->SetResult(m_result);
     SizeScheduleColumns();
-    if (m_result->refusal.empty()) {
-        m_chart->SetPlans(m_result->plan, m_result->agreed);
-    } else {
-        m_chart->Clear();
-    }
+    m_chart->SetPlans(m_result->Plan(), m_result->Comparison());
     ShowComparison(*m_result);
     ShowNotes();
     UpdateButtons();
@@ -261,7 +282,7 @@ void PlannerWindow::SizeScheduleColumns() {
 }
 
 void PlannerWindow::ShowComparison(const PlannerResult& result) {
-    const std::vector<ComparisonLine> lines = ComparisonLines(result);
+    const std::vector<ComparisonLine> lines = PlanComparisonLines(result.planned);
     auto* box = m_comparison->parentWidget();
     while (m_comparisonCells.size() < lines.size()) {
         std::vector<QLabel*> cells;
@@ -279,7 +300,7 @@ void PlannerWindow::ShowComparison(const PlannerResult& result) {
         const bool shown = i < lines.size();
         const QString texts[] = {shown ? Text(lines[i].label) : QString(),
                                  shown ? Text(lines[i].plan) : QString(),
-                                 shown ? Text(lines[i].agreed) : QString()};
+                                 shown ? Text(lines[i].withoutOverpaying) : QString()};
         for (int column = 0; column < 3; ++column) {
             m_comparisonCells[i][column]->setText(texts[column]);
             m_comparisonCells[i][column]->setVisible(shown);
@@ -305,7 +326,7 @@ void PlannerWindow::ShowNotes() {
 }
 
 void PlannerWindow::UpdateButtons() {
-    const bool hasPlan = m_result != nullptr && m_result->refusal.empty();
+    const bool hasPlan = m_result != nullptr;
     for (QPushButton* button : {m_export, m_print, m_preview}) {
         button->setEnabled(hasPlan);
     }
@@ -325,19 +346,19 @@ std::vector<QStringList> PlannerWindow::ComparisonShown() const {
 QString PlannerWindow::NotesShown() const { return m_notes->isHidden() ? QString() : m_notes->text(); }
 
 void PlannerWindow::OnExport() {
-    if (m_result != nullptr && m_result->refusal.empty()) {
+    if (m_result != nullptr) {
         ExportPlan(this, *m_result);
     }
 }
 
 void PlannerWindow::OnPrint() {
-    if (m_result != nullptr && m_result->refusal.empty()) {
+    if (m_result != nullptr) {
         PrintPlan(this, *m_result);
     }
 }
 
 void PlannerWindow::OnPrintPreview() {
-    if (m_result != nullptr && m_result->refusal.empty()) {
+    if (m_result != nullptr) {
         PreviewPlan(this, *m_result);
     }
 }

@@ -20,11 +20,11 @@ class PlannerWhatIfPanel;
 class ScheduleTableModel;
 
 // The repayment planner: a window of its own beside the main window. Left, the
-// loan's terms and the what-if inputs; right, the plan compared with the loan
-// as agreed, the balance of both over time, and the plan's schedule. Every
-// change of an input recomputes the plan on a worker thread, so typing never
-// waits for it; changes that come while a plan is computed are gathered into
-// one more computation.
+// loan's terms and the what-if inputs; right, the plan compared with the same
+// loan without overpaying, the balance of both over time, and the plan's
+// schedule. A change of an input recomputes the plan on a worker thread once
+// typing pauses (or the field is left), so typing never waits for it; changes
+// that come while a plan is computed are gathered into one more computation.
 class PlannerWindow : public QWidget {
     Q_OBJECT
 
@@ -33,11 +33,13 @@ public:
     PlannerWindow(const LoanTerms& terms, QWidget* owner);
     ~PlannerWindow() override;
 
-    // The result shown, null before the first one.
+    // The result shown: that of the last inputs a plan could be made for;
+    // null before the first one.
     std::shared_ptr<const PlannerResult> Result() const { return m_result; }
     // The inputs the shown result was computed for.
     const PlannerInputs& ResultInputs() const { return m_resultInputs; }
-    // The message about an input that cannot be read, empty when all can.
+    // The message about an input that cannot be read, or that the plan
+    // cannot be made for; empty when all are good.
     const QString& InputProblem() const { return m_inputProblem; }
     // True while inputs wait to be computed or a computation runs.
     bool IsBusy() const;
@@ -47,7 +49,7 @@ public:
     BalanceChartView* Chart() const { return m_chart; }
     QTableView* ScheduleView() const { return m_schedule; }
     ScheduleTableModel* ScheduleModel() const { return m_model; }
-    // The comparison as shown: one row of label, plan, as agreed per line.
+    // The comparison as shown: one row of label, plan, without overpaying per line.
     std::vector<QStringList> ComparisonShown() const;
     QString NotesShown() const;
 
@@ -56,7 +58,8 @@ public:
     void OnPrintPreview();
 
 signals:
-    // A new result is on screen.
+    // A computation has ended: a new result is on screen, or its inputs
+    // were refused and named.
     void ResultShown();
 
 protected:
@@ -68,6 +71,8 @@ private:
     QWidget* BuildButtons();
 
     void Recalculate();
+    // Recomputes at once what waits for the pause in typing.
+    void RecalculateNowIfWaiting();
     void Start(PlannerInputs inputs);
     void OnComputed();
     void ShowResult(std::shared_ptr<const PlannerResult> result, PlannerInputs inputs);

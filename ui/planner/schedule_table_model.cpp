@@ -19,8 +19,8 @@ void ScheduleTableModel::SetResult(std::shared_ptr<const PlannerResult> result) 
     m_totals.clear();
     m_periodsPerYear = 0;
     if (m_result != nullptr && m_result->refusal.empty()) {
-        m_totals = YearTotals(m_result->plan);
-        m_periodsPerYear = m_result->plan.PeriodsPerYear();
+        m_totals = YearTotals(m_result->Plan());
+        m_periodsPerYear = m_result->Plan().PeriodsPerYear();
     }
     endResetModel();
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
@@ -37,7 +37,7 @@ int ScheduleTableModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || m_result == nullptr || !m_result->refusal.empty()) {
         return 0;
     }
-    return static_cast<int>(m_result->plan.rows.size() + m_totals.size());
+    return static_cast<int>(m_result->Plan().rows.size() + m_totals.size());
 }
 
 int ScheduleTableModel::columnCount(const QModelIndex& parent) const {
@@ -45,7 +45,7 @@ int ScheduleTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 ScheduleTableModel::Source ScheduleTableModel::SourceOf(int tableRow) const {
-    const std::vector<PlanRow>& rows = m_result->plan.rows;
+    const std::vector<PlanRow>& rows = m_result->Plan().rows;
     if (m_periodsPerYear <= 0) {
         return {&rows[static_cast<std::size_t>(tableRow)], nullptr};
     }
@@ -138,7 +138,7 @@ QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     const QString sign =
-        m_result != nullptr ? Text(CurrencySign(m_result->plan.terms.currency)) : QString();
+        m_result != nullptr ? Text(CurrencySign(m_result->Plan().terms.currency)) : QString();
     const auto amount = [&sign](const char* name) {
         const QString label = QString::fromLatin1(name);
         return sign.isEmpty() ? label : QStringLiteral("%1 (%2)").arg(label, sign);

@@ -1,0 +1,160 @@
+#include "plan/whole_pennies.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+// 128 bits hold a balance in pennies times a rate's 17 significant digits.
+__extension__ typedef __int128 Wide;
+
+constexpr Wide kWideLimit = Wide(1) << 125; // products stay below 2^127
+constexpr double kExactBalanceLimit = 4611686018427387904.0; // 2^62
+
+Wide Abs(Wide value) { return value < 0 ? -value : value; }
+
+// value x 10^count, or nothing when that leaves the exact range.
+std::optional<Wide> TimesPowerOfTen(Wide value, std::int32_t count) {
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (Abs(value) >= kWideLimit / 10) {
+            return std::nullopt;
+        }
+        value *= 10;
+    }
+    return value;
+}
+
+// balance x rate % / periodsPerYear as numerator / denominator (denominator
+// positive), or nothing when the figures leave the exact range.
+struct Fraction {
+    Wide numerator;
+    Wide denominator;
+};
+
+std::optional<Fraction> ExactInterest(double balancePennies, const DecimalRate& rate,
+                                      std::int32_t periodsPerYear) {
+    if (!(std::fabs(balancePennies) < kExactBalanceLimit) || periodsPerYear <= 0) {
+        return std::nullopt;
+    }
+    // |balance| < 2^62 and |significand| < 2^63: the product is below 2^125.
+    const Wide product = Wide(static_cast<std::int64_t>(balancePennies)) * rate.significand;
+    Wide denominator = Wide(100) * periodsPerYear;
+    if (rate.exponent >= 0) {
+        const std::optional<Wide> numerator = TimesPowerOfTen(product, rate.exponent);
+        if (!numerator) {
+            return std::nullopt;
+        }
+        return Fraction{*numerator, denominator};
+    }
+    const std::optional<Wide> scaled = TimesPowerOfTen(denominator, -rate.exponent);
+    if (!scaled) {
+        // The denominator exceeds 2^124 while |product| < 2^125 only when the
+        // rate is below 10^-30 %: the interest is a tiny fraction of a penny.
+        return Fraction{0, 1};
+    }
+    return Fraction{product, *scaled};
+}
+
+// numerator / denominator to the nearest whole number, halves away from zero.
+Wide RoundHalfAway(const Fraction& f) {
+    Wide quotient = f.numerator / f.denominator; // towards zero
+    const Wide remainder = f.numerator % f.denominator;
+    if (2 * Abs(remainder) >= f.denominator) {
+        quotient += f.numerator < 0 ? -1 : 1;
+    }
+    return quotient;
+}
+
+// numerator / denominator rounded up.
+Wide RoundUp(const Fraction& f) {
+    Wide quotient = f.numerator / f.denominator;
+    if (f.numerator % f.denominator != 0 && f.numerator > 0) {
+        quotient += 1;
+    }
+    return quotient;
+}
+
+long double RatePerPeriod(const DecimalRate& rate, std::int32_t periodsPerYear) {
+    return static_cast<long double>(rate.significand) * std::pow(10.0L, rate.exponent) /
+           (100.0L * periodsPerYear);
+}
+
+} // namespace
+
+DecimalRate DecimalRateOf(double annualRate) {
+    if (!std::isfinite(annualRate) || annualRate == 0.0) {
+        return {};
+    }
+    // The shortest round trip, in scientific form: "-8.6e+00", "1.2345e-05".
+    char buffer[64];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, annualRate, std::chars_format::scientific);
+    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::size_t e = text.find('e');
+    const std::string_view mantissa = text.substr(0, e);
+    std::int32_t exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
+                    exponent);
+
+    DecimalRate rate;
+    bool negative = false;
+    std::int32_t fractionDigits = 0;
+    bool afterPoint = false;
+    for (const char c : mantissa) {
+        if (c == '-') {
+            negative = true;
+        } else if (c == '.') {
+            afterPoint = true;
+        } else {
+            rate.significand = rate.significand * 10 + (c - '0'); // at most 17 digits
+            fractionDigits += afterPoint ? 1 : 0;
+        }
+    }
+    rate.significand = negative ? -rate.significand : rate.significand;
+    rate.exponent = exponent - fractionDigits;
+    return rate;
+}
+
+double PennyInterest(double balancePennies, const DecimalRate& annualRate,
+                     std::int32_t periodsPerYear) {
+    if (const std::optional<Fraction> exact =
+            ExactInterest(balancePennies, annualRate, periodsPerYear)) {
+        return static_cast<double>(RoundHalfAway(*exact));
+    }
+    const long double interest =
+        static_cast<long double>(balancePennies) * RatePerPeriod(annualRate, periodsPerYear);
+    return static_cast<double>(std::round(interest));
+}
+
+double WholePennyPayment(double balancePennies, const DecimalRate& annualRate,
+                         std::int32_t periodsPerYear, std::int32_t periods) {
+    if (periods <= 0) {
+        return balancePennies / 0.0; // no payment can repay it
+    }
+    const bool exactRange = balancePennies >= 0.0 && balancePennies < kExactBalanceLimit;
+    if (exactRange && annualRate.significand == 0) {
+        return static_cast<double>(
+            RoundUp({Wide(static_cast<std::int64_t>(balancePennies)), Wide(periods)}));
+    }
+    if (exactRange && periods == 1) {
+        // One payment: the balance and its interest, rounded up to the penny.
+        if (const std::optional<Fraction> interest =
+                ExactInterest(balancePennies, annualRate, periodsPerYear)) {
+            return balancePennies + static_cast<double>(RoundUp(*interest));
+        }
+    }
+    // balance x r / (1 - (1 + r)^-n)
+    const long double r = RatePerPeriod(annualRate, periodsPerYear);
+    const long double balance = balancePennies;
+    const long double level =
+        r == 0.0L ? balance / periods
+                  : balance * r / -std::expm1(-static_cast<long double>(periods) * std::log1p(r));
+    const long double nearest = std::nearbyint(level);
+    if (std::fabs(level - nearest) <= std::fabs(level) * 1e-15L) {
+        return static_cast<double>(nearest);
+    }
+    return static_cast<double>(std::ceil(level));
+}
