@@ -39,22 +39,6 @@ TEST(PlannerText, AmountsHaveThousandsSeparatorsAndTheCurrencySign) {
     EXPECT_EQ(GroupedCount(2080), "2,080");
 }
 
-TEST(PlannerText, TermsInYearsAndMonthsOrWeeks) {
-    const struct {
-        std::int32_t periods;
-        std::int32_t perYear;
-        const char* text;
-    } cases[] = {
-        {240, 12, "20 years"},   {243, 12, "20 years 3 months"}, {1, 12, "1 month"},
-        {0, 12, "0 months"},     {13, 12, "1 year 1 month"},     {2080, 52, "40 years"},
-        {2083, 52, "40 years 3 weeks"}, {27, 26, "1 year 2 weeks"}, {7, 4, "1 year 9 months"},
-        {-14, 12, "-1 year 2 months"}, {5, 0, "5 periods"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(TermText(c.periods, c.perYear), c.text) << c.periods << " / " << c.perYear;
-    }
-}
-
 LoanPlan PlanOf(std::int32_t years, PayPeriodicity periodicity) {
     LoanTerms terms = DefaultLoanTerms();
     terms.years = years;
@@ -98,44 +82,44 @@ TEST(PlannerFigures, BalancePointsStartAtTheAmountFinancedAndKeepTheLastPeriod) 
     EXPECT_TRUE(BalancePoints(PlanOf(0, Monthly), 4000).empty());
 }
 
-TEST(PlannerFigures, TheComparisonShowsALastPaymentOnlyWhenItChanges) {
-    PlannerResult result;
-    result.plan = PlanOf(2, Monthly);
-    result.agreed = result.plan;
-    std::vector<ComparisonLine> lines = ComparisonLines(result);
-    ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0].label, "Payment");
-    EXPECT_EQ(lines[1].label, "Term");
-    EXPECT_EQ(lines[1].plan, "2 years");
-    EXPECT_EQ(lines[5].label, "Time saved");
-    EXPECT_EQ(lines[5].plan, "0 months");
-
-    // A rate change from period 13 changes the payment of the second year.
-    for (std::size_t i = 12; i < result.plan.rows.size(); ++i) {
-        result.plan.rows[i].payment += 50.0;
+// The years axis ends at the longer line rounded up to a tick, with ticks at
+// 1, 2, 5, 10, 20, 50, ... years: at most ten of them.
+TEST(PlannerFigures, TheYearsAxisEndsAtTheLongerTermOnAWholeTick) {
+    const struct {
+        double years;
+        double end;
+        double step;
+    } cases[] = {
+        {25.0, 25.0, 5.0},  {30.0, 30.0, 5.0},   {40.0, 40.0, 5.0},  {19.0 + 1.0 / 12, 20.0, 2.0},
+        {15.0, 16.0, 2.0},  {10.0, 10.0, 1.0},   {1.0, 1.0, 1.0},    {0.25, 1.0, 1.0},
+        {3.5, 4.0, 1.0},    {51.0, 60.0, 10.0},  {471.0, 500.0, 50.0}, {0.0, 1.0, 1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.years);
+        const YearAxis axis = YearAxisFor(c.years);
+        EXPECT_EQ(axis.end, c.end);
+        EXPECT_EQ(axis.step, c.step);
     }
-    result.plan.rows.resize(20);
-    result.periodsSaved = 4;
-    lines = ComparisonLines(result);
-    ASSERT_EQ(lines.size(), 7u);
-    EXPECT_EQ(lines[1].label, "Last payment");
-    EXPECT_EQ(lines[1].plan, MoneyText(result.plan.rows[18].payment, "dollar"));
-    EXPECT_EQ(lines[1].agreed, MoneyText(result.agreed.payment, "dollar"));
-    EXPECT_EQ(lines[2].plan, "1 year 8 months");
-    EXPECT_EQ(lines[6].plan, "4 months");
 }
 
 TEST(PlannerFigures, NotesSayWhatWentWrongInPlainWords) {
     PlannerResult result;
     EXPECT_TRUE(ResultNotes(result).empty());
-    result.balanceGrows = true;
-    result.allowanceExceededYears = {1, 2, 5};
+    result.planned.plan.terms.currency = "pound";
+    result.planned.balanceGrows = true;
+    result.planned.firstGrowingPeriod = 1234;
+    result.planned.extras.allowancePercent = 10.0;
+    result.planned.extras.allowanceYears = 2;
+    result.planned.allowanceExcesses = {{1, 200000.0, 20000.0, 22400.0}, {2, 180000.0, 18000.0, 18000.01}};
     EXPECT_EQ(ResultNotes(result),
-              (std::vector<std::string>{"the payment does not cover the interest: the balance grows",
-                                        "In years 1, 2 and 5 the overpayments exceed the yearly allowance."}));
+              (std::vector<std::string>{
+                  "Warning: the payment does not cover the interest: the balance grows (from period 1,234).",
+                  "Overpayments above the allowance of 10% of the balance at the start of each year, "
+                  "checked over years 1 to 2:\n"
+                  "Year 1: overpaid \xC2\xA3" "22,400.00, allowance \xC2\xA3" "20,000.00\n"
+                  "Year 2: overpaid \xC2\xA3" "18,000.01, allowance \xC2\xA3" "18,000.00"}));
     result.refusal = "Lump sum 2: the period must be between 1 and 240.";
-    EXPECT_EQ(ResultNotes(result), std::vector<std::string>{result.refusal});
-    EXPECT_TRUE(ComparisonLines(result).empty());
+    EXPECT_TRUE(ResultNotes(result).empty());
 }
 
 } // namespace

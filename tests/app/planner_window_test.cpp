@@ -77,7 +77,8 @@ protected:
     static bool WaitForResult(PlannerWindow* planner) {
         for (int waited = 0; waited < 10000; waited += 5) {
             QCoreApplication::processEvents();
-            if (!planner->IsBusy() && planner->Result() != nullptr) {
+            if (!planner->IsBusy() &&
+                (planner->Result() != nullptr || !planner->InputProblem().isEmpty())) {
                 return true;
             }
             QTest::qWait(5);
@@ -154,8 +155,8 @@ TEST_F(PlannerTest, OpensFilledFromThePageInFront) {
         EXPECT_EQ(terms.periodicity, c.expected.periodicity);
         EXPECT_EQ(terms.currency, c.expected.currency);
         const LoanPlan agreed = ComputeAgreedPlan(c.expected);
-        EXPECT_EQ(planner->Result()->agreed.rows.size(), agreed.rows.size());
-        EXPECT_EQ(planner->Result()->agreed.payment, agreed.payment);
+        EXPECT_EQ(planner->Result()->Comparison().rows.size(), agreed.rows.size());
+        EXPECT_EQ(planner->Result()->Comparison().payment, agreed.payment);
         EXPECT_EQ(planner->ScheduleModel()->rowCount(),
                   static_cast<int>(agreed.rows.size() + static_cast<std::size_t>(c.expected.years)));
         // The fields are written as the page writes them.
@@ -211,6 +212,7 @@ TEST_F(PlannerTest, ToolsMenuFollowsFileAndCtrlROpensOnePlannerAtATime) {
 
     m_window.activateWindow();
     QTest::keyClick(&m_window, Qt::Key_R, Qt::ControlModifier);
+    QTest::keyRelease(&m_window, Qt::Key_Control); // Ctrl held would change later selections
     QPointer<PlannerWindow> first = m_window.m_pPlanner;
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(WaitForResult(first));
@@ -377,7 +379,7 @@ TEST_F(PlannerTest, EveryWhatIfInputReachesThePlanComputation) {
     EXPECT_EQ(inputs.allowancePercent, std::optional<double>(10.0));
 
     // Removing the selected lump sum leaves the other.
-    whatIf->LumpSums()->setCurrentCell(0, 0);
+    whatIf->LumpSums()->setCurrentCell(0, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     whatIf->RemoveLumpSums();
     ASSERT_TRUE(WaitForResult(planner));
     ASSERT_EQ(planner->ResultInputs().extras.lumpSums.size(), 1u);
@@ -391,14 +393,14 @@ TEST_F(PlannerTest, TheChartHasThePlansBalancePointsAndTheAgreedOnes) {
     PlannerWindow* planner = OpenPlanner();
     ASSERT_NE(planner, nullptr);
     const PlannerResult& result = *planner->Result();
-    ASSERT_EQ(result.plan.rows.size(), 2080u);
+    ASSERT_EQ(result.Plan().rows.size(), 2080u);
 
     const struct {
         const char* name;
         QLineSeries* series;
         const LoanPlan* plan;
-    } lines[] = {{"plan", planner->Chart()->PlanSeries(), &result.plan},
-                 {"as agreed", planner->Chart()->AgreedSeries(), &result.agreed}};
+    } lines[] = {{"plan", planner->Chart()->PlanSeries(), &result.Plan()},
+                 {"without overpaying", planner->Chart()->ComparisonSeries(), &result.Comparison()}};
     for (const auto& line : lines) {
         SCOPED_TRACE(line.name);
         const QList<QPointF> points = line.series->points();
@@ -409,8 +411,8 @@ TEST_F(PlannerTest, TheChartHasThePlansBalancePointsAndTheAgreedOnes) {
             ASSERT_EQ(points[static_cast<qsizetype>(i) + 1], QPointF(row.period / 52.0, row.balance)) << i;
         }
     }
-    EXPECT_EQ(planner->Chart()->PlanSeries()->name(), "Plan");
-    EXPECT_EQ(planner->Chart()->AgreedSeries()->name(), "As agreed");
+    EXPECT_EQ(planner->Chart()->PlanSeries()->name(), "This plan");
+    EXPECT_EQ(planner->Chart()->ComparisonSeries()->name(), "Without overpaying");
     EXPECT_EQ(planner->Chart()->YearsAxis()->max(), 40.0);
     EXPECT_GE(planner->Chart()->BalanceAxis()->max(), 250000.0);
 }
@@ -420,7 +422,7 @@ TEST_F(PlannerTest, TheScheduleSetsYearTotalsApart) {
     Type(&m_window.m_pageLoan, IDC_YEARS, "2");
     PlannerWindow* planner = OpenPlanner();
     ASSERT_NE(planner, nullptr);
-    const LoanPlan& plan = planner->Result()->plan;
+    const LoanPlan& plan = planner->Result()->Plan();
     ScheduleTableModel* model = planner->ScheduleModel();
     ASSERT_EQ(model->rowCount(), 24 + 2);
 
@@ -554,7 +556,7 @@ TEST_F(PlannerExportTest, CsvIsTheScheduleCsvOfThePlan) {
     List(&m_window.m_pageLoan, IDC_CURRENCY)->setCurrentText("pound");
     PlannerWindow* planner = OpenPlanner();
     ASSERT_NE(planner, nullptr);
-    const std::string csv = ScheduleCsv(planner->Result()->plan);
+    const std::string csv = ScheduleCsv(planner->Result()->Plan());
     const QByteArray expected(csv.data(), static_cast<qsizetype>(csv.size()));
     EXPECT_EQ(PlanExportBytes(*planner->Result(), PlanExportFormat::Csv), expected);
     EXPECT_TRUE(expected.startsWith("Period,Year,Annual rate %,Payment,Interest,Principal,Overpayment,Balance\r\n1,1,8,"));

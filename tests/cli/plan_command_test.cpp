@@ -38,7 +38,8 @@ TEST(ParsePlanCommand, OptionsReachThePlan) {
         Parse({"--amount", "180000", "--years=25", "--rate", "4.5", "--periodicity", "Bi-weekly",
                "--overpay", "50", "--from", "27", "--to=260", "--lump", "52:5000", "--lump",
                "10:250.5", "--rate-from", "53:6.25", "--interest-only", "30000",
-               "--lower-payment", "--pennies", "--allowance", "10", "--currency", "pound",
+               "--lower-payment", "--pennies", "--allowance", "10", "--allowance-years", "2",
+               "--currency", "pound",
                "--format", "csv", "-o", "plan.csv"}));
     EXPECT_EQ(request.terms.kind, LoanKind::Loan);
     EXPECT_EQ(request.terms.amount, 180000.0);
@@ -60,6 +61,7 @@ TEST(ParsePlanCommand, OptionsReachThePlan) {
     EXPECT_EQ(extras.mode, OverpaymentMode::LowerPayment);
     EXPECT_TRUE(extras.wholePennies);
     EXPECT_EQ(extras.allowancePercent, 10.0);
+    EXPECT_EQ(extras.allowanceYears, 2);
     EXPECT_EQ(request.output.format, OutputFormat::Csv);
     EXPECT_EQ(request.output.path, "plan.csv");
     EXPECT_EQ(std::get<std::string>(BuildRequestedPlan(request)),
@@ -113,6 +115,9 @@ TEST(ParsePlanCommand, BadArgumentsAreNamedInOneLine) {
         {{"-o", ""}, "-o: the file name is empty"},
         {{"--amortization"}, "--amortization: unknown option for plan (see --help)"},
         {{"--rate", "1\n2\x1b[31m"}, "--rate: '1\\n2\\x1b[31m' is not a number"},
+        {{"--allowance", "10", "--allowance-years", "two"},
+         "--allowance-years: 'two' is not a whole number of years in range"},
+        {{"--allowance-years", "2"}, "--allowance-years: needs --allowance"},
     };
     for (const BadPlan& c : cases) {
         const ParsedPlanCommand parsed = Parse(c.args);
@@ -146,6 +151,8 @@ TEST(BuildRequestedPlan, RefusalsNameTheArgumentAsTyped) {
         {{"--amount", "1e308", "--rate", "100"}, "--amount: '1e308': is too large: the figures overflow"},
         {{"--price", "1e308"}, "--price: '1e308': is too large: the figures overflow"},
         {{"--allowance", "150"}, "--allowance: '150': must not be more than 100"},
+        {{"--allowance", "10", "--allowance-years", "0"},
+         "--allowance-years: '0': must be at least 1"},
         {{"--years", "500", "--periodicity", "Weekly", "--format", "html"},
          "--years: '500' gives a schedule too long for a printable plan (more than 25,000 rows); "
          "use --format csv"},

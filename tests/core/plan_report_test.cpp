@@ -3,6 +3,7 @@
 // year totals and page set-up.
 
 #include <cmath>
+#include <limits>
 #include <regex>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "plan/repayment_plan.h"
+#include "report/plan_comparison.h"
 #include "report/plan_report_html.h"
 #include "report/plan_summary_text.h"
 #include "report/plan_text.h"
@@ -47,14 +49,27 @@ TEST(PlanText, MoneyHasSymbolSeparatorsAndNoNegativeZero) {
     EXPECT_EQ(FormatPercent(0.1 + 0.2), "0.3%");
 }
 
-TEST(PlanText, PeriodsReadAsYearsAndMonthsForMonthlyLoansOnly) {
-    EXPECT_EQ(PeriodSpanText(0, Monthly), "0 months");
-    EXPECT_EQ(PeriodSpanText(1, Monthly), "1 month");
-    EXPECT_EQ(PeriodSpanText(12, Monthly), "1 year");
-    EXPECT_EQ(PeriodSpanText(27, Monthly), "2 years 3 months");
-    EXPECT_EQ(PeriodSpanText(-13, Monthly), "-1 year 1 month");
-    EXPECT_EQ(PeriodSpanText(1, Weekly), "1 period");
-    EXPECT_EQ(PeriodSpanText(1040, Weekly), "1,040 periods");
+// Periods read as years and months, or years and weeks, whatever the periodicity.
+TEST(PlanText, PeriodsReadAsYearsAndMonthsOrWeeks) {
+    const struct {
+        std::int32_t periods;
+        PayPeriodicity periodicity;
+        const char* text;
+    } cases[] = {
+        {0, Monthly, "0 months"},          {1, Monthly, "1 month"},
+        {12, Monthly, "1 year"},           {27, Monthly, "2 years 3 months"},
+        {-13, Monthly, "-1 year 1 month"}, {337, Weekly, "6 years 25 weeks"},
+        {2080, Weekly, "40 years"},        {1, Weekly, "1 week"},
+        {27, BiWeekly, "1 year 2 weeks"},  {7, Quarterly, "1 year 9 months"},
+        {5, BiMonthly, "10 months"},       {3, SemiAnnually, "1 year 6 months"},
+        {25, Annual, "25 years"},          {-1040, Weekly, "-20 years"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PeriodSpanText(c.periods, c.periodicity), c.text)
+            << c.periods << " " << PeriodicityName(c.periodicity);
+    }
+    EXPECT_EQ(PeriodSpanText(std::numeric_limits<std::int32_t>::min(), Annual),
+              "-2,147,483,648 years");
 }
 
 RepaymentPlan Compute(const LoanTerms& terms, const PlanExtras& extras) {
@@ -82,22 +97,31 @@ TEST(PlanSummaryText, ShowsTheWorkedPlanLineByLine) {
         "  Overpayment of " + p + "200.00 a period, periods 1 to 3\n"
         "  Overpayments shorten the term and keep the payment\n"
         "  Whole pennies: payments rounded up, interest to the nearest penny\n"
-        "  Overpayment allowance of 10% of the balance a year\n"
+        "  Overpayment allowance of 10% of the balance at the start of each year\n"
         "\n"
-        "Payment: " + p + "402.12 from period 1 (10%)\n"
-        "Last payment: " + p + "402.12 in period 2\n"
-        "Periods paid: 2 of 3\n"
-        "Total paid: " + p + "1,149.79\n"
-        "Total interest: " + p + "149.79\n"
+        "This plan:\n"
+        "  Payment: " + p + "402.12\n"
+        "  Last payment: " + p + "402.12 in period 2\n"
+        "  Time to repay: 2 years\n"
+        "  Total paid: " + p + "1,149.79\n"
+        "  Total interest: " + p + "149.79\n"
         "\n"
-        "Without overpayments: 3 periods, total interest " + p + "206.35, total paid " + p +
-        "1,206.35\n"
+        "Without overpaying:\n"
+        "  Payment: " + p + "402.12\n"
+        "  Last payment: " + p + "402.11 in period 3\n"
+        "  Time to repay: 3 years\n"
+        "  Total paid: " + p + "1,206.35\n"
+        "  Total interest: " + p + "206.35\n"
+        "\n"
         "Interest saved: " + p + "56.56\n"
-        "Time saved: 1 period\n"
+        "Time saved: 1 year\n"
         "\n"
-        "Overpayments above the allowance of 10% of the balance at the start of the year:\n"
+        "Overpayments above the allowance of 10% of the balance at the start of each year:\n"
         "  Year 1: overpaid " + p + "200.00, allowance " + p + "100.00\n"
-        "  Year 2: overpaid " + p + "145.55, allowance " + p + "49.79\n";
+        "  Year 2: overpaid " + p + "145.55, allowance " + p + "49.79\n"
+        "\n"
+        "Without overpaying is the same loan, with the same rate changes, interest-only part "
+        "and rounding, without overpayments and lump sums.\n";
     EXPECT_EQ(PlanSummaryText(Compute(terms, extras)), expected);
 }
 
@@ -110,10 +134,13 @@ TEST(PlanSummaryText, ManyPaymentChangesAreShortened) {
     extras.rateChanges = {{25, 9.5}};
     extras.mode = OverpaymentMode::LowerPayment;
     const std::string text = PlanSummaryText(Compute(terms, extras));
-    EXPECT_NE(text.find("Payment: $2,389.13 from period 1 (8%)\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("         ... 173 more changes ...\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("Periods paid: 180 of 180 (15 years)\n"), std::string::npos) << text;
-    EXPECT_LT(std::count(text.begin(), text.end(), '\n'), 30);
+    EXPECT_NE(text.find("Payments of this plan:\n  $2,389.13 from period 1 (8%)\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\n  ... 173 more changes ...\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  Time to repay: 15 years\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  Payment: $2,389.13, then 178 changes, the last to $"), std::string::npos)
+        << text;
+    EXPECT_LT(std::count(text.begin(), text.end(), '\n'), 40);
 }
 
 TEST(PlanSummaryText, WarnsOfAGrowingBalance) {
@@ -216,6 +243,42 @@ TEST(PlanReportHtml, ScheduleHasThePlansRowsAndYearTotals) {
                         FormatMoney(result.withoutOverpayments.totalInterest, kPound) + "</td>"),
               std::string::npos);
     EXPECT_NE(html.find("Interest saved: " + FormatMoney(result.InterestSaved(), kPound)),
+              std::string::npos);
+}
+
+// The summary of a weekly plan: the comparison's lines as the window shows
+// them, time in years and weeks, and notes that say what the comparison is
+// and how a rate change sets the payment.
+TEST(PlanReportHtml, SummaryHasTheComparisonLinesAndNotes) {
+    LoanTerms terms = DefaultLoanTerms();
+    terms.periodicity = Weekly;
+    terms.currency = "pound";
+    PlanExtras extras;
+    extras.overpayment = 25.0;
+    extras.rateChanges = {{105, 9.0}};
+    const RepaymentPlan result = Compute(terms, extras);
+    const std::string html = PlanReportHtml(result);
+
+    EXPECT_NE(html.find("<th></th><th>This plan</th><th>Without overpaying</th>"), std::string::npos);
+    for (const ComparisonLine& line : PlanComparisonLines(result)) {
+        SCOPED_TRACE(line.label);
+        if (line.withoutOverpaying.empty()) {
+            EXPECT_NE(html.find(line.label + ": " + line.plan + "."), std::string::npos);
+        } else {
+            EXPECT_NE(html.find("<tr><td>" + line.label + "</td><td align=\"right\">" + line.plan +
+                                "</td><td align=\"right\">" + line.withoutOverpaying + "</td></tr>"),
+                      std::string::npos);
+        }
+    }
+    EXPECT_NE(html.find("<td>Time to repay</td><td align=\"right\">" +
+                        PeriodSpanText(result.PeriodsPaid(), Weekly) +
+                        "</td><td align=\"right\">15 years</td>"),
+              std::string::npos);
+    EXPECT_NE(html.find(" weeks.</p>"), std::string::npos) << "time saved in years and weeks";
+    EXPECT_EQ(html.find("periods.</p>"), std::string::npos);
+    EXPECT_NE(html.find("<h2>Notes</h2>\n<p>Without overpaying is the same loan"), std::string::npos);
+    EXPECT_NE(html.find("<p>A rate change sets the payment the loan without overpaying has from "
+                        "then on, so the overpayments keep the time they save.</p>"),
               std::string::npos);
 }
 

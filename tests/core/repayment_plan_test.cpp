@@ -32,6 +32,18 @@ RepaymentPlan Compute(const LoanTerms& terms, const PlanExtras& extras) {
 
 bool WholePennies(double amount) { return amount == std::round(amount * 100.0) / 100.0; }
 
+// pennies x numerator / denominator, to the nearest penny, halves away from zero,
+// in integers.
+long long ExactPennyInterest(long long pennies, long long numerator, long long denominator) {
+    __extension__ const __int128 product = static_cast<__int128>(pennies) * numerator;
+    __extension__ __int128 quotient = product / denominator;
+    __extension__ const __int128 remainder = product % denominator;
+    if (2 * (remainder < 0 ? -remainder : remainder) >= denominator) {
+        quotient += product < 0 ? -1 : 1;
+    }
+    return static_cast<long long>(quotient);
+}
+
 // Loans of every periodicity and of both kinds, with rates from 0 to 15 %
 // (a few negative), amounts with pennies and terms up to 40 years.
 std::vector<LoanTerms> GeneratedLoans(int count, std::uint32_t seed) {
@@ -185,8 +197,11 @@ TEST(RepaymentPlan, InvariantsHoldForGeneratedPlans) {
                 ASSERT_TRUE(WholePennies(row.principal)) << row.principal;
                 ASSERT_TRUE(WholePennies(row.overpayment)) << row.overpayment;
                 ASSERT_TRUE(WholePennies(row.balance)) << row.balance;
-                ASSERT_EQ(std::round(row.interest * 100.0),
-                          std::round(std::round(previous * 100.0) * PeriodicRate(row.annualRate, perYear)));
+                // The generated rates are whole hundredths of a percent: the
+                // exact interest is pennies x hundredths / (10,000 x periods a year).
+                ASSERT_EQ(std::llround(row.interest * 100.0),
+                          ExactPennyInterest(std::llround(previous * 100.0),
+                                             std::llround(row.annualRate * 100.0), 10000 * perYear));
                 repaidPennies += std::round(row.principal * 100.0) + std::round(row.overpayment * 100.0);
             }
             repaid += row.principal + row.overpayment;
@@ -263,6 +278,14 @@ TEST(RepaymentPlan, WorkedExampleWholePenniesShortenTheTerm) {
     EXPECT_EQ(result.allowanceExcesses[1].startBalance, 497.88);
     EXPECT_EQ(result.allowanceExcesses[1].allowance, 49.79);
     EXPECT_EQ(result.allowanceExcesses[1].overpaid, 145.55);
+
+    // Checked over the first year only, as while a one-year fix lasts.
+    extras.allowanceYears = 1;
+    const RepaymentPlan fixed = Compute(Loan(1000.0, 3, 10.0, Annual), extras);
+    ASSERT_EQ(fixed.allowanceExcesses.size(), 1u);
+    EXPECT_EQ(fixed.allowanceExcesses[0].year, 1);
+    extras.allowanceYears = 40; // beyond the term: every year
+    EXPECT_EQ(Compute(Loan(1000.0, 3, 10.0, Annual), extras).allowanceExcesses.size(), 2u);
 }
 
 // Worked by hand: 1,200 over 1 year, paid quarterly at 0 %, 400 of it
@@ -443,6 +466,12 @@ TEST(RepaymentPlan, RefusesImpossibleInputsNamingThem) {
          PlanInput::Allowance, 0, "Overpayment allowance: must not be negative"},
         {"allowance above 100", loan, With([](PlanExtras& e) { e.allowancePercent = 101.0; }),
          PlanInput::Allowance, 0, "Overpayment allowance: must not be more than 100"},
+        {"allowance for no years", loan,
+         With([](PlanExtras& e) {
+             e.allowancePercent = 10.0;
+             e.allowanceYears = 0;
+         }),
+         PlanInput::AllowanceYears, 0, "Allowance years: must be at least 1"},
         {"pennies beyond 2^53", Loan(1e14, 10, 5.0, Monthly),
          With([](PlanExtras& e) { e.wholePennies = true; }), PlanInput::Amount, 0,
          "Loan amount: is too large to count in whole pennies"},

@@ -236,8 +236,9 @@ void PlannerWhatIfPanel::AddRow(QTableWidget* table, const QString& second) {
     for (int column = 0; column < 2; ++column) {
         table->item(row, column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    // The amount is current: typing replaces it.
-    table->setCurrentCell(row, 1);
+    // The amount is current and the new row alone selected, whatever keys
+    // are held: typing replaces it.
+    table->setCurrentCell(row, 1, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     table->setFocus(Qt::OtherFocusReason);
     emit Edited();
 }
