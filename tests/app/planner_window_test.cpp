@@ -450,6 +450,240 @@ TEST_F(PlannerTest, TheScheduleSetsYearTotalsApart) {
     EXPECT_EQ(cell(25, ScheduleTableModel::YearColumn).toInt(), 2);
 }
 
+// --- One truth: the window says what the command line says ---
+
+// The comparison of a plan's text summary: the lines of "This plan:" beside
+// those of "Without overpaying:", then the lines about what is saved.
+std::vector<QStringList> SummaryComparison(const std::string& summary) {
+    std::vector<QStringList> lines;
+    QString section;
+    std::size_t withoutAt = 0;
+    for (const QString& line : QString::fromStdString(summary).split('\n')) {
+        if (line == "This plan:" || line == "Without overpaying:") {
+            section = line;
+            withoutAt = 0;
+            continue;
+        }
+        const qsizetype colon = line.indexOf(": ");
+        if (line.isEmpty() || colon < 0) {
+            if (line.isEmpty() && section == "Without overpaying:") {
+                section = "after";
+            }
+            continue;
+        }
+        const bool indented = line.startsWith("  ");
+        const QString label = line.mid(indented ? 2 : 0, colon - (indented ? 2 : 0));
+        const QString value = line.mid(colon + 2);
+        if (section == "This plan:" && indented) {
+            lines.push_back({label, value, QString()});
+        } else if (section == "Without overpaying:" && indented && withoutAt < lines.size()) {
+            EXPECT_EQ(lines[withoutAt][0], label);
+            lines[withoutAt++][2] = value;
+        } else if (section == "after" && !indented &&
+                   (label == "Interest saved" || label == "Time saved")) {
+            lines.push_back({label, value, QString()});
+        }
+    }
+    return lines;
+}
+
+// For a table of plans the window's comparison is, figure for figure, the
+// command line's text summary of the same loan and what-if inputs.
+TEST_F(PlannerTest, TheComparisonIsTheCommandLinesSummary) {
+    struct Case {
+        const char* name;
+        bool loanPage;
+        std::function<void(PlannerWindow*)> enter;
+        const char* arguments;
+    };
+    const Case cases[] = {
+        {"the borrower of the example", true,
+         [this](PlannerWindow* planner) {
+             Edit(planner->TermsPanel(), IDC_LOAN_AMOUNT)->setText("200000");
+             Edit(planner->TermsPanel(), IDC_YEARS)->setText("25");
+             Edit(planner->TermsPanel(), IDC_RATE)->setText("4.5");
+             Input<QLineEdit>(planner, "overpayment")->setText("200");
+             planner->WhatIfPanel()->AddLumpSum();
+             planner->WhatIfPanel()->LumpSums()->item(0, 0)->setText("24");
+             planner->WhatIfPanel()->LumpSums()->item(0, 1)->setText("10000");
+             planner->WhatIfPanel()->AddRateChange(); // period 25
+             planner->WhatIfPanel()->RateChanges()->item(0, 1)->setText("6");
+         },
+         "--amount 200000 --years 25 --rate 4.5 --currency pound --overpay 200 --lump 24:10000 "
+         "--rate-from 25:6"},
+        {"a rate rise alone", true,
+         [this](PlannerWindow* planner) {
+             planner->WhatIfPanel()->AddRateChange();
+             planner->WhatIfPanel()->RateChanges()->item(0, 1)->setText("9.5");
+         },
+         "--currency pound --rate-from 25:9.5"},
+        {"weekly, whole pennies, allowance", true,
+         [this](PlannerWindow* planner) {
+             List(planner->TermsPanel(), IDC_PERIODICITY)->setCurrentText("Weekly");
+             Input<QLineEdit>(planner, "overpayment")->setText("37.5");
+             Input<QCheckBox>(planner, "wholePennies")->setChecked(true);
+             Input<QLineEdit>(planner, "allowance")->setText("1");
+         },
+         "--currency pound --periodicity Weekly --overpay 37.5 --pennies --allowance 1"},
+        {"mortgage, interest-only part, lower payment", false,
+         [this](PlannerWindow* planner) {
+             Input<QLineEdit>(planner, "interestOnly")->setText("40000");
+             Input<QLineEdit>(planner, "overpayment")->setText("100");
+             Input<QRadioButton>(planner, "lowerPayment")->setChecked(true);
+         },
+         "--price 150000 --down 15 --years 20 --rate 5 --currency pound --interest-only 40000 "
+         "--overpay 100 --lower-payment"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCalculatorDlg window;
+        window.OpenWithoutWaiting();
+        QWidget* page = c.loanPage ? static_cast<QWidget*>(&window.m_pageLoan) : &window.m_pageMortgage;
+        window.m_sheet->setCurrentWidget(page);
+        List(page, IDC_CURRENCY)->setCurrentText("pound");
+        window.OnToolsPlanner();
+        PlannerWindow* planner = window.m_pPlanner;
+        ASSERT_NE(planner, nullptr);
+        c.enter(planner);
+        ASSERT_TRUE(WaitForResult(planner));
+        ASSERT_TRUE(planner->InputProblem().isEmpty()) << planner->InputProblem().toStdString();
+
+        const ShellRun run =
+            RunShell(std::string(QUILLFEN_REPORT_PROGRAM) + " plan " + c.arguments);
+        ASSERT_EQ(run.status, 0);
+        const std::vector<QStringList> expected = SummaryComparison(run.out);
+        ASSERT_EQ(expected.size(), 7u) << run.out;
+        EXPECT_EQ(planner->ComparisonShown(), expected) << run.out;
+    }
+}
+
+// A refused input keeps the last good figures on screen, in their currency,
+// and names the input above the chart.
+TEST_F(PlannerTest, ARefusedInputKeepsTheLastFiguresInTheirCurrency) {
+    Show(&m_window.m_pageLoan);
+    List(&m_window.m_pageLoan, IDC_CURRENCY)->setCurrentText("pound");
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    const auto shown = planner->ComparisonShown();
+    const QList<QPointF> line = planner->Chart()->PlanSeries()->points();
+    ScheduleTableModel* model = planner->ScheduleModel();
+    const QString header = model->headerData(ScheduleTableModel::BalanceColumn, Qt::Horizontal).toString();
+    ASSERT_EQ(header, QString::fromUtf8("Balance (\xC2\xA3)"));
+
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        const char* problem;
+    } cases[] = {
+        {"no years", [&] { Edit(planner->TermsPanel(), IDC_YEARS)->setText("0"); }, "Years: must be at least 1"},
+        {"interest-only part above the loan",
+         [&] { Input<QLineEdit>(planner, "interestOnly")->setText("300000"); },
+         "Interest-only part: is more than the sum financed (250000.00)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spoil();
+        ASSERT_TRUE(WaitForResult(planner));
+        EXPECT_EQ(planner->InputProblem(), QString::fromLatin1(c.problem));
+        EXPECT_TRUE(planner->NotesShown().startsWith(QString::fromLatin1(c.problem)));
+        EXPECT_EQ(planner->ComparisonShown(), shown);
+        EXPECT_EQ(planner->Chart()->PlanSeries()->points(), line);
+        EXPECT_EQ(model->headerData(ScheduleTableModel::BalanceColumn, Qt::Horizontal).toString(), header);
+        EXPECT_EQ(model->rowCount(), 180 + 15);
+        Edit(planner->TermsPanel(), IDC_YEARS)->setText("15");
+        Input<QLineEdit>(planner, "interestOnly")->setText("");
+        ASSERT_TRUE(WaitForResult(planner));
+        EXPECT_TRUE(planner->InputProblem().isEmpty());
+    }
+}
+
+// A number typed digit by digit is read once, when typing pauses: "150"
+// into "To period" never shows the refusal of period 5 or of period 1
+// before "From period" 13.
+TEST_F(PlannerTest, TypingIsReadWhenItPauses) {
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    Input<QLineEdit>(planner, "overpayment")->setText("100");
+    Input<QSpinBox>(planner, "overpaymentFrom")->setValue(13);
+    ASSERT_TRUE(WaitForResult(planner));
+    int computed = 0;
+    QStringList problems;
+    QObject::connect(planner, &PlannerWindow::ResultShown, planner, [&] {
+        ++computed;
+        if (!planner->InputProblem().isEmpty()) {
+            problems.append(planner->InputProblem());
+        }
+    });
+    auto* to = Input<QSpinBox>(planner, "overpaymentTo");
+    to->setFocus();
+    to->selectAll();
+    QTest::keyClicks(to, "150", Qt::NoModifier, 30); // 30 ms between keys
+    ASSERT_TRUE(WaitForResult(planner));
+    EXPECT_EQ(computed, 1);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("; ").toStdString();
+    EXPECT_EQ(planner->ResultInputs().extras.overpaymentTo, std::optional<std::int32_t>(150));
+
+    // Leaving the field reads it at once.
+    Input<QLineEdit>(planner, "overpayment")->setFocus();
+    Input<QLineEdit>(planner, "overpayment")->setText("250");
+    EXPECT_TRUE(planner->IsBusy());
+    to->setFocus(); // the amount's field is left
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(WaitForResult(planner));
+    EXPECT_EQ(planner->ResultInputs().extras.overpayment, 250.0);
+}
+
+// The years axis ends at the longer term on a tick, the same however the
+// length was reached.
+TEST_F(PlannerTest, TheYearsAxisFollowsTheLongerTermAlike) {
+    PlannerWindow* planner = OpenPlanner(); // 20 years
+    ASSERT_NE(planner, nullptr);
+    QValueAxis* axis = planner->Chart()->YearsAxis();
+    QLineEdit* years = Edit(planner->TermsPanel(), IDC_YEARS);
+    const struct {
+        const char* years;
+        double end;
+        double step;
+    } steps[] = {{"25", 25, 5}, {"30", 30, 5}, {"25", 25, 5}, {"7", 7, 1}, {"30", 30, 5}, {"12", 12, 2}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.years);
+        years->setText(step.years);
+        ASSERT_TRUE(WaitForResult(planner));
+        EXPECT_EQ(axis->min(), 0.0);
+        EXPECT_EQ(axis->max(), step.end);
+        EXPECT_EQ(axis->tickInterval(), step.step);
+        EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic);
+    }
+}
+
+// The years whose overpayments exceed the allowance are listed in the window
+// with what was overpaid and allowed, among the years asked for.
+TEST_F(PlannerTest, AllowanceExcessesAreListedWithTheirFigures) {
+    Show(&m_window.m_pageLoan);
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    Input<QLineEdit>(planner, "overpayment")->setText("3000"); // 36,000 a year
+    Input<QLineEdit>(planner, "allowance")->setText("10");
+    ASSERT_TRUE(WaitForResult(planner));
+    const RepaymentPlan& all = planner->Result()->planned;
+    ASSERT_GE(all.allowanceExcesses.size(), 3u);
+    EXPECT_EQ(all.allowanceExcesses[0].allowance, 25000.0);
+    EXPECT_TRUE(planner->NotesShown().contains("Year 1: overpaid $36,000.00, allowance $25,000.00"))
+        << planner->NotesShown().toStdString();
+
+    Input<QLineEdit>(planner, "allowanceYears")->setText("2");
+    ASSERT_TRUE(WaitForResult(planner));
+    EXPECT_EQ(planner->ResultInputs().extras.allowanceYears, std::optional<std::int32_t>(2));
+    const QString notes = planner->NotesShown();
+    EXPECT_TRUE(notes.contains("checked over years 1 to 2:")) << notes.toStdString();
+    EXPECT_TRUE(notes.contains("Year 2: ")) << notes.toStdString();
+    EXPECT_FALSE(notes.contains("Year 3: ")) << notes.toStdString();
+
+    Input<QLineEdit>(planner, "allowanceYears")->setText("some");
+    ASSERT_TRUE(WaitForResult(planner));
+    EXPECT_EQ(planner->InputProblem(), "Allowance for the first years: Please enter an integer.");
+}
+
 // --- Accessible names ---
 
 TEST_F(PlannerTest, EveryInputIsNamedByItsLabel) {
