@@ -1,6 +1,6 @@
 // Cost of a repayment plan beside the plain schedule of the same loan: a
 // weekly loan of 40 and 400 years with a monthly overpayment and three rate
-// changes.
+// changes, in full precision and in whole pennies.
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +32,8 @@ void BM_RepaymentPlan(benchmark::State& state) {
     const auto years = static_cast<std::int32_t>(state.range(0));
     const auto mode = static_cast<OverpaymentMode>(state.range(1));
     const LoanTerms terms = WeeklyLoan(years);
-    const PlanExtras extras = MonthlyOverpaymentAndThreeRateChanges(years, mode);
+    PlanExtras extras = MonthlyOverpaymentAndThreeRateChanges(years, mode);
+    extras.wholePennies = state.range(2) != 0;
     std::int32_t periodsPaid = 0;
     for (auto _ : state) {
         auto plan = ComputeRepaymentPlan(terms, extras);
@@ -54,13 +55,11 @@ void BM_AgreedPlan(benchmark::State& state) {
 
 } // namespace
 
-// Arguments: years, mode (0 shorten the term, 1 lower the payment).
+// Arguments: years, mode (0 shorten the term, 1 lower the payment), whole
+// pennies (1) or full precision (0).
 BENCHMARK(BM_RepaymentPlan)
-    ->ArgNames({"years", "lower"})
-    ->Args({40, 0})
-    ->Args({40, 1})
-    ->Args({400, 0})
-    ->Args({400, 1})
+    ->ArgNames({"years", "lower", "pennies"})
+    ->ArgsProduct({{40, 400}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 // The plain schedule of the same loans, as the reports compute it.

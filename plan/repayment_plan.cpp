@@ -73,7 +73,7 @@ public:
 
 private:
     double Interest(double balance) const {
-        return m_in.pennies ? PennyInterest(balance, m_decimalRate, m_in.perYear)
+        return m_in.pennies ? m_pennyRate.Interest(balance)
                             : balance * m_rate;
     }
     // The level payment of amount over the periods left at the current rate.
@@ -97,7 +97,7 @@ private:
     PaymentStep m_row;
 
     double m_annualRate = 0.0;
-    DecimalRate m_decimalRate;
+    WholePennyRate m_pennyRate; // with whole pennies
     double m_rate = 0.0; // per period
     double m_payment = 0.0; // the level payment of the repayment part
     double m_repayment = 0.0; // outstanding parts
@@ -106,7 +106,7 @@ private:
 
 double PlanRun::LevelPayment(double amount, std::int32_t periodsLeft) const {
     if (m_in.pennies) {
-        return WholePennyPayment(amount, m_decimalRate, m_in.perYear, periodsLeft);
+        return m_pennyRate.LevelPayment(amount, periodsLeft);
     }
     const double factor = m_keepFactors ? m_factors[std::size_t(periodsLeft - 1)]
                                         : AnnuityFactorOfPeriods(periodsLeft, m_rate);
@@ -116,7 +116,9 @@ double PlanRun::LevelPayment(double amount, std::int32_t periodsLeft) const {
 void PlanRun::StartRate(const WorkingRate& rate, std::int32_t period, std::int32_t periodsLeft,
                         RunTotals& totals) {
     m_annualRate = rate.annual;
-    m_decimalRate = rate.decimal;
+    if (m_in.pennies) {
+        m_pennyRate = WholePennyRate(rate.decimal, m_in.perYear);
+    }
     m_rate = PeriodicRate(rate.annual, m_in.perYear);
     if (m_keepFactors) {
         m_factors.clear();

@@ -60,6 +60,18 @@ std::optional<Fraction> ExactInterest(double balancePennies, const DecimalRate& 
 
 // numerator / denominator to the nearest whole number, halves away from zero.
 Wide RoundHalfAway(const Fraction& f) {
+    constexpr Wide kNarrow = Wide(1) << 62;
+    if (Abs(f.numerator) < kNarrow && f.denominator < kNarrow) {
+        // Most balances and rates: 64-bit division is several times faster.
+        const auto numerator = static_cast<std::int64_t>(f.numerator);
+        const auto denominator = static_cast<std::int64_t>(f.denominator);
+        std::int64_t quotient = numerator / denominator;
+        const std::int64_t remainder = numerator % denominator;
+        if (2 * std::abs(remainder) >= denominator) {
+            quotient += numerator < 0 ? -1 : 1;
+        }
+        return quotient;
+    }
     Wide quotient = f.numerator / f.denominator; // towards zero
     const Wide remainder = f.numerator % f.denominator;
     if (2 * Abs(remainder) >= f.denominator) {
@@ -118,40 +130,43 @@ DecimalRate DecimalRateOf(double annualRate) {
     return rate;
 }
 
-double PennyInterest(double balancePennies, const DecimalRate& annualRate,
-                     std::int32_t periodsPerYear) {
+WholePennyRate::WholePennyRate(const DecimalRate& annualRate, std::int32_t periodsPerYear)
+    : m_annual(annualRate), m_periodsPerYear(periodsPerYear),
+      m_perPeriod(RatePerPeriod(annualRate, periodsPerYear)), m_logGrowth(std::log1p(m_perPeriod)) {}
+
+double WholePennyRate::Interest(double balancePennies) const {
+    if (balancePennies == 0.0) {
+        return 0.0; // an interest-only part of nothing, most often
+    }
     if (const std::optional<Fraction> exact =
-            ExactInterest(balancePennies, annualRate, periodsPerYear)) {
+            ExactInterest(balancePennies, m_annual, m_periodsPerYear)) {
         return static_cast<double>(RoundHalfAway(*exact));
     }
-    const long double interest =
-        static_cast<long double>(balancePennies) * RatePerPeriod(annualRate, periodsPerYear);
-    return static_cast<double>(std::round(interest));
+    return static_cast<double>(std::round(static_cast<long double>(balancePennies) * m_perPeriod));
 }
 
-double WholePennyPayment(double balancePennies, const DecimalRate& annualRate,
-                         std::int32_t periodsPerYear, std::int32_t periods) {
+double WholePennyRate::LevelPayment(double balancePennies, std::int32_t periods) const {
     if (periods <= 0) {
         return balancePennies / 0.0; // no payment can repay it
     }
     const bool exactRange = balancePennies >= 0.0 && balancePennies < kExactBalanceLimit;
-    if (exactRange && annualRate.significand == 0) {
+    if (exactRange && m_annual.significand == 0) {
         return static_cast<double>(
             RoundUp({Wide(static_cast<std::int64_t>(balancePennies)), Wide(periods)}));
     }
     if (exactRange && periods == 1) {
         // One payment: the balance and its interest, rounded up to the penny.
         if (const std::optional<Fraction> interest =
-                ExactInterest(balancePennies, annualRate, periodsPerYear)) {
+                ExactInterest(balancePennies, m_annual, m_periodsPerYear)) {
             return balancePennies + static_cast<double>(RoundUp(*interest));
         }
     }
     // balance x r / (1 - (1 + r)^-n)
-    const long double r = RatePerPeriod(annualRate, periodsPerYear);
     const long double balance = balancePennies;
     const long double level =
-        r == 0.0L ? balance / periods
-                  : balance * r / -std::expm1(-static_cast<long double>(periods) * std::log1p(r));
+        m_perPeriod == 0.0L
+            ? balance / periods
+            : balance * m_perPeriod / -std::expm1(-static_cast<long double>(periods) * m_logGrowth);
     const long double nearest = std::nearbyint(level);
     if (std::fabs(level - nearest) <= std::fabs(level) * 1e-15L) {
         return static_cast<double>(nearest);

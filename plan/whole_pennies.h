@@ -17,18 +17,29 @@ struct DecimalRate {
 // the same double (what anyone typing up to 15 significant digits typed).
 DecimalRate DecimalRateOf(double annualRate);
 
-// The interest of one period on balancePennies (a whole number of pennies):
-// balance x rate % / periodsPerYear, exact, to the nearest penny, halves away
-// from zero. Balances too large for exact arithmetic (beyond 2^62 pennies)
-// are worked out in long double.
-double PennyInterest(double balancePennies, const DecimalRate& annualRate,
-                     std::int32_t periodsPerYear);
+// An annual rate applied to whole pennies, period by period.
+class WholePennyRate {
+public:
+    WholePennyRate() = default;
+    WholePennyRate(const DecimalRate& annualRate, std::int32_t periodsPerYear);
 
-// The level payment that repays balancePennies in `periods` payments at the
-// rate, rounded up to a whole penny. Where the level payment is a whole
-// number of pennies (a rate of 0 and a balance that divides evenly, one
-// payment whose interest is whole pennies) it is exactly that number; other
-// level payments are worked out in long double, and one within a relative
-// 1e-15 of a whole penny counts as that penny.
-double WholePennyPayment(double balancePennies, const DecimalRate& annualRate,
-                         std::int32_t periodsPerYear, std::int32_t periods);
+    // The interest of one period on balancePennies (a whole number of
+    // pennies): balance x rate % / periods a year, exact, to the nearest
+    // penny, halves away from zero. Balances too large for exact arithmetic
+    // (beyond 2^62 pennies) are worked out in long double.
+    double Interest(double balancePennies) const;
+
+    // The level payment that repays balancePennies in `periods` payments,
+    // rounded up to a whole penny. Where the level payment is a whole number
+    // of pennies (a rate of 0 and a balance that divides evenly, one payment
+    // whose interest is whole pennies) it is exactly that number; other level
+    // payments are worked out in long double, and one within a relative
+    // 1e-15 of a whole penny counts as that penny.
+    double LevelPayment(double balancePennies, std::int32_t periods) const;
+
+private:
+    DecimalRate m_annual;
+    std::int32_t m_periodsPerYear = 1;
+    long double m_perPeriod = 0.0L;  // the rate per period, nearly
+    long double m_logGrowth = 0.0L;  // log(1 + rate per period)
+};

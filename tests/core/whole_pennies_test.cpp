@@ -55,7 +55,7 @@ TEST(WholePennies, InterestIsExactWithHalvesAwayFromZero) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.balance << " at " << c.rate << " / " << c.perYear);
-        EXPECT_EQ(PennyInterest(c.balance, DecimalRateOf(c.rate), c.perYear), c.interest);
+        EXPECT_EQ(WholePennyRate(DecimalRateOf(c.rate), c.perYear).Interest(c.balance), c.interest);
     }
 }
 
@@ -77,7 +77,7 @@ TEST(WholePennies, ThePaymentIsTheExactLevelPaymentRoundedUp) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(WholePennyPayment(c.balance, DecimalRateOf(c.rate), c.perYear, c.periods), c.payment);
+        EXPECT_EQ(WholePennyRate(DecimalRateOf(c.rate), c.perYear).LevelPayment(c.balance, c.periods), c.payment);
     }
 }
 
