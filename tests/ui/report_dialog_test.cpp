@@ -163,6 +163,25 @@ TEST_F(OpenReport, ShowsExactlyTheReportAsABrowserStylesIt) {
     EXPECT_EQ(down.charFormat().font().pixelSize(), 12);
 }
 
+// The view reads a document as the printed pages do: UTF-8 where it says so,
+// byte for character where it says nothing.
+TEST(ReportView, ReadsTheEncodingTheDocumentDeclares) {
+    const struct {
+        const char* source;
+        QString shown;
+    } cases[] = {
+        {"<html><head><meta charset=\"utf-8\"></head><p>\xC2\xA3" "5 \xE2\x82\xAC" "6</p></html>",
+         QStringLiteral(u"£5 €6")},
+        {"<html><p>\xA3" "5 &#8356;6</p></html>", QStringLiteral(u"£5 ₤6")},
+    };
+    for (const auto& c : cases) {
+        CExplorer1 view;
+        ASSERT_TRUE(view.InitNew());
+        ASSERT_TRUE(view.Load(QByteArray(c.source)));
+        EXPECT_EQ(view.document()->toPlainText().trimmed(), c.shown) << c.source;
+    }
+}
+
 TEST_F(OpenReport, AnEmptyReportGivesAnEmptyDocument) {
     Open("");
     EXPECT_TRUE(dialog.m_browser.LoadedSource().isEmpty());
