@@ -181,6 +181,8 @@ TEST_F(PlannerTest, ABadFieldOnThePageGivesItsMessageAndNoPlanner) {
         {"loan years", true, IDC_YEARS, "99999999999", TooManyPaymentsMessage(false)},
         {"loan too long to calculate", true, IDC_YEARS, "400000",
          "There would be more than 4000000 payments, too many to calculate. Please enter fewer years."},
+        {"loan of no years", true, IDC_YEARS, "0", "Please enter a length of at least 1 year."},
+        {"mortgage of negative years", false, IDC_YEARS, "-5", "Please enter a length of at least 1 year."},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -308,6 +310,8 @@ TEST_F(PlannerTest, AnUnreadableInputIsNamedQuietlyAndTheLastFiguresStay) {
          "Sale Price of Home: Please enter a number."},
         {"years", [&] { years->setText("-"); }, [&] { years->setText("20"); },
          "Length of mortgage, years: Please enter a positive integer."},
+        {"no years", [&] { years->setText("0"); }, [&] { years->setText("20"); },
+         "Length of mortgage, years: Please enter a length of at least 1 year."},
         {"overpayment", [&] { overpayment->setText("lots"); }, [&] { overpayment->setText(""); },
          "Regular overpayment: Please enter a number."},
         {"lump sum amount", [&] { planner->WhatIfPanel()->AddLumpSum(); lumps->item(0, 1)->setText("?"); },
