@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
@@ -28,6 +29,7 @@
 
 #include "modal_dialog_guard.h"
 #include "open_watch.h"
+#include "paged/paged_report.h"
 #include "pdf_words.h"
 #include "platform/control_id.h"
 #include "platform/standard_ids.h"
@@ -368,6 +370,8 @@ protected:
     QTemporaryDir m_dir;
 };
 
+// A new dialog each time (ExpectSaveDialog checks its types, the choice of
+// "All files" and the empty name).
 TEST_F(SaveReport, WritesTheExactBytesAndAppendsHtmOnlyWithoutASuffix) {
     Open("<html>\n<td>\xa3"
          "100.00</td>\n</html>\n",
@@ -444,26 +448,49 @@ TEST_F(SaveReport, FailureShowsTheCauseKeepsTheOldFileAndTheWindowOpen) {
     }
 }
 
+// The words of a PDF, page after page.
+std::vector<std::string> WordsOf(const PdfText& pdf) {
+    std::vector<std::string> words;
+    for (const PdfPage& page : pdf.pages) {
+        for (const PdfWord& word : page.words) {
+            words.push_back(word.text);
+        }
+    }
+    return words;
+}
+
 enum class Written { Html, Pdf, Csv };
 
-// The chosen type decides what is written; a name typed without a suffix
-// gets the type's. "All files" and "HTML files" write the report's bytes.
-TEST_F(SaveReport, EachFileTypeWritesItsFormat) {
+// The name's suffix (.htm, .html, .pdf, .csv) decides the format whatever type
+// is chosen; any other name is written in the chosen type's format, "All
+// files" being the report's bytes. A name typed without a suffix gets the
+// type's.
+TEST_F(SaveReport, TheTypeAndTheNamesSuffixChooseTheFormat) {
     OpenMortgage(false);
     const QByteArray html = Bytes(dialog.m_strHtml);
     const QByteArray csv = Bytes(ScheduleCsv(*dialog.m_plan));
+    const PdfText expectedPdf = ReadPdfText(ReportPdf(html, "Mortgage Payment Report").toStdString());
+    ASSERT_EQ(expectedPdf.error, "");
+    const std::vector<std::string> reportWords = WordsOf(expectedPdf);
+    ASSERT_NE(std::find(reportWords.begin(), reportWords.end(), "$841.44"), reportWords.end());
     const struct {
         const char* type;
         const char* typed;
         const char* written;
         Written content;
     } cases[] = {
-        {"All files (*)", "report.pdf", "report.pdf", Written::Html},
+        {"All files (*)", "plain", "plain.htm", Written::Html},
+        {"All files (*)", "notes.txt", "notes.txt", Written::Html},
+        {"All files (*)", "report.pdf", "report.pdf", Written::Pdf},
+        {"All files (*)", "rows.csv", "rows.csv", Written::Csv},
         {"HTML files (*.htm)", "page", "page.htm", Written::Html},
+        {"HTML files (*.htm)", "paper.PDF", "paper.PDF", Written::Pdf},
         {"PDF document (*.pdf)", "printed", "printed.pdf", Written::Pdf},
-        {"PDF document (*.pdf)", "typed.pdf", "typed.pdf", Written::Pdf},
+        {"PDF document (*.pdf)", "printed.txt", "printed.txt", Written::Pdf},
+        {"PDF document (*.pdf)", "page.html", "page.html", Written::Html},
         {"Amortization schedule, CSV (*.csv)", "schedule", "schedule.csv", Written::Csv},
-        {"Amortization schedule, CSV (*.csv)", "rows.csv", "rows.csv", Written::Csv},
+        {"Amortization schedule, CSV (*.csv)", "schedule.txt", "schedule.txt", Written::Csv},
+        {"Amortization schedule, CSV (*.csv)", "kept.htm", "kept.htm", Written::Html},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
@@ -482,15 +509,59 @@ TEST_F(SaveReport, EachFileTypeWritesItsFormat) {
             const PdfText pdf = ReadPdfText(bytes.toStdString());
             ASSERT_EQ(pdf.error, "");
             EXPECT_EQ(pdf.title, "Mortgage Payment Report");
-            ASSERT_FALSE(pdf.pages.empty());
-            const auto& words = pdf.pages[0].words;
-            EXPECT_TRUE(std::any_of(words.begin(), words.end(),
-                                    [](const PdfWord& word) { return word.text == "$841.44"; }));
+            EXPECT_EQ(WordsOf(pdf), reportWords);
             break;
         }
         }
     }
     EXPECT_EQ(QDir(m_dir.path()).count(), 2 + std::size(cases)); // and "." and "..": nothing else
+}
+
+// A PDF that cannot be made is a failed save: the error box, and no file
+// made or changed.
+TEST_F(SaveReport, APdfThatCannotBeMadeWritesNothing) {
+    OpenMortgage(false);
+    int made = 0;
+    dialog.m_pdfSource = [&made](const QByteArray&, const QString&) {
+        ++made;
+        return QByteArray();
+    };
+    {
+        QFile old(PathOf("kept.pdf"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old report");
+    }
+    const struct {
+        const char* typed;
+        const char* type;
+        bool exists;
+    } cases[] = {{"new", "PDF document (*.pdf)", false}, {"kept.pdf", "All files (*)", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ExpectSaveDialog(c.typed, c.type);
+        if (c.exists) {
+            ModalDialogGuard::Expect([](QWidget* widget) { // replace it?
+                auto* question = qobject_cast<QMessageBox*>(widget);
+                ASSERT_NE(question, nullptr);
+                question->button(QMessageBox::Yes)->click();
+            });
+        }
+        QString error;
+        ModalDialogGuard::Expect([&error](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->icon(), QMessageBox::Critical);
+            error = box->text();
+            box->accept();
+        });
+        dialog.OnBnClickedSaveAs();
+        const QString path = PathOf(c.exists ? "kept.pdf" : "new.pdf");
+        EXPECT_EQ(error, "An unknown error occurred while accessing " + path + ".");
+    }
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(ReadAll(PathOf("kept.pdf")), "old report");
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.pdf"});
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 // A long report's PDF takes a while: the window goes on painting (its event
@@ -514,11 +585,16 @@ TEST_F(SaveReport, ThePdfIsMadeWhileTheWindowGoesOn) {
     EXPECT_GT(turns, 0);
 }
 
+// Without a schedule there is no CSV type, and a name ending in .csv is
+// written in the chosen type's format.
 TEST_F(SaveReport, AWindowWithoutThePlanOffersNoCsv) {
     Open(MortgageReport(false));
     ExpectSaveDialog("plain");
     dialog.OnBnClickedSaveAs();
     EXPECT_EQ(ReadAll(PathOf("plain.htm")), Bytes(dialog.m_strHtml));
+    ExpectSaveDialog("sheet.csv");
+    dialog.OnBnClickedSaveAs();
+    EXPECT_EQ(ReadAll(PathOf("sheet.csv")), Bytes(dialog.m_strHtml));
 }
 
 TEST_F(SaveReport, CancellingWritesNothing) {

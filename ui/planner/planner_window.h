@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "ui/document_export.h"
 #include "ui/planner/planner_model.h"
 
 class QGridLayout;
@@ -54,6 +55,8 @@ public:
     void OnExport();
     void OnPrint();
     void OnPrintPreview();
+    // How Export... makes a PDF: the paged layout unless set otherwise.
+    void SetPdfSource(PdfSource source) { m_pdfSource = std::move(source); }
 
 signals:
     // A new result is on screen.
@@ -96,4 +99,5 @@ private:
     std::shared_ptr<const PlannerResult> m_result;
     PlannerInputs m_resultInputs;
     QString m_inputProblem;
+    PdfSource m_pdfSource = ReportPdfSource();
 };
