@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -25,6 +26,9 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QScrollBar>
 
 #include "modal_dialog_guard.h"
@@ -626,6 +630,27 @@ TEST_F(OpenReport, PrintShowsThePrintDialogAndPreviewItsPreview) {
     dialog.OnBnClickedPrintPreview();
 }
 
+// The height a PDF reader gives a word set in the reports' cell font at this
+// many points, measured by drawing one: what a font's box is depends on the
+// fonts the machine has.
+double HeightOfWordAt(double points) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QPainter painter(&writer);
+        QFont font;
+        font.setFamilies({"arial", "verdana", "helvetica", "lucidia", "sans-serif"});
+        font.setPointSizeF(points);
+        painter.setFont(font);
+        painter.drawText(QPointF(1000, 1000), "Reference");
+    }
+    const PdfText text = ReadPdfText(buffer.data().toStdString());
+    return text.pages.empty() || text.pages[0].words.empty() ? 0.0
+                                                             : text.pages[0].words[0].Height();
+}
+
 // Printing lays the report out for the page as a browser prints it: 9 pt
 // cells (not the printer's 1/1200 inch dots), on A4, with every page's
 // footer; the job is named after the report.
@@ -644,6 +669,8 @@ TEST_F(OpenReport, PrintsLegiblePages) {
     EXPECT_EQ(pdf.title, "Loan Payment Report");
     ASSERT_GT(pdf.pages.size(), 20u);
     const std::string pages = std::to_string(pdf.pages.size());
+    const double ninePoint = HeightOfWordAt(9.0);
+    ASSERT_GT(ninePoint, 9.0);
     for (const PdfPage& page : pdf.pages) {
         EXPECT_NEAR(page.width, 595.3, 1.0);
         EXPECT_NEAR(page.height, 841.9, 1.0);
@@ -651,9 +678,7 @@ TEST_F(OpenReport, PrintsLegiblePages) {
         EXPECT_EQ(last.text, pages);
         for (const PdfWord& word : page.words) {
             if (word.text.starts_with("$")) {
-                // 9 pt text: a box of 9 to 12 points, whatever the font.
-                EXPECT_GT(word.Height(), 9.0) << word.text;
-                EXPECT_LT(word.Height(), 12.0) << word.text;
+                EXPECT_NEAR(word.Height(), ninePoint, ninePoint * 0.05) << word.text;
             }
         }
     }
