@@ -1,6 +1,7 @@
 #include "ui/document_export.h"
 
 #include <memory>
+#include <new>
 #include <optional>
 #include <string_view>
 
@@ -122,7 +123,15 @@ QByteArray PdfWhileTheWindowPaints(const PdfSource& source, const QByteArray& ht
                                    const QString& title) {
     QByteArray pdf;
     QEventLoop loop;
-    const std::unique_ptr<QThread> worker(QThread::create([&] { pdf = source(html, title); }));
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        // Out of memory is a PDF that could not be made, not the end of the
+        // program (an exception may not leave the thread).
+        try {
+            pdf = source(html, title);
+        } catch (const std::bad_alloc&) {
+            pdf.clear();
+        }
+    }));
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     worker->start();

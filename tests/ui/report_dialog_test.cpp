@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <new>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -521,13 +522,17 @@ TEST_F(SaveReport, TheTypeAndTheNamesSuffixChooseTheFormat) {
     EXPECT_EQ(QDir(m_dir.path()).count(), 2 + std::size(cases)); // and "." and "..": nothing else
 }
 
-// A PDF that cannot be made is a failed save: the error box, and no file
-// made or changed.
+// A PDF that cannot be made (nothing made, or out of memory) is a failed
+// save: the error box, and no file made or changed.
 TEST_F(SaveReport, APdfThatCannotBeMadeWritesNothing) {
     OpenMortgage(false);
     int made = 0;
-    dialog.m_pdfSource = [&made](const QByteArray&, const QString&) {
+    bool outOfMemory = false;
+    dialog.m_pdfSource = [&](const QByteArray&, const QString&) {
         ++made;
+        if (outOfMemory) {
+            throw std::bad_alloc();
+        }
         return QByteArray();
     };
     {
@@ -539,9 +544,13 @@ TEST_F(SaveReport, APdfThatCannotBeMadeWritesNothing) {
         const char* typed;
         const char* type;
         bool exists;
-    } cases[] = {{"new", "PDF document (*.pdf)", false}, {"kept.pdf", "All files (*)", true}};
+        bool outOfMemory;
+    } cases[] = {{"new", "PDF document (*.pdf)", false, false},
+                 {"kept.pdf", "All files (*)", true, false},
+                 {"new.pdf", "HTML files (*.htm)", false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
+        outOfMemory = c.outOfMemory;
         ExpectSaveDialog(c.typed, c.type);
         if (c.exists) {
             ModalDialogGuard::Expect([](QWidget* widget) { // replace it?
@@ -562,7 +571,7 @@ TEST_F(SaveReport, APdfThatCannotBeMadeWritesNothing) {
         const QString path = PathOf(c.exists ? "kept.pdf" : "new.pdf");
         EXPECT_EQ(error, "An unknown error occurred while accessing " + path + ".");
     }
-    EXPECT_EQ(made, 2);
+    EXPECT_EQ(made, 3);
     EXPECT_EQ(ReadAll(PathOf("kept.pdf")), "old report");
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.pdf"});
     EXPECT_TRUE(dialog.isVisible());
