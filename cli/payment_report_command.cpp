@@ -7,6 +7,7 @@
 #include "cli/pdf_output.h"
 #include "cli/strict_number.h"
 #include "cli/term_arguments.h"
+#include "plan/loan_length.h"
 #include "report/agreed_plan.h"
 #include "report/currency.h"
 #include "report/payment_calculators.h"
@@ -135,9 +136,9 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
         return *reader.Error();
     }
 
-    // The pages' own check. A CSV is the whole schedule whatever
-    // --amortization says, but no document is laid out for it: only the
-    // number of payments bounds it.
+    // The pages' own check, the shortest length included. A CSV is the whole
+    // schedule whatever --amortization says, but no document is laid out for
+    // it: only the number of payments bounds it.
     const bool laidOutSchedule =
         request.showAmortization && request.output.format != OutputFormat::Csv;
     switch (CheckReportFits(terms.years, terms.periodicity, laidOutSchedule)) {
@@ -148,6 +149,8 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
                              "gives more payment periods than fit in 32 bits");
     case ReportFit::TooLarge:
         return TooLarge(laidOutSchedule);
+    case ReportFit::TooShort:
+        return ArgumentError("--years", yearsText, kLengthTooShortProblem);
     }
     return request;
 }

@@ -39,24 +39,28 @@ constexpr std::string_view kUsage =
     "pdf that report on A4 pages.\n"
     "Exit status: 0 success, 1 the plan could not be written, 2 bad arguments.\n";
 
-std::optional<double> ParseNumber(std::string_view text) {
-    const StrictNumber<double> number = ParseStrictNumber(text);
-    const double* value = std::get_if<double>(&number);
-    return value != nullptr ? std::optional<double>(*value) : std::nullopt;
-}
-
-// "PERIOD:NUMBER", as --lump and --rate-from take it.
-std::optional<std::pair<std::int32_t, double>> ParsePeriodPair(std::string_view text) {
+// "PERIOD:NUMBER", as --lump and --rate-from take it (shape names the
+// number: "PERIOD:AMOUNT"). A number too large to hold is refused as every
+// number option refuses it; anything else that is not of the shape is
+// refused as such.
+std::optional<UsageError> ReadPeriodPair(std::string_view option, std::string_view text,
+                                         std::string_view shape,
+                                         std::pair<std::int32_t, double>& target) {
     const std::size_t colon = text.find(':');
-    if (colon == std::string_view::npos) {
-        return std::nullopt;
+    const std::optional<std::int32_t> period =
+        colon == std::string_view::npos ? std::nullopt : ParseStrictInt32(text.substr(0, colon));
+    const std::string notOfShape = "is not " + std::string(shape);
+    if (!period) {
+        return ArgumentError(option, text, notOfShape);
     }
-    const std::optional<std::int32_t> period = ParseStrictInt32(text.substr(0, colon));
-    const std::optional<double> number = ParseNumber(text.substr(colon + 1));
-    if (!period || !number) {
-        return std::nullopt;
+    const StrictNumber<double> number = ParseStrictNumber(text.substr(colon + 1));
+    if (const auto* error = std::get_if<NumberError>(&number)) {
+        return ArgumentError(option, text,
+                             *error == NumberError::OutOfRange ? NumberProblem(*error)
+                                                               : std::string_view(notOfShape));
     }
-    return std::make_pair(*period, *number);
+    target = {*period, std::get<double>(number)};
+    return std::nullopt;
 }
 
 bool TakesValue(std::string_view option) {
@@ -184,16 +188,17 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
                 request.toText = value;
             }
         } else if (option == "--lump" || option == "--rate-from") {
-            const auto pair = ParsePeriodPair(value);
             const bool lump = option == "--lump";
-            if (!pair) {
-                return ArgumentError(option, value, lump ? "is not PERIOD:AMOUNT" : "is not PERIOD:RATE");
+            std::pair<std::int32_t, double> pair;
+            if (auto error = ReadPeriodPair(option, value, lump ? "PERIOD:AMOUNT" : "PERIOD:RATE",
+                                            pair)) {
+                return *error;
             }
             if (lump) {
-                request.extras.lumpSums.push_back({pair->first, pair->second});
+                request.extras.lumpSums.push_back({pair.first, pair.second});
                 request.lumpTexts.emplace_back(value);
             } else {
-                request.extras.rateChanges.push_back({pair->first, pair->second});
+                request.extras.rateChanges.push_back({pair.first, pair.second});
                 request.rateChangeTexts.emplace_back(value);
             }
         }

@@ -1,18 +1,19 @@
 #include "cli/term_arguments.h"
 
 #include "calc/loan_terms.h"
-#include "cli/strict_number.h"
 
 std::optional<UsageError> ReadNumberArgument(std::string_view option, std::string_view text,
                                              double& target) {
     const StrictNumber<double> number = ParseStrictNumber(text);
     if (const auto* error = std::get_if<NumberError>(&number)) {
-        return ArgumentError(option, text,
-                             *error == NumberError::OutOfRange ? "is out of range"
-                                                               : "is not a number");
+        return ArgumentError(option, text, NumberProblem(*error));
     }
     target = std::get<double>(number);
     return std::nullopt;
+}
+
+std::string_view NumberProblem(NumberError error) {
+    return error == NumberError::OutOfRange ? "is out of range" : "is not a number";
 }
 
 std::optional<UsageError> ReadPeriodicityArgument(std::string_view option, std::string_view text,

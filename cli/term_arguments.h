@@ -6,6 +6,7 @@
 
 #include "calc/pay_periodicity.h"
 #include "cli/command_line.h"
+#include "cli/strict_number.h"
 
 // Reading a loan's terms from the command line. Each reader stores the value
 // an option gives into target, or returns a one-line refusal naming the
@@ -14,6 +15,10 @@
 // A strict number: "OPTION: 'TEXT' is not a number" or "... is out of range".
 std::optional<UsageError> ReadNumberArgument(std::string_view option, std::string_view text,
                                              double& target);
+
+// What is wrong with a number the strict reader refused, as the refusal
+// above words it: "is not a number", "is out of range".
+std::string_view NumberProblem(NumberError error);
 
 // One of the periodicity names as the page's list shows them.
 std::optional<UsageError> ReadPeriodicityArgument(std::string_view option, std::string_view text,

@@ -17,6 +17,7 @@
 #include <QTextLayout>
 #include <QTextTable>
 
+#include "paged/document_encoding.h"
 #include "paged/placeholder_resource.h"
 #include "paged/report_style.h"
 
@@ -47,7 +48,7 @@ protected:
 
 // The report as one long document, lines as wide as the page's body.
 void LayOut(QTextDocument& document, const QByteArray& html, qreal width) {
-    const QString text = QString::fromLatin1(html);
+    const QString text = DecodeDocument(html);
     // Glyph positions as the font designs them, not as hinted for a screen:
     // on paper the text is scaled to the printer's resolution.
     document.setUseDesignMetrics(true);

@@ -16,7 +16,8 @@ class QPagedPaintDevice;
 // a "Page N of M" footer. Text is black on the paper whatever the desktop's
 // colours are.
 //
-// html is the report's 8-bit text, read as the report view reads it. Sets
+// html is the report's bytes, read in the encoding the document declares, as
+// the report view reads them (document_encoding.h). Sets
 // the device's margins. Returns false when the device cannot be painted on.
 bool PaintReportPages(const QByteArray& html, QPagedPaintDevice& device);
 

@@ -8,6 +8,7 @@
 
 #include "calc/pay_periodicity.h"
 #include "calc/financing.h"
+#include "plan/loan_length.h"
 
 namespace {
 
@@ -108,8 +109,8 @@ std::optional<PlanInputError> ValidatePlan(const LoanTerms& terms, const PlanExt
                       "leaves nothing to finance");
     }
 
-    if (terms.years < 1) {
-        return Refuse(PlanInput::Years, "must be at least 1");
+    if (IsLengthTooShort(terms.years)) {
+        return Refuse(PlanInput::Years, std::string(kLengthTooShortProblem));
     }
     const std::int32_t perYear = PeriodsPerYear(terms.periodicity);
     if (perYear == 0) {

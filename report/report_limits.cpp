@@ -1,5 +1,7 @@
 #include "report/report_limits.h"
 
+#include "plan/loan_length.h"
+
 std::int64_t ScheduleRowCount(std::int32_t years, PayPeriodicity periodicity) {
     const std::int32_t n = PeriodsPerYear(periodicity);
     const std::int32_t periods = PeriodCount(years, n);
@@ -20,6 +22,9 @@ ReportFit CheckReportFits(std::int32_t years, PayPeriodicity periodicity, bool b
     if (bShowAmortization && ScheduleRowCount(years, periodicity) > kMaxShownScheduleRows) {
         return ReportFit::TooLarge;
     }
+    if (IsLengthTooShort(years)) {
+        return ReportFit::TooShort;
+    }
     return ReportFit::Fits;
 }
 
@@ -31,4 +36,8 @@ std::string ReportTooLargeMessage(bool bShowAmortization) {
     }
     return "There would be more than " + std::to_string(kMaxCalculatedPeriods) +
            " payments, too many to calculate. Please enter fewer years.";
+}
+
+std::string ReportTooShortMessage() {
+    return "Please enter a length of at least 1 year.";
 }

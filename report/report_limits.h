@@ -14,6 +14,7 @@ enum class ReportFit {
     Fits,
     TooManyPayments, // years x periods a year does not fit in 32 bits
     TooLarge,        // the schedule or the document would be too large
+    TooShort,        // fewer than 1 year (plan/loan_length.h): no payments
 };
 
 // Rows of the amortization schedule, grand total included (1 when there are
@@ -26,7 +27,11 @@ std::int64_t ScheduleRowCount(std::int32_t years, PayPeriodicity periodicity);
 // window shows at once and finishes laying out within seconds.
 inline constexpr std::int64_t kMaxShownScheduleRows = 25'000;
 
+// The checks in order: the count, the size, then the shortest length.
 ReportFit CheckReportFits(std::int32_t years, PayPeriodicity periodicity, bool bShowAmortization);
 
 // Why a report that is TooLarge cannot be made, in one sentence for the user.
 std::string ReportTooLargeMessage(bool bShowAmortization);
+
+// What a page tells the user of a length that is TooShort.
+std::string ReportTooShortMessage();

@@ -11,6 +11,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include "paged/document_encoding.h"
 #include "paged/paged_report.h"
 #include "paged/placeholder_resource.h"
 #include "paged/report_style.h"
@@ -110,7 +111,7 @@ bool CExplorer1::Load(const QByteArray& source) {
     }
     m_bInitialised = false;
     m_source = source;
-    m_display = QString::fromLatin1(source);
+    m_display = DecodeDocument(source);
     m_bLoaded = true;
 
     document()->setDefaultStyleSheet(StyleRulesOf(m_display));

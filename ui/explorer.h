@@ -49,8 +49,9 @@ public:
     bool ExecWB(int cmdId, int execOpt);
 
     // The document's persistence: InitNew empties it; Load shows source as
-    // HTML (decoded as Latin-1, the 8-bit text of the reports) and keeps the
-    // source as handed over. Load returns false without InitNew first.
+    // HTML (decoded in the encoding the document declares, as the printed
+    // pages read it: document_encoding.h) and keeps the source as handed
+    // over. Load returns false without InitNew first.
     bool InitNew();
     bool Load(const QByteArray& source);
 

@@ -1,79 +1,18 @@
 #include "ui/report_dialog.h"
 
-#include <memory>
 #include <string_view>
-#include <vector>
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QFile>
-#include <QFileDialog>
 #include <QPushButton>
 #include <QShortcut>
-#include <QThread>
 
-#include "fileio/safe_file_write.h"
-#include "paged/paged_report.h"
 #include "platform/control_id.h"
-#include "platform/file_error.h"
 #include "platform/message_box.h"
 #include "platform/standard_ids.h"
 #include "report/report_title.h"
 #include "report/schedule_csv.h"
 #include "res/report_dialog_template.h"
-
-namespace {
-
-enum class SaveFormat { Html, Pdf, Csv };
-
-struct FileType {
-    QString filter;
-    QString suffix; // appended to a name typed without one
-    SaveFormat format;
-};
-
-// The save dialog's file types, "All files" first and selected; both it and
-// "HTML files" save the report's bytes. "*" rather than "*.*", which here
-// would hide every file without an extension.
-std::vector<FileType> ReportFileTypes(bool withSchedule) {
-    std::vector<FileType> types{
-        {QStringLiteral("All files (*)"), QStringLiteral("htm"), SaveFormat::Html},
-        {QStringLiteral("HTML files (*.htm)"), QStringLiteral("htm"), SaveFormat::Html},
-        {QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf"), SaveFormat::Pdf},
-    };
-    if (withSchedule) {
-        types.push_back({QStringLiteral("Amortization schedule, CSV (*.csv)"),
-                         QStringLiteral("csv"), SaveFormat::Csv});
-    }
-    return types;
-}
-
-const FileType& TypeOfFilter(const std::vector<FileType>& types, const QString& filter) {
-    for (const FileType& type : types) {
-        if (type.filter == filter) {
-            return type;
-        }
-    }
-    return types.front();
-}
-
-// The report as a PDF, made on a thread of its own: the longest reports take
-// seconds to lay out, and the window keeps painting meanwhile. Input waits
-// until the PDF is made.
-QByteArray PdfWhileTheWindowPaints(const QByteArray& html, const QString& title) {
-    QByteArray pdf;
-    QEventLoop loop;
-    const std::unique_ptr<QThread> worker(QThread::create([&] { pdf = ReportPdf(html, title); }));
-    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    worker->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker->wait();
-    QApplication::restoreOverrideCursor();
-    return pdf;
-}
-
-} // namespace
+#include "ui/document_export.h"
 
 CReportDialog::CReportDialog(QWidget* pParent) : CDialog(pParent) {
     m_layout.m_pOwner = this;
@@ -209,56 +148,19 @@ void CReportDialog::OnBnClickedPrintPreview() {
 }
 
 void CReportDialog::OnBnClickedSaveAs() {
-    const std::vector<FileType> types = ReportFileTypes(m_plan.has_value());
-    QStringList filters;
-    for (const FileType& type : types) {
-        filters.append(type.filter);
+    ExportedDocument document;
+    document.html = [this] {
+        return QByteArray(m_strHtml.data(), static_cast<qsizetype>(m_strHtml.size()));
+    };
+    document.title = DocumentTitle();
+    if (m_plan) {
+        document.scheduleCsv = [this] {
+            const std::string csv = ScheduleCsv(*m_plan);
+            return QByteArray(csv.data(), static_cast<qsizetype>(csv.size()));
+        };
     }
-    // A new dialog every time: it always opens with an empty file name.
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(filters);
-    dialog.selectNameFilter(filters.front());
-    dialog.setDefaultSuffix(types.front().suffix);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    connect(&dialog, &QFileDialog::filterSelected, &dialog,
-            [&dialog, &types](const QString& filter) {
-                dialog.setDefaultSuffix(TypeOfFilter(types, filter).suffix);
-            });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
-    }
-    const QString path = dialog.selectedFiles().front();
-    const QByteArray html(m_strHtml.data(), static_cast<qsizetype>(m_strHtml.size()));
-
-    // The chosen type decides what is written, whatever the name's suffix.
-    QByteArray bytes;
-    switch (TypeOfFilter(types, dialog.selectedNameFilter()).format) {
-    case SaveFormat::Html:
-        bytes = html;
-        break;
-    case SaveFormat::Pdf: {
-        bytes = PdfWhileTheWindowPaints(html, DocumentTitle());
-        if (bytes.isEmpty()) {
-            ShowErrorBox(this, FileErrorText(FileErrorCause::Generic, path));
-            return;
-        }
-        break;
-    }
-    case SaveFormat::Csv: {
-        const std::string csv = ScheduleCsv(*m_plan);
-        bytes = QByteArray(csv.data(), static_cast<qsizetype>(csv.size()));
-        break;
-    }
-    }
-
-    const int error = WriteFileSafely(
-        QFile::encodeName(path).toStdString(),
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (error != 0) {
-        ShowErrorBox(this, FileErrorText(FileErrorCauseFromErrno(error), path));
-    }
+    document.pdf = m_pdfSource;
+    ExportDocument(this, QString(), document);
 }
 
 void CReportDialog::resizeEvent(QResizeEvent* event) {

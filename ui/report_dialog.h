@@ -7,6 +7,7 @@
 
 #include "platform/dialog.h"
 #include "ui/anchor_layout.h"
+#include "ui/document_export.h"
 #include "ui/explorer.h"
 
 // The modal window that shows one report: the browser with the report, and
@@ -46,6 +47,8 @@ public:
     // The calculation behind the report: the schedule a CSV file holds and the
     // title of a PDF. A window given no plan offers no CSV.
     std::optional<LoanPlan> m_plan;
+    // How "Save As" makes a PDF of the report.
+    PdfSource m_pdfSource = ReportPdfSource();
 
     // Browser events (connected to m_browser).
     void OnNavigateComplete2(const void* pDisp, const QString& url);

@@ -28,6 +28,9 @@ bool AcceptReportLength(FieldExchange& dx, int yearsId, std::int32_t years,
         dx.Fail(yearsId, QString::fromStdString(ReportTooLargeMessage(bShowAmortization)),
                 MessageIcon::Stop);
         return false;
+    case ReportFit::TooShort:
+        dx.Fail(yearsId, QString::fromStdString(ReportTooShortMessage()));
+        return false;
     }
     return false;
 }

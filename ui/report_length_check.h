@@ -9,9 +9,9 @@ class FieldExchange;
 // The length check a page and the planner make after reading the fields.
 
 // Refuses a length the report cannot be made for: years x periods a year
-// that do not fit in a 32-bit count, or a report too large to build and show.
-// The user is told why and the years field gets the focus. Returns true when
-// the report can be made.
+// that do not fit in a 32-bit count, a report too large to build and show, or
+// fewer than 1 year. The user is told why and the years field gets the focus.
+// Returns true when the report can be made.
 bool AcceptReportLength(FieldExchange& dx, int yearsId, std::int32_t years,
                         PayPeriodicity periodicity, bool bShowAmortization);
 

@@ -128,19 +128,6 @@ TEST_F(MainWindowTest, AnAmountGroupedInThousandsIsTheWholeAmount) {
     EXPECT_EQ(CalculateExpectingReport(&m_window.m_pageMortgage), mortgage.BuildReport("$", false));
 }
 
-TEST_F(MainWindowTest, MortgageYearsWrapAndZeroLengthsStillReport) {
-    CMortgagePage& mortgage = m_window.m_pageMortgage;
-    Type(&mortgage, IDC_YEARS, "-5");
-    CMortgagePaymentCalculator negative(150000.0, 5.0, -5, Monthly, 15.0);
-    EXPECT_EQ(CalculateExpectingReport(&mortgage), negative.BuildReport("$", false));
-    EXPECT_EQ(mortgage.m_nMortgageYears, 4294967291u);
-
-    Show(&m_window.m_pageLoan);
-    Type(&m_window.m_pageLoan, IDC_YEARS, "0");
-    CLoanCalculator zero(250000.0, 8.0, 0, Monthly);
-    EXPECT_EQ(CalculateExpectingReport(&m_window.m_pageLoan), zero.BuildReport("$", false));
-}
-
 TEST_F(MainWindowTest, EveryCurrencyAndPeriodicityReachesTheReport) {
     const char* symbols[] = {"$", "&#8364;", "&#8356;"};
     for (int currency = 0; currency < 3; ++currency) {
@@ -176,6 +163,8 @@ struct LengthCase {
 void PrintTo(const LengthCase& c, std::ostream* out) {
     *out << (c.loanPage ? "loan page, " : "mortgage page, ") << c.years << " years " << c.periodicity;
 }
+
+constexpr const char* kTooShort = "Please enter a length of at least 1 year.";
 
 class LengthLimitTest : public MainWindowTest, public testing::WithParamInterface<LengthCase> {};
 
@@ -214,6 +203,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "The negative length is too large"},
         LengthCase{false, "-4294967296", "", false, QMessageBox::Warning,
                    "The negative length is too large"},
+        // No payments at all, or a negative number of them: the mortgage's
+        // unsigned "-5" goes over as -5 years, not 4294967291.
+        LengthCase{true, "0", "Monthly", false, QMessageBox::Warning, kTooShort},
+        LengthCase{true, "-1", "Weekly", true, QMessageBox::Warning, kTooShort},
+        LengthCase{false, "0", "", false, QMessageBox::Warning, kTooShort},
+        LengthCase{false, "-5", "", true, QMessageBox::Warning, kTooShort},
         // Countable, but too large a report to make and show.
         LengthCase{true, "20000", "Weekly", true, QMessageBox::Critical, "The amortization schedule"},
         LengthCase{true, "1000000", "Weekly", false, QMessageBox::Critical, "There would be more"}));

@@ -3,6 +3,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <csignal>
@@ -23,10 +24,12 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QValueAxis>
 
 #include "app_test_fixture.h"
+#include "paged/paged_report.h"
 #include "pdf_words.h"
 #include "plan/repayment_plan.h"
 #include "report/agreed_plan.h"
@@ -182,6 +185,8 @@ TEST_F(PlannerTest, ABadFieldOnThePageGivesItsMessageAndNoPlanner) {
         {"loan years", true, IDC_YEARS, "99999999999", TooManyPaymentsMessage(false)},
         {"loan too long to calculate", true, IDC_YEARS, "400000",
          "There would be more than 4000000 payments, too many to calculate. Please enter fewer years."},
+        {"loan of no years", true, IDC_YEARS, "0", "Please enter a length of at least 1 year."},
+        {"mortgage of negative years", false, IDC_YEARS, "-5", "Please enter a length of at least 1 year."},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -310,6 +315,8 @@ TEST_F(PlannerTest, AnUnreadableInputIsNamedQuietlyAndTheLastFiguresStay) {
          "Sale Price of Home: Please enter a number."},
         {"years", [&] { years->setText("-"); }, [&] { years->setText("20"); },
          "Length of mortgage, years: Please enter a positive integer."},
+        {"no years", [&] { years->setText("0"); }, [&] { years->setText("20"); },
+         "Length of mortgage, years: Please enter a length of at least 1 year."},
         {"overpayment", [&] { overpayment->setText("lots"); }, [&] { overpayment->setText(""); },
          "Regular overpayment: Please enter a number."},
         {"lump sum amount", [&] { planner->WhatIfPanel()->AddLumpSum(); lumps->item(0, 1)->setText("?"); },
@@ -575,7 +582,12 @@ TEST_F(PlannerTest, ARefusedInputKeepsTheLastFiguresInTheirCurrency) {
         std::function<void()> spoil;
         const char* problem;
     } cases[] = {
-        {"no years", [&] { Edit(planner->TermsPanel(), IDC_YEARS)->setText("0"); }, "Years: must be at least 1"},
+        {"a lump sum after the term",
+         [&] {
+             planner->WhatIfPanel()->AddLumpSum();
+             planner->WhatIfPanel()->LumpSums()->item(0, 0)->setText("400");
+         },
+         "Lump sum 1: period 400 is outside the term (periods 1 to 180)"},
         {"interest-only part above the loan",
          [&] { Input<QLineEdit>(planner, "interestOnly")->setText("300000"); },
          "Interest-only part: is more than the sum financed (250000.00)"},
@@ -590,8 +602,9 @@ TEST_F(PlannerTest, ARefusedInputKeepsTheLastFiguresInTheirCurrency) {
         EXPECT_EQ(planner->Chart()->PlanSeries()->points(), line);
         EXPECT_EQ(model->headerData(ScheduleTableModel::BalanceColumn, Qt::Horizontal).toString(), header);
         EXPECT_EQ(model->rowCount(), 180 + 15);
-        Edit(planner->TermsPanel(), IDC_YEARS)->setText("15");
+        planner->WhatIfPanel()->LumpSums()->setRowCount(0);
         Input<QLineEdit>(planner, "interestOnly")->setText("");
+        emit planner->WhatIfPanel()->Edited();
         ASSERT_TRUE(WaitForResult(planner));
         EXPECT_TRUE(planner->InputProblem().isEmpty());
     }
@@ -752,6 +765,21 @@ TEST_F(PlannerTest, EveryInputIsNamedByItsLabel) {
 
 // --- Export, print, preview ---
 
+// The file types, as the report window offers them for a report with a schedule.
+const QStringList kFileTypes{"All files (*)", "HTML files (*.htm)", "PDF document (*.pdf)",
+                             "Amortization schedule, CSV (*.csv)"};
+
+// The words of a PDF, page after page.
+std::vector<std::string> WordsOf(const PdfText& pdf) {
+    std::vector<std::string> words;
+    for (const PdfPage& page : pdf.pages) {
+        for (const PdfWord& word : page.words) {
+            words.push_back(word.text);
+        }
+    }
+    return words;
+}
+
 class PlannerExportTest : public PlannerTest {
 protected:
     QByteArray ReadAll(const QString& path) {
@@ -760,26 +788,36 @@ protected:
         return file.readAll();
     }
 
-    // Answers the export dialog with a typed name and a chosen file type.
+    // Answers the export dialog with a typed name and a chosen file type,
+    // after checking that it opens as the report window's does: a new dialog
+    // with the four types, "All files" chosen and no name.
     void ExpectExportDialog(const QString& typed, const QString& filter) {
         ModalDialogGuard::Expect([this, typed, filter](QWidget* widget) {
             auto* dialog = qobject_cast<QFileDialog*>(widget);
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-            EXPECT_EQ(dialog->nameFilters(), PlanExportFilters());
+            EXPECT_EQ(dialog->nameFilters(), kFileTypes);
+            EXPECT_EQ(dialog->selectedNameFilter(), kFileTypes[0]);
+            EXPECT_EQ(dialog->defaultSuffix(), "htm");
             dialog->setDirectory(m_dir.path());
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            EXPECT_TRUE(name->text().isEmpty());
             // The file type chosen as the user chooses it, in the list.
             auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
             ASSERT_NE(types, nullptr);
-            const int index = static_cast<int>(PlanExportFilters().indexOf(filter));
+            const int index = static_cast<int>(kFileTypes.indexOf(filter));
+            ASSERT_GE(index, 0) << filter.toStdString();
             types->setCurrentIndex(index);
             emit types->activated(index);
             emit types->textActivated(types->currentText());
-            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            ASSERT_NE(name, nullptr);
             name->setText(typed);
             QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); });
         });
+    }
+
+    static QByteArray Bytes(const std::string& text) {
+        return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
     }
 
     QTemporaryDir m_dir;
@@ -790,21 +828,16 @@ TEST_F(PlannerExportTest, CsvIsTheScheduleCsvOfThePlan) {
     List(&m_window.m_pageLoan, IDC_CURRENCY)->setCurrentText("pound");
     PlannerWindow* planner = OpenPlanner();
     ASSERT_NE(planner, nullptr);
-    const std::string csv = ScheduleCsv(planner->Result()->Plan());
-    const QByteArray expected(csv.data(), static_cast<qsizetype>(csv.size()));
-    EXPECT_EQ(PlanExportBytes(*planner->Result(), PlanExportFormat::Csv), expected);
+    const QByteArray expected = Bytes(ScheduleCsv(planner->Result()->Plan()));
+    EXPECT_EQ(PlanDocument(planner->Result(), ReportPdfSource()).scheduleCsv(), expected);
     EXPECT_TRUE(expected.startsWith("Period,Year,Annual rate %,Payment,Interest,Principal,Overpayment,Balance\r\n1,1,8,"));
 
     // Through the dialog: the CSV type puts ".csv" on a bare name. (Not
     // "plan": the dialog adds no suffix to a name that is a folder in the
     // working directory, and the tests may run in the source tree.)
-    ExpectExportDialog("loan", PlanExportFilters()[2]);
+    ExpectExportDialog("loan", kFileTypes[3]);
     planner->OnExport();
     EXPECT_EQ(ReadAll(m_dir.filePath("loan.csv")), expected);
-    // A name's own suffix decides the format, whatever type is selected.
-    ExpectExportDialog("again.csv", PlanExportFilters()[0]);
-    planner->OnExport();
-    EXPECT_EQ(ReadAll(m_dir.filePath("again.csv")), expected);
 }
 
 // The window's CSV of a plan is, byte for byte, what the command line writes
@@ -828,7 +861,7 @@ TEST_F(PlannerExportTest, CsvEqualsTheCommandLinesForTheSameInputs) {
     ASSERT_EQ(run.status, 0);
     const QByteArray fromCommandLine = QByteArray::fromStdString(run.out);
     EXPECT_GT(fromCommandLine.count("\r\n"), 100);
-    EXPECT_EQ(PlanExportBytes(*planner->Result(), PlanExportFormat::Csv), fromCommandLine);
+    EXPECT_EQ(PlanDocument(planner->Result(), ReportPdfSource()).scheduleCsv(), fromCommandLine);
 }
 
 TEST_F(PlannerExportTest, HtmlAndPdfCarryThePlanReport) {
@@ -837,7 +870,7 @@ TEST_F(PlannerExportTest, HtmlAndPdfCarryThePlanReport) {
     PlannerWindow* planner = OpenPlanner();
     ASSERT_NE(planner, nullptr);
 
-    ExpectExportDialog("loan", PlanExportFilters()[0]);
+    ExpectExportDialog("loan", kFileTypes[0]);
     planner->OnExport();
     // The plan report the command line writes for the same loan.
     LoanTerms terms = DefaultLoanTerms();
@@ -848,20 +881,122 @@ TEST_F(PlannerExportTest, HtmlAndPdfCarryThePlanReport) {
     EXPECT_EQ(ReadAll(m_dir.filePath("loan.htm")).toStdString(), report);
     EXPECT_NE(report.find("\xC2\xA3" "250,000.00 over 15 years"), std::string::npos);
 
-    ExpectExportDialog("plan.pdf", PlanExportFilters()[0]);
+    ExpectExportDialog("plan.pdf", kFileTypes[0]);
     planner->OnExport();
     const QByteArray bytes = ReadAll(m_dir.filePath("plan.pdf"));
     const PdfText pdf = ReadPdfText(bytes.toStdString());
     ASSERT_EQ(pdf.error, "");
     EXPECT_EQ(pdf.title, "Repayment Plan");
     EXPECT_GE(pdf.pages.size(), 2u) << "180 schedule rows take more than one page";
-    std::string text;
-    for (const PdfPage& page : pdf.pages) {
-        for (const PdfWord& word : page.words) {
-            text += word.text + " ";
+    const std::vector<std::string> words = WordsOf(pdf);
+    EXPECT_EQ(words, WordsOf(ReadPdfText(ReportPdf(Bytes(report), "Repayment Plan").toStdString())));
+    EXPECT_NE(std::find(words.begin(), words.end(), "\xC2\xA3" "2,389.13"), words.end())
+        << "the payment, printed with its pound sign";
+    for (const std::string& word : words) {
+        EXPECT_EQ(word.find("\xC3\x82"), std::string::npos) << word; // "Â": UTF-8 read as Latin-1
+    }
+}
+
+enum class Written { Html, Pdf, Csv };
+
+// As in the report window: the name's suffix (.htm, .html, .pdf, .csv)
+// decides the format whatever type is chosen, any other name is written in
+// the chosen type's format ("All files": the plan report), and a name typed
+// without a suffix gets the type's. The PDF is made by the window's PDF
+// source, on a thread of its own.
+TEST_F(PlannerExportTest, TheTypeAndTheNamesSuffixChooseTheFormat) {
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    const QByteArray html = Bytes(PlanReport(*planner->Result()));
+    const QByteArray csv = Bytes(ScheduleCsv(planner->Result()->Plan()));
+    bool offTheWindowsThread = true;
+    QByteArray laidOut;
+    planner->SetPdfSource([&](const QByteArray& document, const QString& title) {
+        offTheWindowsThread = offTheWindowsThread && QThread::currentThread() != qApp->thread();
+        laidOut = document;
+        return "%PDF- " + title.toUtf8();
+    });
+    const struct {
+        const char* type;
+        const char* typed;
+        const char* written;
+        Written content;
+    } cases[] = {
+        {"All files (*)", "plain", "plain.htm", Written::Html},
+        {"All files (*)", "notes.txt", "notes.txt", Written::Html},
+        {"All files (*)", "paper.pdf", "paper.pdf", Written::Pdf},
+        {"All files (*)", "rows.csv", "rows.csv", Written::Csv},
+        {"HTML files (*.htm)", "page", "page.htm", Written::Html},
+        {"HTML files (*.htm)", "sheet.CSV", "sheet.CSV", Written::Csv},
+        {"PDF document (*.pdf)", "printed", "printed.pdf", Written::Pdf},
+        {"PDF document (*.pdf)", "printed.txt", "printed.txt", Written::Pdf},
+        {"PDF document (*.pdf)", "page.html", "page.html", Written::Html},
+        {"Amortization schedule, CSV (*.csv)", "schedule", "schedule.csv", Written::Csv},
+        {"Amortization schedule, CSV (*.csv)", "schedule.txt", "schedule.txt", Written::Csv},
+        {"Amortization schedule, CSV (*.csv)", "other.pdf", "other.pdf", Written::Pdf},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        laidOut.clear();
+        ExpectExportDialog(c.typed, c.type);
+        planner->OnExport();
+        const QByteArray bytes = ReadAll(m_dir.filePath(c.written));
+        switch (c.content) {
+        case Written::Html: EXPECT_EQ(bytes, html); break;
+        case Written::Csv: EXPECT_EQ(bytes, csv); break;
+        case Written::Pdf:
+            EXPECT_EQ(bytes, "%PDF- Repayment Plan");
+            EXPECT_EQ(laidOut, html);
+            break;
         }
     }
-    EXPECT_NE(text.find("\xC2\xA3" "2,389.13"), std::string::npos) << "the payment, printed";
+    EXPECT_TRUE(offTheWindowsThread);
+    EXPECT_EQ(QDir(m_dir.path()).count(), 2 + std::size(cases)); // and "." and "..": nothing else
+}
+
+// A PDF that cannot be made is a failed export, as in the report window:
+// the error box for file errors, and no file made or changed.
+TEST_F(PlannerExportTest, APdfThatCannotBeMadeWritesNothing) {
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    planner->SetPdfSource([](const QByteArray&, const QString&) { return QByteArray(); });
+    const QString kept = m_dir.filePath("kept.pdf");
+    {
+        QFile old(kept);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old plan");
+    }
+    const struct {
+        const char* typed;
+        const char* written;
+        bool exists;
+    } cases[] = {{"new", "new.pdf", false}, {"kept.pdf", "kept.pdf", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ExpectExportDialog(c.typed, kFileTypes[2]);
+        if (c.exists) {
+            ModalDialogGuard::Expect([](QWidget* widget) { // replace it?
+                auto* question = qobject_cast<QMessageBox*>(widget);
+                ASSERT_NE(question, nullptr);
+                question->button(QMessageBox::Yes)->click();
+            });
+        }
+        QString error;
+        ModalDialogGuard::Expect([&error](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            ASSERT_NE(box, nullptr) << widget->metaObject()->className();
+            EXPECT_EQ(box->icon(), QMessageBox::Critical);
+            EXPECT_EQ(box->windowTitle(), "Quillfen");
+            error = box->text();
+            box->accept();
+        });
+        planner->OnExport();
+        EXPECT_EQ(error, "An unknown error occurred while accessing " +
+                             m_dir.filePath(c.written) + ".");
+    }
+    EXPECT_EQ(ReadAll(kept), "old plan");
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.pdf"});
+    EXPECT_TRUE(planner->isVisible());
 }
 
 TEST_F(PlannerExportTest, AFailedWriteShowsTheFileErrorBoxAndKeepsTheOldFile) {
@@ -873,7 +1008,7 @@ TEST_F(PlannerExportTest, AFailedWriteShowsTheFileErrorBoxAndKeepsTheOldFile) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old schedule");
     }
-    ExpectExportDialog("kept.csv", PlanExportFilters()[2]);
+    ExpectExportDialog("kept.csv", kFileTypes[3]);
     ModalDialogGuard::Expect([](QWidget* widget) { // replace it?
         auto* question = qobject_cast<QMessageBox*>(widget);
         ASSERT_NE(question, nullptr);

@@ -37,9 +37,9 @@ TEST(ParseReportCommand, EveryOptionReachesTheReport) {
     EXPECT_EQ(BuildRequestedReport(loan), loanCalculator.BuildReport("&#8364;", true));
 
     const auto mortgage = std::get<ReportRequest>(
-        Parse({"mortgage", "--price", "1250", "--down", "20", "--rate", "12", "--years", "-5",
+        Parse({"mortgage", "--price", "1250", "--down", "20", "--rate", "12", "--years", "3",
                "--currency", "pound", "--output", "out.htm"}));
-    CMortgagePaymentCalculator mortgageCalculator(1250.0, 12.0, -5, Monthly, 20.0);
+    CMortgagePaymentCalculator mortgageCalculator(1250.0, 12.0, 3, Monthly, 20.0);
     EXPECT_EQ(BuildRequestedReport(mortgage), mortgageCalculator.BuildReport("&#8356;", false));
     EXPECT_EQ(mortgage.output.path, "out.htm");
 }
@@ -103,9 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The pages' limits: at most 4,000,000 payments, and with the schedule laid
 // out at most 25,000 rows; a CSV (the schedule, not laid out) only the first.
+// At least 1 year, in every format.
 TEST(ParseReportCommand, RefusesWhatThePagesRefuseWithTheirMessage) {
     const std::string payments = ReportTooLargeMessage(false);
     const std::string rows = ReportTooLargeMessage(true);
+    const std::string zero = "--years: '0' must be at least 1 year";
+    const std::string negative = "--years: '-5' must be at least 1 year";
     const struct {
         std::vector<std::string_view> args;
         const std::string* refusal; // null when accepted
@@ -122,6 +125,12 @@ TEST(ParseReportCommand, RefusesWhatThePagesRefuseWithTheirMessage) {
         {{"loan", "--years", "472", "--periodicity", "Weekly", "--amortization", "--format", "csv"},
          nullptr},
         {{"mortgage", "--years", "2084", "--amortization"}, &rows},
+        {{"loan", "--years", "1", "--periodicity", "Annual"}, nullptr},
+        {{"loan", "--years", "0"}, &zero},
+        {{"loan", "--years", "0", "--format", "csv"}, &zero},
+        {{"mortgage", "--years", "0", "--amortization", "--format", "pdf", "-o", "x.pdf"}, &zero},
+        {{"mortgage", "--years", "-5"}, &negative},
+        {{"loan", "--years", "-5", "--periodicity", "Weekly"}, &negative},
     };
     for (const auto& c : cases) {
         const ParsedCommand parsed = Parse(c.args);

@@ -192,6 +192,29 @@ TEST(ReportProgram, TheSizeCheckIsThePages) {
     EXPECT_EQ(run.err, "quillfen-report: " + ReportTooLargeMessage(true) + "\n");
 }
 
+// A loan of no years has no payment to make: refused before anything is
+// written, as the pages refuse it.
+TEST_F(ReportProgramFiles, ALengthUnderAYearIsRefusedAndNothingWritten) {
+    const struct {
+        std::string arguments;
+        std::string refusal;
+    } cases[] = {
+        {"loan --years 0", "--years: '0' must be at least 1 year"},
+        {"mortgage --years=-5 --format pdf", "--years: '-5' must be at least 1 year"},
+        {"mortgage --years 0 --format csv", "--years: '0' must be at least 1 year"},
+    };
+    for (const auto& c : cases) {
+        const RunResult toOutput = RunProgram(c.arguments);
+        EXPECT_EQ(toOutput.status, 2) << c.arguments;
+        EXPECT_EQ(toOutput.out, "") << c.arguments;
+        EXPECT_EQ(toOutput.err, "quillfen-report: " + c.refusal + "\n");
+        const RunResult toFile = RunProgram(c.arguments + " -o " + PathOf("report"));
+        EXPECT_EQ(toFile.status, 2) << c.arguments;
+        EXPECT_EQ(toFile.err, "quillfen-report: " + c.refusal + "\n");
+    }
+    EXPECT_TRUE(Entries().empty());
+}
+
 TEST(ReportProgram, EchoedArgumentsStayOnOneLine) {
     const RunResult run = RunProgram("loan --currency \"$(printf 'a\\nb\\033[2J')\"");
     EXPECT_EQ(run.status, 2);

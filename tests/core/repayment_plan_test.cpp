@@ -414,7 +414,7 @@ TEST(RepaymentPlan, RefusesImpossibleInputsNamingThem) {
         {"down NaN", Mortgage(100000.0, std::nan("")), {}, PlanInput::PercentDown, 0,
          "Percentage down: is not a finite number"},
         {"no years", Loan(10000.0, 0, 5.0, Monthly), {}, PlanInput::Years, 0,
-         "Years: must be at least 1"},
+         "Years: must be at least 1 year"},
         {"too many periods", Loan(10000.0, 80000, 5.0, Weekly), {}, PlanInput::Years, 0,
          "Years: gives more than 4000000 payment periods"},
         {"32-bit overflow", Loan(10000.0, 2'000'000'000, 5.0, Weekly), {}, PlanInput::Years, 0,

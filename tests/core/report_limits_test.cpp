@@ -31,8 +31,10 @@ TEST(CheckReportFits, RefusesCountsBeyond32BitsAndReportsTooLargeToShow) {
     } cases[] = {
         {40, Weekly, true, ReportFit::Fits},
         {400, Weekly, true, ReportFit::Fits},
-        {0, Monthly, true, ReportFit::Fits},
-        {-5, Monthly, true, ReportFit::Fits},             // no periods: a report of infinities
+        {1, Annual, false, ReportFit::Fits},              // one payment
+        {0, Monthly, true, ReportFit::TooShort},          // no payments: an infinite payment
+        {0, Weekly, false, ReportFit::TooShort},
+        {-5, Monthly, true, ReportFit::TooShort},
         {471, Weekly, true, ReportFit::Fits},             // 24,964 rows
         {472, Weekly, true, ReportFit::TooLarge},         // 25,017 rows
         {1923, Monthly, true, ReportFit::Fits},           // 25,000 rows exactly
@@ -42,7 +44,8 @@ TEST(CheckReportFits, RefusesCountsBeyond32BitsAndReportsTooLargeToShow) {
         {100000, Weekly, false, ReportFit::TooLarge},     // 5,200,000 periods to calculate
         {41297762, Weekly, false, ReportFit::TooLarge},
         {41297763, Weekly, false, ReportFit::TooManyPayments},
-        {-41297763, Weekly, false, ReportFit::TooManyPayments},
+        {-41297763, Weekly, false, ReportFit::TooManyPayments}, // the count is checked first
+        {-41297762, Weekly, false, ReportFit::TooShort},
         {178956971, Monthly, false, ReportFit::TooManyPayments},
         {2147483647, Annual, false, ReportFit::TooLarge},
     };

@@ -20,7 +20,9 @@
 #include "open_watch.h"
 #include "paged/paged_report.h"
 #include "pdf_words.h"
+#include "plan/repayment_plan.h"
 #include "report/payment_calculators.h"
+#include "report/plan_report_html.h"
 
 namespace {
 
@@ -247,6 +249,50 @@ TEST(PagedReport, NamedFilesAreNeverOpened) {
     EXPECT_EQ(figures.text, "Figures");
     EXPECT_LT(figures.Height(), 20.0) << "the style sheet was read";
     std::filesystem::remove_all(folder);
+}
+
+// Every word of every page, in reading order, each followed by a space.
+std::string AllWords(const PdfText& pdf) {
+    std::string words;
+    for (const PdfPage& page : pdf.pages) {
+        for (const PdfWord& word : page.words) {
+            words += word.text + " ";
+        }
+    }
+    return words;
+}
+
+// Each currency's symbol reaches the paper as the character it is: the plan
+// report is UTF-8 (it says so), the payment reports are ASCII with the
+// symbols as character references. "Â" is the mark of UTF-8 read as Latin-1.
+TEST(PagedReport, CurrencySymbolsPrintAsTheirCharacters) {
+    const auto plan = [](const char* currency) {
+        LoanTerms terms = DefaultLoanTerms();
+        terms.years = 1;
+        terms.currency = currency;
+        const auto computed = ComputeRepaymentPlan(terms, PlanExtras{});
+        return PlanReportHtml(std::get<RepaymentPlan>(computed));
+    };
+    const struct {
+        const char* name;
+        std::string html;
+        const char* amount; // the loan amount as printed
+    } cases[] = {
+        {"plan, pound", plan("pound"), "\xC2\xA3" "250,000.00"},
+        {"plan, euro", plan("euro"), "\xE2\x82\xAC" "250,000.00"},
+        {"payment report, pound", CLoanCalculator(250000.0, 8.0, 1, Monthly).BuildReport("&#8356;", false),
+         "\xE2\x82\xA4" "250000.00"},
+        {"payment report, euro", CLoanCalculator(250000.0, 8.0, 1, Monthly).BuildReport("&#8364;", false),
+         "\xE2\x82\xAC" "250000.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PdfText pdf = PdfOf(c.html, "Currency");
+        ASSERT_EQ(pdf.error, "");
+        const std::string words = AllWords(pdf);
+        EXPECT_NE(words.find(c.amount), std::string::npos) << words;
+        EXPECT_EQ(words.find("\xC3\x82"), std::string::npos) << words; // no "Â"
+    }
 }
 
 TEST(PagedReport, AnEmptyReportIsOnePage) {

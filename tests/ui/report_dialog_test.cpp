@@ -1,10 +1,13 @@
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
+#include <new>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -24,10 +27,14 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QScrollBar>
 
 #include "modal_dialog_guard.h"
 #include "open_watch.h"
+#include "paged/paged_report.h"
 #include "pdf_words.h"
 #include "platform/control_id.h"
 #include "platform/standard_ids.h"
@@ -161,6 +168,25 @@ TEST_F(OpenReport, ShowsExactlyTheReportAsABrowserStylesIt) {
     const QTextBlock down = document->find("Down Payment:").block();
     ASSERT_TRUE(down.isValid());
     EXPECT_EQ(down.charFormat().font().pixelSize(), 12);
+}
+
+// The view reads a document as the printed pages do: UTF-8 where it says so,
+// byte for character where it says nothing.
+TEST(ReportView, ReadsTheEncodingTheDocumentDeclares) {
+    const struct {
+        const char* source;
+        QString shown;
+    } cases[] = {
+        {"<html><head><meta charset=\"utf-8\"></head><p>\xC2\xA3" "5 \xE2\x82\xAC" "6</p></html>",
+         QStringLiteral(u"£5 €6")},
+        {"<html><p>\xA3" "5 &#8356;6</p></html>", QStringLiteral(u"£5 ₤6")},
+    };
+    for (const auto& c : cases) {
+        CExplorer1 view;
+        ASSERT_TRUE(view.InitNew());
+        ASSERT_TRUE(view.Load(QByteArray(c.source)));
+        EXPECT_EQ(view.document()->toPlainText().trimmed(), c.shown) << c.source;
+    }
 }
 
 TEST_F(OpenReport, AnEmptyReportGivesAnEmptyDocument) {
@@ -349,6 +375,8 @@ protected:
     QTemporaryDir m_dir;
 };
 
+// A new dialog each time (ExpectSaveDialog checks its types, the choice of
+// "All files" and the empty name).
 TEST_F(SaveReport, WritesTheExactBytesAndAppendsHtmOnlyWithoutASuffix) {
     Open("<html>\n<td>\xa3"
          "100.00</td>\n</html>\n",
@@ -425,26 +453,49 @@ TEST_F(SaveReport, FailureShowsTheCauseKeepsTheOldFileAndTheWindowOpen) {
     }
 }
 
+// The words of a PDF, page after page.
+std::vector<std::string> WordsOf(const PdfText& pdf) {
+    std::vector<std::string> words;
+    for (const PdfPage& page : pdf.pages) {
+        for (const PdfWord& word : page.words) {
+            words.push_back(word.text);
+        }
+    }
+    return words;
+}
+
 enum class Written { Html, Pdf, Csv };
 
-// The chosen type decides what is written; a name typed without a suffix
-// gets the type's. "All files" and "HTML files" write the report's bytes.
-TEST_F(SaveReport, EachFileTypeWritesItsFormat) {
+// The name's suffix (.htm, .html, .pdf, .csv) decides the format whatever type
+// is chosen; any other name is written in the chosen type's format, "All
+// files" being the report's bytes. A name typed without a suffix gets the
+// type's.
+TEST_F(SaveReport, TheTypeAndTheNamesSuffixChooseTheFormat) {
     OpenMortgage(false);
     const QByteArray html = Bytes(dialog.m_strHtml);
     const QByteArray csv = Bytes(ScheduleCsv(*dialog.m_plan));
+    const PdfText expectedPdf = ReadPdfText(ReportPdf(html, "Mortgage Payment Report").toStdString());
+    ASSERT_EQ(expectedPdf.error, "");
+    const std::vector<std::string> reportWords = WordsOf(expectedPdf);
+    ASSERT_NE(std::find(reportWords.begin(), reportWords.end(), "$841.44"), reportWords.end());
     const struct {
         const char* type;
         const char* typed;
         const char* written;
         Written content;
     } cases[] = {
-        {"All files (*)", "report.pdf", "report.pdf", Written::Html},
+        {"All files (*)", "plain", "plain.htm", Written::Html},
+        {"All files (*)", "notes.txt", "notes.txt", Written::Html},
+        {"All files (*)", "report.pdf", "report.pdf", Written::Pdf},
+        {"All files (*)", "rows.csv", "rows.csv", Written::Csv},
         {"HTML files (*.htm)", "page", "page.htm", Written::Html},
+        {"HTML files (*.htm)", "paper.PDF", "paper.PDF", Written::Pdf},
         {"PDF document (*.pdf)", "printed", "printed.pdf", Written::Pdf},
-        {"PDF document (*.pdf)", "typed.pdf", "typed.pdf", Written::Pdf},
+        {"PDF document (*.pdf)", "printed.txt", "printed.txt", Written::Pdf},
+        {"PDF document (*.pdf)", "page.html", "page.html", Written::Html},
         {"Amortization schedule, CSV (*.csv)", "schedule", "schedule.csv", Written::Csv},
-        {"Amortization schedule, CSV (*.csv)", "rows.csv", "rows.csv", Written::Csv},
+        {"Amortization schedule, CSV (*.csv)", "schedule.txt", "schedule.txt", Written::Csv},
+        {"Amortization schedule, CSV (*.csv)", "kept.htm", "kept.htm", Written::Html},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
@@ -463,15 +514,67 @@ TEST_F(SaveReport, EachFileTypeWritesItsFormat) {
             const PdfText pdf = ReadPdfText(bytes.toStdString());
             ASSERT_EQ(pdf.error, "");
             EXPECT_EQ(pdf.title, "Mortgage Payment Report");
-            ASSERT_FALSE(pdf.pages.empty());
-            const auto& words = pdf.pages[0].words;
-            EXPECT_TRUE(std::any_of(words.begin(), words.end(),
-                                    [](const PdfWord& word) { return word.text == "$841.44"; }));
+            EXPECT_EQ(WordsOf(pdf), reportWords);
             break;
         }
         }
     }
     EXPECT_EQ(QDir(m_dir.path()).count(), 2 + std::size(cases)); // and "." and "..": nothing else
+}
+
+// A PDF that cannot be made (nothing made, or out of memory) is a failed
+// save: the error box, and no file made or changed.
+TEST_F(SaveReport, APdfThatCannotBeMadeWritesNothing) {
+    OpenMortgage(false);
+    int made = 0;
+    bool outOfMemory = false;
+    dialog.m_pdfSource = [&](const QByteArray&, const QString&) {
+        ++made;
+        if (outOfMemory) {
+            throw std::bad_alloc();
+        }
+        return QByteArray();
+    };
+    {
+        QFile old(PathOf("kept.pdf"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old report");
+    }
+    const struct {
+        const char* typed;
+        const char* type;
+        bool exists;
+        bool outOfMemory;
+    } cases[] = {{"new", "PDF document (*.pdf)", false, false},
+                 {"kept.pdf", "All files (*)", true, false},
+                 {"new.pdf", "HTML files (*.htm)", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        outOfMemory = c.outOfMemory;
+        ExpectSaveDialog(c.typed, c.type);
+        if (c.exists) {
+            ModalDialogGuard::Expect([](QWidget* widget) { // replace it?
+                auto* question = qobject_cast<QMessageBox*>(widget);
+                ASSERT_NE(question, nullptr);
+                question->button(QMessageBox::Yes)->click();
+            });
+        }
+        QString error;
+        ModalDialogGuard::Expect([&error](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->icon(), QMessageBox::Critical);
+            error = box->text();
+            box->accept();
+        });
+        dialog.OnBnClickedSaveAs();
+        const QString path = PathOf(c.exists ? "kept.pdf" : "new.pdf");
+        EXPECT_EQ(error, "An unknown error occurred while accessing " + path + ".");
+    }
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(ReadAll(PathOf("kept.pdf")), "old report");
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.pdf"});
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 // A long report's PDF takes a while: the window goes on painting (its event
@@ -495,11 +598,16 @@ TEST_F(SaveReport, ThePdfIsMadeWhileTheWindowGoesOn) {
     EXPECT_GT(turns, 0);
 }
 
+// Without a schedule there is no CSV type, and a name ending in .csv is
+// written in the chosen type's format.
 TEST_F(SaveReport, AWindowWithoutThePlanOffersNoCsv) {
     Open(MortgageReport(false));
     ExpectSaveDialog("plain");
     dialog.OnBnClickedSaveAs();
     EXPECT_EQ(ReadAll(PathOf("plain.htm")), Bytes(dialog.m_strHtml));
+    ExpectSaveDialog("sheet.csv");
+    dialog.OnBnClickedSaveAs();
+    EXPECT_EQ(ReadAll(PathOf("sheet.csv")), Bytes(dialog.m_strHtml));
 }
 
 TEST_F(SaveReport, CancellingWritesNothing) {
@@ -531,6 +639,27 @@ TEST_F(OpenReport, PrintShowsThePrintDialogAndPreviewItsPreview) {
     dialog.OnBnClickedPrintPreview();
 }
 
+// The height a PDF reader gives a word set in the reports' cell font at this
+// many points, measured by drawing one: what a font's box is depends on the
+// fonts the machine has.
+double HeightOfWordAt(double points) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QPainter painter(&writer);
+        QFont font;
+        font.setFamilies({"arial", "verdana", "helvetica", "lucidia", "sans-serif"});
+        font.setPointSizeF(points);
+        painter.setFont(font);
+        painter.drawText(QPointF(1000, 1000), "Reference");
+    }
+    const PdfText text = ReadPdfText(buffer.data().toStdString());
+    return text.pages.empty() || text.pages[0].words.empty() ? 0.0
+                                                             : text.pages[0].words[0].Height();
+}
+
 // Printing lays the report out for the page as a browser prints it: 9 pt
 // cells (not the printer's 1/1200 inch dots), on A4, with every page's
 // footer; the job is named after the report.
@@ -549,6 +678,8 @@ TEST_F(OpenReport, PrintsLegiblePages) {
     EXPECT_EQ(pdf.title, "Loan Payment Report");
     ASSERT_GT(pdf.pages.size(), 20u);
     const std::string pages = std::to_string(pdf.pages.size());
+    const double ninePoint = HeightOfWordAt(9.0);
+    ASSERT_GT(ninePoint, 9.0);
     for (const PdfPage& page : pdf.pages) {
         EXPECT_NEAR(page.width, 595.3, 1.0);
         EXPECT_NEAR(page.height, 841.9, 1.0);
@@ -556,9 +687,7 @@ TEST_F(OpenReport, PrintsLegiblePages) {
         EXPECT_EQ(last.text, pages);
         for (const PdfWord& word : page.words) {
             if (word.text.starts_with("$")) {
-                // 9 pt text: a box of 9 to 12 points, whatever the font.
-                EXPECT_GT(word.Height(), 9.0) << word.text;
-                EXPECT_LT(word.Height(), 12.0) << word.text;
+                EXPECT_NEAR(word.Height(), ninePoint, ninePoint * 0.05) << word.text;
             }
         }
     }

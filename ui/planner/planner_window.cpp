@@ -347,7 +347,9 @@ QString PlannerWindow::NotesShown() const { return m_notes->isHidden() ? QString
 
 void PlannerWindow::OnExport() {
     if (m_result != nullptr) {
-        ExportPlan(this, *m_result);
+        // The window's result may be replaced while the dialog is open; the
+        // export keeps the one it was asked for.
+        ExportPlan(this, m_result, m_pdfSource);
     }
 }
 

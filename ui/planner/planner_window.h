@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "ui/document_export.h"
 #include "ui/planner/planner_model.h"
 
 class QGridLayout;
@@ -56,6 +57,8 @@ public:
     void OnExport();
     void OnPrint();
     void OnPrintPreview();
+    // How Export... makes a PDF: the paged layout unless set otherwise.
+    void SetPdfSource(PdfSource source) { m_pdfSource = std::move(source); }
 
 signals:
     // A computation has ended: a new result is on screen, or its inputs
@@ -101,4 +104,5 @@ private:
     std::shared_ptr<const PlannerResult> m_result;
     PlannerInputs m_resultInputs;
     QString m_inputProblem;
+    PdfSource m_pdfSource = ReportPdfSource();
 };

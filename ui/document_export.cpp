@@ -1,0 +1,142 @@
+#include "ui/document_export.h"
+
+#include <memory>
+#include <new>
+#include <optional>
+#include <string_view>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QThread>
+
+#include "fileio/safe_file_write.h"
+#include "paged/paged_report.h"
+#include "platform/file_error.h"
+#include "platform/message_box.h"
+
+namespace {
+
+const ExportFileType& TypeOfFilter(const std::vector<ExportFileType>& types,
+                                   const QString& filter) {
+    for (const ExportFileType& type : types) {
+        if (type.filter == filter) {
+            return type;
+        }
+    }
+    return types.front();
+}
+
+// The bytes of the file in format, or nothing (after the error box) when the
+// PDF could not be made.
+std::optional<QByteArray> BytesOf(QWidget* parent, const ExportedDocument& document,
+                                  ExportFormat format, const QString& path) {
+    switch (format) {
+    case ExportFormat::Html:
+        return document.html();
+    case ExportFormat::Csv:
+        return document.scheduleCsv();
+    case ExportFormat::Pdf:
+        break;
+    }
+    QByteArray pdf = PdfWhileTheWindowPaints(document.pdf, document.html(), document.title);
+    if (pdf.isEmpty()) {
+        ShowErrorBox(parent, FileErrorText(FileErrorCause::Generic, path));
+        return std::nullopt;
+    }
+    return pdf;
+}
+
+} // namespace
+
+std::vector<ExportFileType> ExportFileTypes(bool withSchedule) {
+    std::vector<ExportFileType> types{
+        {QStringLiteral("All files (*)"), QStringLiteral("htm"), ExportFormat::Html},
+        {QStringLiteral("HTML files (*.htm)"), QStringLiteral("htm"), ExportFormat::Html},
+        {QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf"), ExportFormat::Pdf},
+    };
+    if (withSchedule) {
+        types.push_back({QStringLiteral("Amortization schedule, CSV (*.csv)"),
+                         QStringLiteral("csv"), ExportFormat::Csv});
+    }
+    return types;
+}
+
+ExportFormat ExportFormatFor(const QString& path, const QString& selectedFilter,
+                             bool withSchedule) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("htm") || suffix == QLatin1String("html")) {
+        return ExportFormat::Html;
+    }
+    if (suffix == QLatin1String("pdf")) {
+        return ExportFormat::Pdf;
+    }
+    if (suffix == QLatin1String("csv") && withSchedule) {
+        return ExportFormat::Csv;
+    }
+    return TypeOfFilter(ExportFileTypes(withSchedule), selectedFilter).format;
+}
+
+PdfSource ReportPdfSource() {
+    return [](const QByteArray& html, const QString& title) { return ReportPdf(html, title); };
+}
+
+void ExportDocument(QWidget* parent, const QString& caption, const ExportedDocument& document) {
+    const bool withSchedule = static_cast<bool>(document.scheduleCsv);
+    const std::vector<ExportFileType> types = ExportFileTypes(withSchedule);
+    QStringList filters;
+    for (const ExportFileType& type : types) {
+        filters.append(type.filter);
+    }
+    // A new dialog every time: it always opens with an empty file name.
+    QFileDialog dialog(parent, caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.front());
+    dialog.setDefaultSuffix(types.front().suffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, &types](const QString& filter) {
+                         dialog.setDefaultSuffix(TypeOfFilter(types, filter).suffix);
+                     });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = dialog.selectedFiles().front();
+    const ExportFormat format = ExportFormatFor(path, dialog.selectedNameFilter(), withSchedule);
+    const std::optional<QByteArray> bytes = BytesOf(parent, document, format, path);
+    if (!bytes) {
+        return;
+    }
+    const int error = WriteFileSafely(
+        QFile::encodeName(path).toStdString(),
+        std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    if (error != 0) {
+        ShowErrorBox(parent, FileErrorText(FileErrorCauseFromErrno(error), path));
+    }
+}
+
+QByteArray PdfWhileTheWindowPaints(const PdfSource& source, const QByteArray& html,
+                                   const QString& title) {
+    QByteArray pdf;
+    QEventLoop loop;
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        // Out of memory is a PDF that could not be made, not the end of the
+        // program (an exception may not leave the thread).
+        try {
+            pdf = source(html, title);
+        } catch (const std::bad_alloc&) {
+            pdf.clear();
+        }
+    }));
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    worker->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    QApplication::restoreOverrideCursor();
+    return pdf;
+}

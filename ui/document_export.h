@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+
+class QWidget;
+
+// Saving a report to a file, the one way every window does it: the save
+// dialog and its file types, the choice of format, the PDF made while the
+// window goes on painting, and the write through the one file writer
+// (fileio/safe_file_write.h), whole or not at all.
+
+enum class ExportFormat { Html, Pdf, Csv };
+
+struct ExportFileType {
+    QString filter; // as the dialog lists it
+    QString suffix; // put on a name typed without one
+    ExportFormat format;
+};
+
+// The dialog's file types in the order it lists them: "All files (*)" (the
+// HTML document's bytes; selected when the dialog opens), "HTML files
+// (*.htm)", "PDF document (*.pdf)", and, for a document with a schedule,
+// "Amortization schedule, CSV (*.csv)". "*" rather than "*.*", which would
+// hide every file without a suffix.
+std::vector<ExportFileType> ExportFileTypes(bool withSchedule);
+
+// The format of the file at path: a name ending in .htm, .html, .pdf or (with
+// a schedule) .csv is written in that format whatever type was chosen; any
+// other name in the format of the chosen type.
+ExportFormat ExportFormatFor(const QString& path, const QString& selectedFilter,
+                             bool withSchedule);
+
+// Makes the PDF of an HTML document with a document title; empty when it
+// cannot. Called on a worker thread.
+using PdfSource = std::function<QByteArray(const QByteArray& html, const QString& title)>;
+
+// The report laid out on A4 pages (paged/paged_report.h): how windows make
+// their PDFs.
+PdfSource ReportPdfSource();
+
+// What a window saves.
+struct ExportedDocument {
+    // The document's exact bytes: the HTML file, and what the PDF lays out.
+    std::function<QByteArray()> html;
+    // The PDF's document title.
+    QString title;
+    // The amortization schedule as CSV; none for a document without one (no
+    // CSV type is offered then).
+    std::function<QByteArray()> scheduleCsv;
+    // How the PDF is made.
+    PdfSource pdf = ReportPdfSource();
+};
+
+// Save As / Export: a new save dialog (caption, or the platform's own when
+// empty) with an empty name and "All files" chosen; then the file in the
+// format chosen. A PDF that cannot be made, or a write that fails, is shown in
+// the error box for file errors, and no file is written or changed.
+void ExportDocument(QWidget* parent, const QString& caption, const ExportedDocument& document);
+
+// The PDF of html, made on a thread of its own: the longest reports take
+// seconds to lay out, and the window keeps painting meanwhile. Input waits
+// until the PDF is made.
+QByteArray PdfWhileTheWindowPaints(const PdfSource& source, const QByteArray& html,
+                                   const QString& title);
