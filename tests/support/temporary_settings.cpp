@@ -1,5 +1,8 @@
 #include "temporary_settings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 TemporarySettings::TemporarySettings() {
@@ -15,4 +18,9 @@ void TemporarySettings::Clear() {
     settings.sync();
 }
 
-QString TemporarySettings::FilePath() { return QSettings().fileName(); }
+bool TemporarySettings::ReplaceFile(const QByteArray& bytes) {
+    const QString path = QSettings().fileName();
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) &&
+           file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}

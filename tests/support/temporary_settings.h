@@ -13,8 +13,9 @@ public:
 
     // Forgets everything stored: each test starts as on a new account.
     static void Clear();
-    // The file the application's settings are stored in.
-    static QString FilePath();
+    // Replaces the file the settings are stored in with bytes, as a damaged
+    // disk or another program might leave it. Returns whether it was written.
+    static bool ReplaceFile(const QByteArray& bytes);
 
 private:
     QTemporaryDir m_dir;
