@@ -180,7 +180,6 @@ void CCalculatorDlg::OnToolsPlanner() {
         return;
     }
     m_pPlanner = new PlannerWindow(*terms, this);
-    RememberPlanner(m_pPlanner, *terms);
     m_pPlanner->show();
 }
 

@@ -5,12 +5,9 @@
 #include <QFileInfo>
 #include <QSettings>
 
-TemporarySettings::TemporarySettings() {
-    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-        QSettings::setPath(format, QSettings::UserScope, m_dir.filePath(QStringLiteral("user")));
-        QSettings::setPath(format, QSettings::SystemScope, m_dir.filePath(QStringLiteral("system")));
-    }
-}
+#include "platform/settings_location.h"
+
+TemporarySettings::TemporarySettings() { KeepSettingsIn(m_dir.path()); }
 
 void TemporarySettings::Clear() {
     QSettings settings;

@@ -53,6 +53,8 @@ public:
 
     void Restore() {
         RestoreWindowGeometry(m_planner, kGeometryKey);
+        const QSignalBlocker quietTerms(m_planner->TermsPanel());
+        const QSignalBlocker quietWhatIf(m_planner->WhatIfPanel());
         if (QSettings().value(kOpenedFromKey).toString() == m_openedFrom) {
             m_terms.Restore();
         }

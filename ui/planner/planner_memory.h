@@ -15,8 +15,10 @@ class PlannerWindow;
 // value the planner cannot read, or an entry its list lacks, is dropped and
 // that input keeps what it had.
 
-// Restores what the planner remembers into planner, just made from pageTerms
-// and not yet shown, and stores it again when planner closes.
+// Restores what the planner remembers into planner, made from pageTerms, and
+// stores it again when planner closes. For the planner's constructor, once
+// its inputs are built and before its first computation: restoring is no
+// edit, and the planner computes once with what it opens with.
 void RememberPlanner(PlannerWindow* planner, const LoanTerms& pageTerms);
 
 // Forgets the planner's stored terms and what-if inputs; its geometry stays.
