@@ -6,6 +6,10 @@
 
 CCalculatorApp::CCalculatorApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(ApplicationName());
+    // The user's settings (the pages' last values, where the windows stood)
+    // go where the desktop keeps them: ~/.config/Quillfen/Quillfen.conf.
+    setOrganizationName(ApplicationName());
+    setOrganizationDomain(QStringLiteral("example.com"));
     setApplicationVersion(ApplicationVersion());
     setDesktopFileName(QStringLiteral("com.example.Quillfen"));
 }

@@ -2,9 +2,10 @@
 
 #include <QApplication>
 
-// The application: runs the main window once and ends when it closes. It
-// reads no settings and stores nothing; its command line only answers --help
-// and --version (app/command_line.h).
+// The application: runs the main window once and ends when it closes. Its
+// windows remember their inputs and places in the user's settings, named by
+// the organisation and application set here; its command line only answers
+// --help and --version (app/command_line.h).
 class CCalculatorApp : public QApplication {
     Q_OBJECT
 

@@ -10,8 +10,16 @@
 #include "app/application_info.h"
 #include "platform/application_name.h"
 #include "platform/dialog_units.h"
+#include "platform/window_placement.h"
 #include "res/page_templates.h"
 #include "ui/link_address.h"
+#include "ui/planner/planner_memory.h"
+
+namespace {
+
+const QString kPositionKey = QStringLiteral("MainWindow/position");
+
+} // namespace
 
 CCalculatorDlg::CCalculatorDlg(QWidget* pParent) : CDialog(pParent) {
     m_hIcon.addFile(QStringLiteral(":/quillfen/icons/quillfen-16.png"), QSize(16, 16));
@@ -45,6 +53,9 @@ void CCalculatorDlg::OnInitDialog() {
     m_pMenuBar = new QMenuBar(this);
     m_pMenuBar->setNativeMenuBar(false);
     QMenu* file = m_pMenuBar->addMenu(QStringLiteral("File"));
+    QAction* reset = file->addAction(tr("Reset to defaults"));
+    connect(reset, &QAction::triggered, this, &CCalculatorDlg::OnFileResetToDefaults);
+    file->addSeparator();
     QAction* exit = file->addAction(QStringLiteral("Exit"));
     // Ctrl+Q, as in every desktop application here (the platform's own "Quit"
     // binding is empty where the window system closes windows itself).
@@ -65,6 +76,16 @@ void CCalculatorDlg::OnInitDialog() {
     connect(m_sheet, &QTabWidget::currentChanged, this, &CCalculatorDlg::OnPageChanged);
     OnPageChanged();
 
+    // The pages show their defaults now; what they held when the program
+    // last closed replaces them, and a page read for a report or a plan is
+    // remembered at once, so that a crash loses little.
+    m_mortgageMemory.emplace(m_pageMortgage, QStringLiteral("Mortgage"));
+    m_loanMemory.emplace(m_pageLoan, QStringLiteral("Loan"));
+    m_mortgageMemory->Restore();
+    m_loanMemory->Restore();
+    connect(&m_pageMortgage, &CPaymentPage::FieldsRead, this, [this] { m_mortgageMemory->Store(); });
+    connect(&m_pageLoan, &CPaymentPage::FieldsRead, this, [this] { m_loanMemory->Store(); });
+
     // Where the style made the pages larger than their templates, the window
     // grows by as much, keeping the template's margins around them.
     const QSize growth = m_pageMortgage.GrowthForStyle().expandedTo(m_pageLoan.GrowthForStyle());
@@ -76,6 +97,11 @@ void CCalculatorDlg::OnInitDialog() {
 void CCalculatorDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FitWindowToPages();
+    // Once the window has its final size: the place is checked with it.
+    if (!m_bPlaced) {
+        m_bPlaced = true;
+        RestoreWindowPosition(this, kPositionKey);
+    }
 }
 
 void CCalculatorDlg::FitWindowToPages() {
@@ -161,7 +187,25 @@ void CCalculatorDlg::done(int result) {
     if (m_pPlanner != nullptr) {
         m_pPlanner->close();
     }
+    if (m_mortgageMemory && m_loanMemory) {
+        m_mortgageMemory->Store();
+        m_loanMemory->Store();
+    }
+    if (isVisible()) {
+        StoreWindowPosition(this, kPositionKey);
+    }
     QDialog::done(result);
+}
+
+void CCalculatorDlg::OnFileResetToDefaults() {
+    // The planner was filled from the pages' old values: it closes (keeping
+    // its geometry), and then its inputs are forgotten with the pages'.
+    if (m_pPlanner != nullptr) {
+        m_pPlanner->close();
+    }
+    ForgetPlannerInputs();
+    m_mortgageMemory->Reset();
+    m_loanMemory->Reset();
 }
 
 void CCalculatorDlg::OnFileExit() {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include <QIcon>
 #include <QPointer>
 
 #include "platform/dialog.h"
 #include "ui/loan_page.h"
 #include "ui/mortgage_page.h"
+#include "ui/page_memory.h"
 #include "ui/planner/planner_window.h"
 
 class QMenuBar;
@@ -13,7 +16,9 @@ class QTabWidget;
 
 // The main window: a fixed-size window with the menus "File", "Tools" and "Help" and a
 // sheet of two tabs, "Mortgage" (shown at start) and "Loan". Esc does not
-// close it; the close box, File > Exit and Ctrl+Q do.
+// close it; the close box, File > Exit and Ctrl+Q do. It opens where it last
+// closed, with the pages as they were then; a page is also remembered each
+// time its fields are read.
 class CCalculatorDlg : public CDialog {
     Q_OBJECT
 
@@ -30,9 +35,13 @@ public:
     // Opens the planner filled from the page in front, or brings the open one
     // to the front.
     void OnToolsPlanner();
-    // Closing the main window closes the planner with it.
+    // Closing the main window closes the planner with it, and remembers the
+    // pages and where the window stands.
     void done(int result) override;
 
+    // File > Reset to defaults: both pages show their defaults, the planner
+    // closes, and the inputs stored for the pages and the planner are forgotten.
+    void OnFileResetToDefaults();
     void OnFileExit();
     // Help > About: version, what the application does, the link site, the licence.
     void OnAppAbout();
@@ -54,4 +63,8 @@ private:
     void SizePages();
 
     QMenuBar* m_pMenuBar = nullptr;
+    // Made once the pages show their defaults.
+    std::optional<PageMemory> m_mortgageMemory;
+    std::optional<PageMemory> m_loanMemory;
+    bool m_bPlaced = false; // moved to where it last stood, at its first showing
 };

@@ -22,11 +22,13 @@
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include "app/calculator_dlg.h"
 #include "paint_watch.h"
+#include "platform/settings_location.h"
 #include "platform/control_id.h"
 #include "platform/standard_ids.h"
 #include "report/payment_calculators.h"
@@ -161,6 +163,9 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillfen"));
+    // The windows open as at a first start, and the user's settings stay as they are.
+    const QTemporaryDir settings;
+    KeepSettingsIn(settings.path());
     {
         // Fonts, style, Qt Charts and the first windows cost once per process.
         CCalculatorDlg window;

@@ -18,9 +18,11 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QTextBrowser>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "paint_watch.h"
+#include "platform/settings_location.h"
 #include "platform/standard_ids.h"
 #include "report/payment_calculators.h"
 #include "ui/report_dialog.h"
@@ -99,6 +101,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    // The report window opens as at a first start, and the user's settings stay as they are.
+    const QTemporaryDir settings;
+    KeepSettingsIn(settings.path());
 
     // "--years N": only the report window, for an N-year weekly loan with its
     // schedule, to see how a report of any length loads.

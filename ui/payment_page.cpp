@@ -76,8 +76,12 @@ bool CPaymentPage::ReadFields(bool bForReport) {
     }
     const LoanTerms terms = Terms();
     // The check box is read with the other fields: only then is it current.
-    return AcceptReportLength(dx, IDC_YEARS, terms.years, terms.periodicity,
-                              bForReport && m_bShowAmortization != 0);
+    if (!AcceptReportLength(dx, IDC_YEARS, terms.years, terms.periodicity,
+                            bForReport && m_bShowAmortization != 0)) {
+        return false;
+    }
+    emit FieldsRead();
+    return true;
 }
 
 QPushButton* CalculateButton(QWidget* page) {

@@ -30,6 +30,11 @@ public:
     // page's message and the focus, and no terms come back.
     std::optional<LoanTerms> ReadTermsForPlan();
 
+signals:
+    // Every field was read, for a report or a plan: what they hold is worth
+    // remembering.
+    void FieldsRead();
+
 protected:
     // linkPath: the path the "more" link opens on the link site.
     CPaymentPage(const DialogTemplate& dialogTemplate, const char* linkPath);

@@ -1,6 +1,7 @@
 #include "ui/property_page.h"
 
 #include "platform/control_fit.h"
+#include "platform/control_id.h"
 #include "platform/dialog_units.h"
 #include "res/page_templates.h"
 #include "ui/banner.h"
@@ -44,6 +45,12 @@ bool CPropertyPage::UpdateData(bool bSaveAndValidate) {
     FieldExchange dx(this, bSaveAndValidate ? FieldExchange::FromFields : FieldExchange::ToFields);
     DoDataExchange(dx);
     return !dx.Failed();
+}
+
+QWidget* CPropertyPage::FirstUnreadableField() {
+    FieldExchange dx(this, FieldExchange::FromFields, FieldExchange::Report::Quiet);
+    DoDataExchange(dx);
+    return dx.Failed() ? FindControl(this, dx.FailedField()) : nullptr;
 }
 
 bool CPropertyPage::OnInitDialog() {

@@ -31,6 +31,10 @@ public:
     // Exchanges every member with its control; reading stops at the first
     // bad field and returns false.
     bool UpdateData(bool bSaveAndValidate = true);
+    // Reads every field as UpdateData does, but quietly (no message, no
+    // change of focus): the control of the first field that cannot be read,
+    // or null when all were read.
+    QWidget* FirstUnreadableField();
 
 protected:
     virtual void DoDataExchange(FieldExchange& dx) = 0;

@@ -9,10 +9,18 @@
 #include "platform/control_id.h"
 #include "platform/message_box.h"
 #include "platform/standard_ids.h"
+#include "platform/window_placement.h"
 #include "report/report_title.h"
 #include "report/schedule_csv.h"
 #include "res/report_dialog_template.h"
 #include "ui/document_export.h"
+
+namespace {
+
+// Where the report window's geometry is remembered between runs.
+const QString kGeometryKey = QStringLiteral("ReportWindow/geometry");
+
+} // namespace
 
 CReportDialog::CReportDialog(QWidget* pParent) : CDialog(pParent) {
     m_layout.m_pOwner = this;
@@ -87,6 +95,8 @@ void CReportDialog::OnInitDialog() {
     m_layout.AddMoveY(IDC_PRINT);
     m_layout.AddMoveY(IDC_PRINT_PREVIEW);
     m_layout.AddMoveY(IDC_SAVE_AS);
+    // Once the anchors are measured: the layout follows the restored size.
+    RestoreWindowGeometry(this, kGeometryKey);
 
     m_browser.SetDocumentName(DocumentTitle());
     m_browser.Navigate(QStringLiteral("about:blank"));
@@ -137,6 +147,13 @@ void CReportDialog::accept() {
 
 void CReportDialog::reject() {
     done(IDCANCEL);
+}
+
+void CReportDialog::done(int result) {
+    if (isVisible()) {
+        StoreWindowGeometry(this, kGeometryKey);
+    }
+    CDialog::done(result);
 }
 
 void CReportDialog::OnBnClickedPrint() {

@@ -61,14 +61,18 @@ public:
 
     void accept() override;
     void reject() override;
+    // Every way of closing the window ends here: its geometry is remembered
+    // for the next report window.
+    void done(int result) override;
 
 protected:
     // Each opening: false, after an error box, when the window's controls
     // could not be made; otherwise takes the active window as owner (when
     // it has none) and blocks the application.
     bool PrepareWindow() override;
-    // Anchors the browser and the buttons to the window's edges, starts the
-    // browser's navigation and puts the focus on "Close".
+    // Anchors the browser and the buttons to the window's edges, takes the
+    // size and place the last report window had, starts the browser's
+    // navigation and puts the focus on "Close".
     void OnInitDialog() override;
     void resizeEvent(QResizeEvent* event) override;
 

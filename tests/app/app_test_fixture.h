@@ -94,3 +94,15 @@ protected:
 
     CCalculatorDlg m_window;
 };
+
+// Waits until planner has computed and shown its latest inputs.
+inline bool WaitForPlannerResult(const PlannerWindow* planner) {
+    for (int waited = 0; waited < 10000; waited += 5) {
+        QCoreApplication::processEvents();
+        if (!planner->IsBusy() && planner->Result() != nullptr) {
+            return true;
+        }
+        QTest::qWait(5);
+    }
+    return false;
+}

@@ -50,9 +50,11 @@ TEST_F(MainWindowTest, MenusAreFileToolsHelpWithoutMnemonics) {
     EXPECT_EQ(top, QStringList({"File", "Tools", "Help"}));
 
     const auto file = MenuBar(&m_window)->actions().front()->menu()->actions();
-    ASSERT_EQ(file.size(), 1);
-    EXPECT_EQ(file.front()->text(), "Exit");
-    EXPECT_EQ(file.front()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ASSERT_EQ(file.size(), 3);
+    EXPECT_EQ(file[0]->text(), "Reset to defaults");
+    EXPECT_TRUE(file[1]->isSeparator());
+    EXPECT_EQ(file[2]->text(), "Exit");
+    EXPECT_EQ(file[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     const auto help = MenuBar(&m_window)->actions().back()->menu()->actions();
     ASSERT_EQ(help.size(), 1);
     EXPECT_EQ(help.front()->text(), "About Quillfen...");
@@ -104,7 +106,7 @@ TEST_F(MainWindowTest, EscapeKeepsTheWindowAndCtrlQEndsIt) {
 TEST_F(MainWindowTest, ExitAndCloseEndWithoutValidating) {
     Type(&m_window.m_pageMortgage, IDC_SALE_PRICE, "abc");
     QSignalSpy finished(&m_window, &QDialog::finished);
-    MenuBar(&m_window)->actions().front()->menu()->actions().front()->trigger();
+    MenuBar(&m_window)->actions().front()->menu()->actions().back()->trigger(); // Exit
     EXPECT_EQ(finished.count(), 1);
     EXPECT_FALSE(m_window.isVisible());
 

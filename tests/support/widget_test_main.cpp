@@ -1,15 +1,21 @@
 // Entry point of every widget test program: the offscreen platform, so tests
-// run without a display and never show a window, and one QApplication.
+// run without a display and never show a window, one QApplication, and
+// settings of the program's own, empty at the start of every test.
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 #include "modal_dialog_guard.h"
+#include "temporary_settings.h"
 
 namespace {
 
-class ModalDialogListener : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { ModalDialogGuard::BeginTest(); }
+// What every test starts from, and what it must not leave behind.
+class EachTestListener : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        TemporarySettings::Clear();
+        ModalDialogGuard::BeginTest();
+    }
     void OnTestEnd(const testing::TestInfo&) override { ModalDialogGuard::EndTest(); }
 };
 
@@ -20,6 +26,8 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quillfen");
-    testing::UnitTest::GetInstance()->listeners().Append(new ModalDialogListener);
+    QApplication::setOrganizationName("Quillfen");
+    const TemporarySettings settings;
+    testing::UnitTest::GetInstance()->listeners().Append(new EachTestListener);
     return RUN_ALL_TESTS();
 }

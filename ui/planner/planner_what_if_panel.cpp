@@ -190,6 +190,11 @@ QWidget* PlannerWhatIfPanel::BuildTable(QTableWidget*& table, const QString& lab
     table->setTabKeyNavigation(false); // Tab leaves the table, as in any other field
     table->setMinimumHeight(70);
     table->setMaximumHeight(120);
+    // Cells made by the table itself (rows restored from the settings) align
+    // their numbers as the rows added here do.
+    auto* cell = new QTableWidgetItem;
+    cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    table->setItemPrototype(cell);
     NameByLabel(title, table);
 
     auto* buttons = new QHBoxLayout;

@@ -21,6 +21,7 @@
 #include "report/plan_comparison.h"
 #include "ui/planner/balance_chart_view.h"
 #include "ui/planner/planner_figures.h"
+#include "ui/planner/planner_memory.h"
 #include "ui/planner/planner_output.h"
 #include "ui/planner/planner_terms_panel.h"
 #include "ui/planner/planner_what_if_panel.h"
@@ -72,6 +73,8 @@ PlannerWindow::PlannerWindow(const LoanTerms& terms, QWidget* owner) : QWidget(o
         size = size.boundedTo(screen->availableGeometry().size() * 0.95);
     }
     resize(size);
+    // What the planner held when it last closed, before its first computation.
+    RememberPlanner(this, terms);
     UpdateButtons();
     Recalculate();
 }

@@ -1,0 +1,97 @@
+#include "ui/planner/planner_memory.h"
+
+#include <charconv>
+
+#include <QEvent>
+#include <QSettings>
+
+#include "platform/remembered_inputs.h"
+#include "platform/window_placement.h"
+#include "ui/planner/planner_terms_panel.h"
+#include "ui/planner/planner_what_if_panel.h"
+#include "ui/planner/planner_window.h"
+
+namespace {
+
+const QString kTermsGroup = QStringLiteral("Planner/Terms");
+const QString kWhatIfGroup = QStringLiteral("Planner/WhatIf");
+const QString kOpenedFromKey = QStringLiteral("Planner/openedFrom");
+const QString kGeometryKey = QStringLiteral("Planner/geometry");
+
+// The shortest text that reads back as the same double.
+QString Exact(double value) {
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QString::fromLatin1(buffer, written.ptr - buffer);
+}
+
+// The page's terms as one text, equal for equal terms: what the planner was
+// opened from.
+QString PageTermsText(const LoanTerms& terms) {
+    return QStringList{terms.kind == LoanKind::Mortgage ? QStringLiteral("mortgage")
+                                                        : QStringLiteral("loan"),
+                       Exact(terms.amount), Exact(terms.percentDown),
+                       QString::number(terms.years), Exact(terms.annualRate),
+                       QString::fromStdString(PeriodicityName(terms.periodicity)),
+                       QString::fromStdString(terms.currency)}
+        .join(QLatin1Char(' '));
+}
+
+// Lives as long as its planner: restores it when made, stores it when it closes.
+class PlannerMemory : public QObject {
+public:
+    PlannerMemory(PlannerWindow* planner, const LoanTerms& pageTerms)
+        : QObject(planner), m_planner(planner), m_openedFrom(PageTermsText(pageTerms)),
+          m_terms(kTermsGroup, InputsByObjectName(planner->TermsPanel()),
+                  [planner] { return planner->TermsPanel()->Read().failedField; }),
+          m_whatIf(kWhatIfGroup, InputsByObjectName(planner->WhatIfPanel()), [planner] {
+              PlannerExtras extras;
+              return planner->WhatIfPanel()->Read(extras).field;
+          }) {
+        planner->installEventFilter(this);
+    }
+
+    void Restore() {
+        RestoreWindowGeometry(m_planner, kGeometryKey);
+        const QSignalBlocker quietTerms(m_planner->TermsPanel());
+        const QSignalBlocker quietWhatIf(m_planner->WhatIfPanel());
+        if (QSettings().value(kOpenedFromKey).toString() == m_openedFrom) {
+            m_terms.Restore();
+        }
+        m_whatIf.Restore();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_planner && event->type() == QEvent::Close) {
+            Store();
+        }
+        return false;
+    }
+
+private:
+    void Store() const {
+        StoreWindowGeometry(m_planner, kGeometryKey);
+        QSettings().setValue(kOpenedFromKey, m_openedFrom);
+        m_terms.Store();
+        m_whatIf.Store();
+    }
+
+    PlannerWindow* m_planner;
+    QString m_openedFrom;
+    RememberedInputs m_terms;
+    RememberedInputs m_whatIf;
+};
+
+} // namespace
+
+void RememberPlanner(PlannerWindow* planner, const LoanTerms& pageTerms) {
+    (new PlannerMemory(planner, pageTerms))->Restore();
+}
+
+void ForgetPlannerInputs() {
+    QSettings settings;
+    for (const QString& key : {kTermsGroup, kWhatIfGroup, kOpenedFromKey}) {
+        settings.remove(key);
+    }
+}
