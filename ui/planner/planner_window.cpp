@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -116,7 +117,7 @@ QWidget* PlannerWindow::BuildResults() {
     auto* top = new QWidget;
     auto* topLayout = new QVBoxLayout(top);
     topLayout->setContentsMargins(0, 0, 0, 0);
-    auto* comparison = new QGroupBox(QStringLiteral("Comparison"), top);
+    auto* comparison = new QGroupBox(QStringLiteral("Comparison"));
     m_comparison = new QGridLayout(comparison);
     m_comparison->setHorizontalSpacing(24);
     const QString headers[] = {QString(), Text(kThisPlanColumn), Text(kWithoutOverpayingColumn)};
@@ -129,7 +130,18 @@ QWidget* PlannerWindow::BuildResults() {
         m_comparison->addWidget(header, 0, column);
     }
     m_comparison->setColumnStretch(3, 1);
-    topLayout->addWidget(comparison);
+    // A payment that changes in several stretches makes a long line: on a
+    // narrow window the comparison scrolls sideways rather than hold the
+    // window wider than the screen.
+    m_comparisonScroll = new QScrollArea(top);
+    m_comparisonScroll->setWidget(comparison);
+    m_comparisonScroll->setWidgetResizable(true);
+    m_comparisonScroll->setFrameShape(QFrame::NoFrame);
+    m_comparisonScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_comparisonScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_comparisonScroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    topLayout->addWidget(m_comparisonScroll);
+    FitComparisonHeight();
     m_notes = new QLabel(top);
     m_notes->setObjectName(QStringLiteral("notes"));
     m_notes->setWordWrap(true);
@@ -309,6 +321,16 @@ void PlannerWindow::ShowComparison(const PlannerResult& result) {
             m_comparisonCells[i][column]->setVisible(shown);
         }
     }
+    FitComparisonHeight();
+}
+
+void PlannerWindow::FitComparisonHeight() {
+    // All the lines show; a sideways scroll bar, when the window is too
+    // narrow for them, comes below them.
+    QWidget* box = m_comparisonScroll->widget();
+    box->adjustSize();
+    m_comparisonScroll->setFixedHeight(box->sizeHint().height() +
+                                       m_comparisonScroll->horizontalScrollBar()->sizeHint().height());
 }
 
 void PlannerWindow::ShowNotes() {

@@ -14,6 +14,7 @@
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTableView;
 class BalanceChartView;
 class PlannerTermsPanel;
@@ -81,11 +82,13 @@ private:
     void ShowResult(std::shared_ptr<const PlannerResult> result, PlannerInputs inputs);
     void SizeScheduleColumns();
     void ShowComparison(const PlannerResult& result);
+    void FitComparisonHeight();
     void ShowNotes();
     void UpdateButtons();
 
     PlannerTermsPanel* m_terms = nullptr;
     PlannerWhatIfPanel* m_whatIf = nullptr;
+    QScrollArea* m_comparisonScroll = nullptr;
     QGridLayout* m_comparison = nullptr;
     std::vector<std::vector<QLabel*>> m_comparisonCells;
     QLabel* m_notes = nullptr;
