@@ -1,6 +1,7 @@
 #include "report/plan_report_html.h"
 
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "report/plan_comparison.h"
@@ -51,7 +52,7 @@ std::string Escape(std::string_view text) {
 enum class FirstCell { Label, Figure };
 
 // A row of cells: figures on the right, a label in the first cell on the left.
-void Row(std::string& out, std::initializer_list<std::string> cells, std::string_view rowClass = {},
+void Row(std::string& out, std::span<const std::string> cells, std::string_view rowClass = {},
          FirstCell firstCell = FirstCell::Label) {
     out += rowClass.empty() ? "<tr>" : "<tr class=\"" + std::string(rowClass) + "\">";
     bool first = firstCell == FirstCell::Label;
@@ -64,23 +65,15 @@ void Row(std::string& out, std::initializer_list<std::string> cells, std::string
     out += "</tr>\n";
 }
 
+void Row(std::string& out, std::initializer_list<std::string> cells, std::string_view rowClass = {},
+         FirstCell firstCell = FirstCell::Label) {
+    Row(out, std::span<const std::string>(cells.begin(), cells.size()), rowClass, firstCell);
+}
+
 void Paragraph(std::string& out, const std::string& text, std::string_view pClass = {}) {
     out += pClass.empty() ? "<p>" : "<p class=\"" + std::string(pClass) + "\">";
     out += Escape(text);
     out += "</p>\n";
-}
-
-// A row of cells given at run time.
-void RowOf(std::string& out, const std::vector<std::string>& cells, FirstCell firstCell) {
-    out += "<tr>";
-    bool first = firstCell == FirstCell::Label;
-    for (const std::string& cell : cells) {
-        out += first ? "<td>" : "<td align=\"right\">";
-        out += Escape(cell);
-        out += "</td>";
-        first = false;
-    }
-    out += "</tr>\n";
 }
 
 void Summary(std::string& out, const RepaymentPlan& result, const std::string& symbol) {
@@ -94,7 +87,7 @@ void Summary(std::string& out, const RepaymentPlan& result, const std::string& s
         if (line.withoutOverpaying.empty()) {
             saved += (saved.empty() ? "" : " ") + line.label + ": " + line.plan + ".";
         } else {
-            RowOf(out, {line.label, line.plan, line.withoutOverpaying}, FirstCell::Label);
+            Row(out, {line.label, line.plan, line.withoutOverpaying});
         }
     }
     out += "</table>\n";
