@@ -95,11 +95,13 @@ protected:
     CCalculatorDlg m_window;
 };
 
-// Waits until planner has computed and shown its latest inputs.
+// Waits until planner has computed its latest inputs and shown the result,
+// or named what was refused.
 inline bool WaitForPlannerResult(const PlannerWindow* planner) {
     for (int waited = 0; waited < 10000; waited += 5) {
         QCoreApplication::processEvents();
-        if (!planner->IsBusy() && planner->Result() != nullptr) {
+        if (!planner->IsBusy() &&
+            (planner->Result() != nullptr || !planner->InputProblem().isEmpty())) {
             return true;
         }
         QTest::qWait(5);

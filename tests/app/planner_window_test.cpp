@@ -76,18 +76,7 @@ protected:
         return planner;
     }
 
-    // Waits until the planner has computed and shown its latest inputs.
-    static bool WaitForResult(PlannerWindow* planner) {
-        for (int waited = 0; waited < 10000; waited += 5) {
-            QCoreApplication::processEvents();
-            if (!planner->IsBusy() &&
-                (planner->Result() != nullptr || !planner->InputProblem().isEmpty())) {
-                return true;
-            }
-            QTest::qWait(5);
-        }
-        return false;
-    }
+    static bool WaitForResult(PlannerWindow* planner) { return WaitForPlannerResult(planner); }
 
     template <typename T>
     static T* Input(PlannerWindow* planner, const char* name) {
