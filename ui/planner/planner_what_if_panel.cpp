@@ -101,7 +101,7 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
       m_lower(new QRadioButton(QStringLiteral("Lower the payment"), this)),
       m_pennies(new QCheckBox(QStringLiteral("Whole pennies"), this)),
       m_allowance(AmountEdit(this, "allowance")), m_allowanceYears(AmountEdit(this, "allowanceYears")) {
-    m_allowanceYears->setPlaceholderText(QStringLiteral("all"));
+    m_allowanceYears->setPlaceholderText(tr("all"));
     m_to->setSpecialValueText(QStringLiteral("end of the loan"));
     m_shorten->setObjectName(QStringLiteral("shortenTerm"));
     m_lower->setObjectName(QStringLiteral("lowerPayment"));
@@ -155,7 +155,7 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
     NameByLabel(allowanceLabel, m_allowance);
     allowanceForm->addRow(allowanceLabel, m_allowance);
     // A lender's allowance usually holds while the fixed rate lasts.
-    auto* allowanceYearsLabel = new QLabel(QStringLiteral("Allowance for the first years:"), this);
+    auto* allowanceYearsLabel = new QLabel(tr("Allowance for the first years:"), this);
     NameByLabel(allowanceYearsLabel, m_allowanceYears);
     allowanceForm->addRow(allowanceYearsLabel, m_allowanceYears);
     column->addStretch(1);
