@@ -1,0 +1,384 @@
+// Deals compared: worked examples with the arithmetic written out here, the
+// APRC, the identity with the planner's plan, and the refusals.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plan/deal_comparison.h"
+#include "plan/repayment_plan.h"
+#include "report/deal_comparison_text.h"
+#include "report/report_text.h"
+
+namespace {
+
+std::string Cents(double amount) { return FormatFixed2(amount + 0.0); }
+
+DealComparison Compare(const DealComparisonInputs& inputs) {
+    auto outcome = CompareDeals(inputs);
+    if (const auto* error = std::get_if<DealInputError>(&outcome)) {
+        ADD_FAILURE() << "refused: " << error->problem;
+        return {};
+    }
+    return std::get<DealComparison>(std::move(outcome));
+}
+
+Deal Fix(const char* name, double rate, int months, double reversion, double fee = 0.0) {
+    Deal deal;
+    deal.name = name;
+    deal.initialRate = rate;
+    deal.initialMonths = months;
+    deal.reversionRate = reversion;
+    deal.productFee = fee;
+    return deal;
+}
+
+// --- A deal worked out month by month, independently ---
+
+// Level payments by the closed form, interest balance x rate / 12; at the
+// end of the fix the payment is the level payment of the balance then over
+// the months left.
+struct Schedule {
+    std::vector<double> payment, interest, balance;
+};
+
+double Level(double balance, double annualRate, int months) {
+    const double r = annualRate / 1200.0;
+    return r == 0.0 ? balance / months : balance * r / (1.0 - std::pow(1.0 + r, -months));
+}
+
+Schedule Work(double borrowed, int months, double rate, int fixMonths, double reversion) {
+    Schedule out;
+    double balance = borrowed;
+    double payment = Level(balance, rate, months);
+    for (int month = 1; month <= months; ++month) {
+        if (month == fixMonths + 1) {
+            rate = reversion;
+            payment = Level(balance, rate, months - month + 1);
+        }
+        const double interest = balance * rate / 1200.0;
+        const double paid = month == months ? balance + interest : payment;
+        balance -= paid - interest;
+        out.payment.push_back(paid);
+        out.interest.push_back(interest);
+        out.balance.push_back(month == months ? 0.0 : balance);
+    }
+    return out;
+}
+
+double InterestOver(const Schedule& schedule, int months) {
+    double sum = 0.0;
+    for (int i = 0; i < months; ++i) {
+        sum += schedule.interest[std::size_t(i)];
+    }
+    return sum;
+}
+
+// A 5-year fix at 3 % with a 2,000 fee against one at 3.5 % without, on
+// 150,000 over 25 years, both reverting to 6 %.
+//   cheap rate: payment 150,000 x 0.0025 / (1 - 1.0025^-300) = 711.32
+//   no fee:     payment 150,000 x 0.0029167 / (1 - 1.0029167^-300) = 750.94
+//   interest over 24 months: 8,763.63 against 10,242.20: 1,478.57 saved,
+//   less than the 2,000 fee, so the fee-free deal costs less over 2 years;
+//   over 60 months: 20,937.23 against 24,536.73: 3,599.50 saved, more than
+//   the fee, so the cheaper rate wins over 5 years.
+TEST(DealComparison, TheLowerRateLosesToItsFeeOverTwoYearsAndWinsOverFive) {
+    DealComparisonInputs inputs;
+    inputs.amount = 150000.0;
+    inputs.years = 25;
+    inputs.deals = {Fix("3% with fee", 3.0, 60, 6.0, 2000.0), Fix("3.5% no fee", 3.5, 60, 6.0)};
+    const Schedule cheap = Work(150000.0, 300, 3.0, 60, 6.0);
+    const Schedule plain = Work(150000.0, 300, 3.5, 60, 6.0);
+    EXPECT_EQ(Cents(cheap.payment[0]), "711.32");
+    EXPECT_EQ(Cents(plain.payment[0]), "750.94");
+
+    for (const int horizon : {24, 60}) {
+        SCOPED_TRACE(horizon);
+        inputs.horizonMonths = horizon;
+        const DealComparison result = Compare(inputs);
+        ASSERT_EQ(result.outcomes.size(), 2u);
+        EXPECT_EQ(Cents(InterestOver(cheap, 24)), "8763.63");
+        EXPECT_EQ(Cents(InterestOver(plain, 60)), "24536.73");
+        const double withFee = InterestOver(cheap, horizon) + 2000.0;
+        const double noFee = InterestOver(plain, horizon);
+        EXPECT_EQ(Cents(result.outcomes[0].horizon.trueCost), Cents(withFee));
+        EXPECT_EQ(Cents(result.outcomes[1].horizon.trueCost), Cents(noFee));
+        EXPECT_EQ(result.cheapest, horizon == 24 ? 1u : 0u);
+    }
+
+    // The fee is won back in the month the interest saved first exceeds it.
+    int month = 1;
+    while (InterestOver(cheap, month) + 2000.0 >= InterestOver(plain, month)) {
+        ++month;
+    }
+    const DealComparison result = Compare(inputs);
+    ASSERT_FALSE(result.breakEvens.empty());
+    EXPECT_EQ(result.breakEvens[0].overtaking, 0u);
+    EXPECT_EQ(result.breakEvens[0].overtaken, 1u);
+    EXPECT_EQ(result.breakEvens[0].month, month);
+    EXPECT_GT(month, 24);
+    EXPECT_LT(month, 60);
+
+    // Payments and the initial period's figures.
+    const DealOutcome& first = result.outcomes[0];
+    EXPECT_EQ(Cents(first.initialPayment), "711.32");
+    EXPECT_EQ(Cents(first.laterPayment), Cents(cheap.payment[60]));
+    EXPECT_EQ(first.initialPeriod.months, 60);
+    EXPECT_EQ(Cents(first.initialPeriod.payments), Cents(60 * cheap.payment[0]));
+    EXPECT_EQ(first.initialPeriod.feesPaid, 2000.0);
+    EXPECT_EQ(Cents(first.initialPeriod.endBalance), Cents(cheap.balance[59]));
+    EXPECT_EQ(Cents(first.term.trueCost), Cents(InterestOver(cheap, 300) + 2000.0));
+}
+
+// A fee added to the loan is borrowed: the payments repay it with interest,
+// and it counts in full as a fee. Cashback takes its amount off the true cost
+// of every stretch and leaves the APRC as it is.
+TEST(DealComparison, AFeeAddedToTheLoanAndCashback) {
+    DealComparisonInputs inputs;
+    inputs.amount = 100000.0;
+    inputs.years = 20;
+    Deal upFront = Fix("fee paid", 4.0, 24, 7.0, 1500.0);
+    Deal added = upFront;
+    added.name = "fee added";
+    added.feeAdded = true;
+    Deal cashback = upFront;
+    cashback.name = "cashback";
+    cashback.cashback = 750.0;
+    inputs.deals = {upFront, added, cashback};
+    const DealComparison result = Compare(inputs);
+
+    const Schedule paid = Work(100000.0, 240, 4.0, 24, 7.0);
+    const Schedule borrowed = Work(101500.0, 240, 4.0, 24, 7.0);
+    const DealOutcome& a = result.outcomes[0];
+    const DealOutcome& b = result.outcomes[1];
+    const DealOutcome& c = result.outcomes[2];
+    EXPECT_EQ(result.horizonMonths, 24);
+    EXPECT_EQ(Cents(a.initialPayment), Cents(paid.payment[0]));
+    EXPECT_EQ(Cents(b.initialPayment), Cents(borrowed.payment[0])); // on 101,500
+    EXPECT_EQ(Cents(b.initialPeriod.endBalance), Cents(borrowed.balance[23]));
+    EXPECT_EQ(Cents(a.horizon.trueCost), Cents(InterestOver(paid, 24) + 1500.0));
+    EXPECT_EQ(Cents(b.horizon.trueCost), Cents(InterestOver(borrowed, 24) + 1500.0));
+    EXPECT_EQ(Cents(b.term.trueCost), Cents(InterestOver(borrowed, 240) + 1500.0));
+    EXPECT_EQ(b.horizon.feesPaid, 1500.0);
+    EXPECT_EQ(Cents(c.horizon.trueCost), Cents(a.horizon.trueCost - 750.0));
+    EXPECT_EQ(Cents(c.term.trueCost), Cents(a.term.trueCost - 750.0));
+    EXPECT_EQ(c.term.cashback, 750.0);
+    EXPECT_EQ(c.aprc, a.aprc);
+
+    // The APRC of the added fee: 100,000 lent, nothing charged at the start,
+    // the payments of 101,500 to the end of the term.
+    EXPECT_NEAR(b.aprc, Aprc(100000.0, 0.0, borrowed.payment), 1e-6);
+    EXPECT_NEAR(a.aprc, Aprc(100000.0, 1500.0, paid.payment), 1e-6);
+}
+
+// Leaving the current deal now costs its charge, which counts among each new
+// deal's fees; staying keeps the current rate to the end of the fix.
+TEST(DealComparison, SwitchNowOrWaitCountsTheChargeForLeaving) {
+    DealComparisonInputs inputs;
+    inputs.amount = 200000.0;
+    inputs.years = 22;
+    inputs.deals = {Fix("2-year fix", 4.0, 24, 7.99)};
+    inputs.current = CurrentDeal{5.5, 12, 7.99, 3.0}; // 3 % of 200,000 = 6,000
+    inputs.horizonMonths = 24;
+    const DealComparison result = Compare(inputs);
+    ASSERT_EQ(result.outcomes.size(), 2u);
+    const DealOutcome& stay = result.outcomes[0];
+    const DealOutcome& move = result.outcomes[1];
+    EXPECT_TRUE(stay.stay);
+    EXPECT_EQ(stay.name, "Stay on current deal");
+
+    const Schedule staying = Work(200000.0, 264, 5.5, 12, 7.99);
+    const Schedule moving = Work(200000.0, 264, 4.0, 24, 7.99);
+    EXPECT_EQ(Cents(stay.horizon.trueCost), Cents(InterestOver(staying, 24)));
+    EXPECT_EQ(move.horizon.feesPaid, 6000.0);
+    EXPECT_EQ(Cents(move.horizon.trueCost), Cents(InterestOver(moving, 24) + 6000.0));
+    // 12 months at 5.5 % then 12 at 7.99 % (26,340.33 of interest) cost
+    // more than 24 at 4 % (15,553.36) and the 6,000 charge: moving now wins.
+    EXPECT_GT(InterestOver(staying, 24), InterestOver(moving, 24) + 6000.0);
+    EXPECT_EQ(result.cheapest, 1u);
+    // The charge is not a charge of the new credit: its APRC leaves it out.
+    EXPECT_NEAR(move.aprc, Aprc(200000.0, 0.0, moving.payment), 1e-6);
+
+    // Staying until the fix ends, then the best new deal from then.
+    inputs.afterFix = AfterCurrentFix::BestNewDeal;
+    const DealComparison later = Compare(inputs);
+    EXPECT_EQ(later.outcomes[0].name, "Stay, then 2-year fix");
+    const Schedule thenNew = [] {
+        Schedule out = Work(200000.0, 264, 5.5, 12, 4.0);
+        return out;
+    }();
+    EXPECT_EQ(Cents(later.outcomes[0].horizon.trueCost), Cents(InterestOver(thenNew, 24)));
+}
+
+// The APRC is the X at which the money lent is worth the charges at the
+// start and the payments, each discounted by (1 + X)^(months / 12).
+TEST(DealComparison, TheAprcIsTheRateThatValuesThePaymentsAtTheMoneyLent) {
+    // 1,000 lent, 20 charged at the start, 1,100 repaid after 12 months:
+    // 980 = 1,100 / (1 + X), X = 1,100 / 980 - 1 = 12.2449 %.
+    std::vector<double> once(12, 0.0);
+    once[11] = 1100.0;
+    EXPECT_NEAR(Aprc(1000.0, 20.0, once), 12.244898, 1e-5);
+    EXPECT_EQ(AprcText(Aprc(1000.0, 20.0, once)), "12.2%");
+    // No charges and one payment after 24 months of 1,210: 10 % exactly.
+    std::vector<double> twice(24, 0.0);
+    twice[23] = 1210.0;
+    EXPECT_NEAR(Aprc(1000.0, 0.0, twice), 10.0, 1e-6);
+
+    // One decimal from the first two: a second decimal of 5 or more rounds up.
+    const struct {
+        double percent;
+        const char* text;
+    } shown[] = {{5.25, "5.3%"}, {5.2499, "5.2%"}, {5.2999, "5.3%"}, {5.35, "5.4%"},
+                 {0.0, "0.0%"},  {12.95, "13.0%"}, {-0.25, "-0.3%"}, {4.9999999999, "5.0%"}};
+    for (const auto& c : shown) {
+        EXPECT_EQ(AprcText(c.percent), c.text) << c.percent;
+    }
+
+    // A published worked example: 125,000 over 25 years, 3.5 % fixed for 2
+    // years then 5.5 %, fees of 999: APRC 5.3 %.
+    DealComparisonInputs inputs;
+    inputs.amount = 125000.0;
+    inputs.years = 25;
+    inputs.deals = {Fix("2-year fix", 3.5, 24, 5.5, 999.0)};
+    const DealComparison result = Compare(inputs);
+    EXPECT_EQ(AprcText(result.outcomes[0].aprc), "5.3%");
+    const Schedule schedule = Work(125000.0, 300, 3.5, 24, 5.5);
+    EXPECT_NEAR(result.outcomes[0].aprc, Aprc(125000.0, 999.0, schedule.payment), 1e-6);
+}
+
+// A deal without fees at one rate is the planner's plan of the same loan, to
+// the penny, overpayments and all.
+TEST(DealComparison, ANoFeeSingleRateDealIsThePlannersPlan) {
+    DealComparisonInputs inputs;
+    inputs.amount = 250000.0;
+    inputs.years = 35;
+    inputs.currency = "pound";
+    inputs.overpayments.overpayment = 150.0;
+    inputs.overpayments.lumpSums = {{36, 10000.0}};
+    for (const bool pennies : {false, true}) {
+        SCOPED_TRACE(pennies);
+        inputs.overpayments.wholePennies = pennies;
+        inputs.deals = {Fix("tracker", 0.0, 0, 4.75), Fix("35-year fix", 4.75, 420, 9.0)};
+        const DealComparison result = Compare(inputs);
+
+        LoanTerms terms = DefaultLoanTerms();
+        terms.amount = 250000.0;
+        terms.years = 35;
+        terms.annualRate = 4.75;
+        terms.currency = "pound";
+        const auto planned = ComputeRepaymentPlan(terms, inputs.overpayments);
+        const LoanPlan& plan = std::get<RepaymentPlan>(planned).plan;
+        for (const DealOutcome& outcome : result.outcomes) {
+            SCOPED_TRACE(outcome.name);
+            ASSERT_EQ(outcome.months.size(), plan.rows.size());
+            for (std::size_t i = 0; i < plan.rows.size(); ++i) {
+                ASSERT_EQ(Cents(outcome.months[i].payment),
+                          Cents(plan.rows[i].payment + plan.rows[i].overpayment));
+                ASSERT_EQ(Cents(outcome.months[i].interest), Cents(plan.rows[i].interest));
+                ASSERT_EQ(Cents(outcome.months[i].balance), Cents(plan.rows[i].balance));
+            }
+            EXPECT_EQ(Cents(outcome.term.trueCost), Cents(plan.totalInterest));
+        }
+    }
+}
+
+// Overpayments above a deal's allowance while its initial rate lasts pay
+// its early repayment charge for that year.
+TEST(DealComparison, OverpaymentsAboveTheAllowancePayTheEarlyRepaymentCharge) {
+    DealComparisonInputs inputs;
+    inputs.amount = 100000.0;
+    inputs.years = 25;
+    inputs.overpayments.lumpSums = {{6, 15000.0}, {30, 1000.0}};
+    Deal deal = Fix("fix with charges", 4.0, 36, 7.0);
+    deal.earlyRepaymentCharges = {3.0, 2.0, 1.0};
+    deal.overpaymentAllowance = 10.0;
+    inputs.deals = {deal};
+    const DealComparison result = Compare(inputs);
+    const DealOutcome& outcome = result.outcomes[0];
+    // Year 1: 15,000 overpaid, 10 % of 100,000 allowed: 3 % of 5,000 = 150.
+    ASSERT_EQ(outcome.allowanceExcesses.size(), 1u);
+    EXPECT_EQ(outcome.allowanceExcesses[0].year, 1);
+    EXPECT_EQ(outcome.allowanceExcesses[0].allowance, 10000.0);
+    EXPECT_EQ(outcome.initialPeriod.feesPaid, 150.0);
+    EXPECT_EQ(outcome.months[11].fees, 150.0);
+    EXPECT_EQ(Cents(outcome.initialPeriod.trueCost),
+              Cents(outcome.months[35].cumulativeTrueCost));
+}
+
+// Each refusal names its input; nothing is worked out.
+TEST(DealComparison, RefusesImpossibleInputsNamingThem) {
+    DealComparisonInputs good;
+    good.amount = 100000.0;
+    good.years = 25;
+    good.deals = {Fix("fix", 4.0, 24, 7.0)};
+    const auto with = [&good](void (*change)(DealComparisonInputs&)) {
+        DealComparisonInputs inputs = good;
+        change(inputs);
+        return inputs;
+    };
+    const struct {
+        DealComparisonInputs inputs;
+        DealInput input;
+        const char* message;
+    } cases[] = {
+        {with([](DealComparisonInputs& i) { i.amount = 0.0; }), DealInput::Amount,
+         "Amount: must be more than 0"},
+        {with([](DealComparisonInputs& i) { i.years = 0; }), DealInput::Years,
+         "Years: must be at least 1 year"},
+        {with([](DealComparisonInputs& i) { i.deals.clear(); }), DealInput::Deals,
+         "Deals: at least one deal is needed"},
+        {with([](DealComparisonInputs& i) { i.deals.assign(21, i.deals[0]); }), DealInput::Deals,
+         "Deals: at most 20 deals are compared at once"},
+        {with([](DealComparisonInputs& i) { i.horizonMonths = 301; }), DealInput::Horizon,
+         "Horizon: must be between 1 and 300 months (the term)"},
+        {with([](DealComparisonInputs& i) { i.deals[0].initialMonths = 301; }),
+         DealInput::InitialMonths,
+         "Deal 1 (fix), initial period: is longer than the term (300 months)"},
+        {with([](DealComparisonInputs& i) { i.deals[0].productFee = -1.0; }), DealInput::ProductFee,
+         "Deal 1 (fix), product fee: must not be negative"},
+        {with([](DealComparisonInputs& i) { i.deals[0].reversionRate = -100.0; }),
+         DealInput::ReversionRate, "Deal 1 (fix), reversion rate: must be more than -100"},
+        {with([](DealComparisonInputs& i) { i.deals[0].earlyRepaymentCharges = {5.0, 101.0}; }),
+         DealInput::EarlyRepaymentCharge,
+         "Deal 1 (fix), early repayment charge in year 2: must be between 0 and 100"},
+        {with([](DealComparisonInputs& i) { i.current = CurrentDeal{4.0, 6, 7.0, -1.0}; }),
+         DealInput::ExitCharge, "Current deal, charge for leaving: must be between 0 and 100"},
+        {with([](DealComparisonInputs& i) { i.overpayments.overpayment = -5.0; }),
+         DealInput::Overpayments, "Overpayment: must not be negative"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const auto outcome = CompareDeals(c.inputs);
+        const auto* error = std::get_if<DealInputError>(&outcome);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->input, c.input);
+        EXPECT_EQ(error->problem, c.message);
+    }
+}
+
+// The rows every output shows: the APRC labelled "APRC", the cheapest marked.
+TEST(DealComparison, TheRowsNameEveryFigureForEveryDeal) {
+    DealComparisonInputs inputs;
+    inputs.amount = 125000.0;
+    inputs.years = 25;
+    inputs.horizonMonths = 60;
+    inputs.deals = {Fix("A", 3.5, 24, 5.5, 999.0), Fix("B", 4.2, 60, 5.5)};
+    const DealComparison result = Compare(inputs);
+    const std::vector<DealRow> rows = DealComparisonRows(result);
+    const DealRow* aprc = nullptr;
+    for (const DealRow& row : rows) {
+        ASSERT_EQ(row.values.size(), 2u) << row.label;
+        if (row.label == "APRC") {
+            aprc = &row;
+        }
+    }
+    ASSERT_NE(aprc, nullptr);
+    EXPECT_EQ(aprc->values, (std::vector<std::string>{"5.3%", "5.1%"}));
+    EXPECT_EQ(DealColumnHeadings(result), (std::vector<std::string>{"A", "B (cheapest)"}));
+    EXPECT_EQ(rows.back().label, "Cheapest over 60 months");
+    EXPECT_EQ(rows.back().values, (std::vector<std::string>{"", "yes"}));
+}
+
+} // namespace
