@@ -77,6 +77,8 @@ const std::string kComparisonName = key::kComparison;
 const std::string kDealsName = MemberName(kComparisonName, key::kDeals);
 const std::string kCurrentName = MemberName(kComparisonName, key::kCurrent);
 const std::string kComparisonOverpaymentsName = MemberName(kComparisonName, key::kOverpayments);
+const std::string kPlanTermsName = MemberName(key::kPlan, key::kTerms);
+const std::string kPlanExtrasName = MemberName(key::kPlan, key::kExtras);
 
 // The names the lists of a scenario take, beside the values they stand for.
 template <typename T> struct Choice {
@@ -556,4 +558,32 @@ std::string ScenarioFieldOf(const DealInputError& error) {
     case DealInput::ExitCharge: return MemberName(kCurrentName, key::kExitCharge);
     }
     return kComparisonName;
+}
+
+std::string ScenarioFieldOf(const PlanInputError& error, ScenarioSection section) {
+    const bool plan = section == ScenarioSection::Plan;
+    const std::string& terms = plan ? kPlanTermsName : kComparisonName;
+    const std::string& extras = plan ? kPlanExtrasName : kComparisonOverpaymentsName;
+    switch (error.input) {
+    case PlanInput::Amount: return MemberName(terms, key::kAmount);
+    case PlanInput::Years: return MemberName(terms, key::kYears);
+    case PlanInput::Overpayment: return MemberName(extras, key::kRegular);
+    case PlanInput::OverpaymentFrom: return MemberName(extras, key::kFrom);
+    case PlanInput::OverpaymentTo: return MemberName(extras, key::kTo);
+    case PlanInput::LumpSum: return ElementName(MemberName(extras, key::kLumpSums), error.index);
+    default: break;
+    }
+    if (!plan) {
+        return kComparisonOverpaymentsName;
+    }
+    switch (error.input) {
+    case PlanInput::PercentDown: return MemberName(terms, key::kPercentDown);
+    case PlanInput::Periodicity: return MemberName(terms, key::kPeriodicity);
+    case PlanInput::Rate: return MemberName(terms, key::kRate);
+    case PlanInput::RateChange: return ElementName(MemberName(extras, key::kRateChanges), error.index);
+    case PlanInput::InterestOnly: return MemberName(extras, key::kInterestOnly);
+    case PlanInput::Allowance: return MemberName(extras, key::kAllowancePercent);
+    case PlanInput::AllowanceYears: return MemberName(extras, key::kAllowanceYears);
+    default: return key::kPlan;
+    }
 }

@@ -9,6 +9,7 @@
 #include "calc/loan_terms.h"
 #include "plan/deal.h"
 #include "plan/plan_extras.h"
+#include "plan/plan_validation.h"
 
 // Scenario files: the inputs of a deal comparison, and of a repayment plan,
 // as versioned JSON text that the windows and the command line share. Text in,
@@ -61,3 +62,13 @@ std::string WriteScenario(const Scenario& scenario);
 // "comparison.current.exitCharge". The overpayments as a whole are
 // "comparison.overpayments".
 std::string ScenarioFieldOf(const DealInputError& error);
+
+// Where plan inputs stand in a scenario file: the plan's terms and extras, or
+// a comparison, whose overpayments are a plan's.
+enum class ScenarioSection { Comparison, Plan };
+
+// The field that holds a plan input: "plan.terms.rate",
+// "plan.extras.lumpSums[1]"; in a comparison "comparison.overpayments.from",
+// and its own amount and years. Inputs a comparison does not hold name its
+// overpayments as a whole.
+std::string ScenarioFieldOf(const PlanInputError& error, ScenarioSection section);

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "plan/scenario_file.h"
 
@@ -112,6 +113,7 @@ Scenario FullScenario() {
     plan.terms.periodicity = Quarterly;
     plan.terms.currency = "pound";
     plan.extras.overpayment = 50.0;
+    plan.extras.overpaymentTo = 40;
     plan.extras.lumpSums = {{8, 2500.0}};
     plan.extras.rateChanges = {{9, 6.25}, {17, 0.3}};
     plan.extras.interestOnly = 30000.0;
@@ -210,6 +212,57 @@ TEST(ScenarioFile, LeftOutFieldsTakeTheirDefaults) {
     EXPECT_EQ(terms.periodicity, Monthly);
     EXPECT_EQ(terms.currency, "dollar");
     EXPECT_FALSE(read.plan->extras.allowancePercent);
+}
+
+// The value a field's name ("comparison.deals[0].productFee") stands for in
+// a document, or nothing when there is none.
+const nlohmann::json* Resolve(const nlohmann::json& document, const std::string& name) {
+    const nlohmann::json* at = &document;
+    std::size_t i = 0;
+    while (i < name.size()) {
+        if (name[i] == '[') {
+            const std::size_t close = name.find(']', i);
+            const std::size_t index = std::stoul(name.substr(i + 1, close - i - 1));
+            if (!at->is_array() || index >= at->size()) {
+                return nullptr;
+            }
+            at = &(*at)[index];
+            i = close + 1;
+        } else {
+            i += name[i] == '.' ? 1 : 0;
+            const std::size_t end = name.find_first_of(".[", i);
+            const std::string key = name.substr(i, end - i);
+            if (!at->is_object() || !at->contains(key)) {
+                return nullptr;
+            }
+            at = &(*at)[key];
+            i = end == std::string::npos ? name.size() : end;
+        }
+    }
+    return at;
+}
+
+// A refusal of the figures names the field of the file that holds the input:
+// every name is a field a written file has.
+TEST(ScenarioFile, RefusedInputsNameFieldsTheFileHas) {
+    const nlohmann::json document = nlohmann::json::parse(WriteScenario(FullScenario()));
+    for (int input = 0; input <= static_cast<int>(DealInput::ExitCharge); ++input) {
+        const std::string name = ScenarioFieldOf(DealInputError{static_cast<DealInput>(input), 0, ""});
+        EXPECT_NE(Resolve(document, name), nullptr) << name;
+    }
+    for (int input = 0; input <= static_cast<int>(PlanInput::AllowanceYears); ++input) {
+        for (const ScenarioSection section : {ScenarioSection::Comparison, ScenarioSection::Plan}) {
+            const std::string name =
+                ScenarioFieldOf(PlanInputError{static_cast<PlanInput>(input), 0, ""}, section);
+            EXPECT_NE(Resolve(document, name), nullptr) << name;
+            EXPECT_TRUE(name.starts_with(section == ScenarioSection::Plan ? "plan." : "comparison."))
+                << name;
+        }
+    }
+    EXPECT_EQ(ScenarioFieldOf(DealInputError{DealInput::Cashback, 1, ""}),
+              "comparison.deals[1].cashback");
+    EXPECT_EQ(ScenarioFieldOf(PlanInputError{PlanInput::LumpSum, 0, ""}, ScenarioSection::Comparison),
+              "comparison.overpayments.lumpSums[0]");
 }
 
 struct BadFile {
