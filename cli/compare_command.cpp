@@ -1,5 +1,7 @@
 #include "cli/compare_command.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -270,7 +272,8 @@ UsageError ComparisonRefusal(const ComparisonSetup& setup, const DealInputError&
     case DealInput::Years: return Refusal(setup, setup.years, field, error.problem);
     case DealInput::Horizon: return Refusal(setup, setup.horizon, field, error.problem);
     case DealInput::Deals:
-        if (setup.deals.empty() || !setup.deals.back().fileIndex) { // --deal gave some
+        if (std::any_of(setup.deals.begin(), setup.deals.end(),
+                        [](const DealSources& deal) { return !deal.fileIndex; })) { // --deal added some
             return {"--deal: " + EscapedForMessage(error.problem)};
         }
         return Refusal(setup, std::nullopt, field, error.problem);
