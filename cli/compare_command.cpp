@@ -64,9 +64,9 @@ constexpr std::size_t kMaxScenarioBytes = 16 * 1024 * 1024;
 
 constexpr std::string_view kFlags[] = {"--lower-payment", "--pennies"};
 constexpr std::string_view kValueOptions[] = {
-    "--amount", "--years",    "--horizon", "--currency", "--deal",  "--other-fees",
-    "--cashback", "--erc",    "--allowance", "--current", "--after-fix", "--overpay",
-    "--from",   "--to",       "--lump"};
+    "--amount",     "--years",    "--horizon", "--currency",  "--deal",
+    "--other-fees", "--cashback", "--erc",     "--allowance", "--current",
+    "--after-fix",  "--overpay",  "--from",    "--to",        "--lump"};
 
 bool IsOneOf(std::string_view option, std::span<const std::string_view> options) {
     for (const std::string_view known : options) {
@@ -82,7 +82,8 @@ std::optional<UsageError> ReadCount(std::string_view option, std::string_view te
                                     std::optional<GivenArgument<std::int32_t>>& target) {
     const std::optional<std::int32_t> count = ParseStrictInt32(text);
     if (!count) {
-        return ArgumentError(option, text, "is not a whole number of " + std::string(what) + " in range");
+        return ArgumentError(option, text,
+                             "is not a whole number of " + std::string(what) + " in range");
     }
     target = {*count, std::string(text)};
     return std::nullopt;
@@ -144,7 +145,8 @@ std::optional<UsageError> ReadOption(std::string_view option, std::string_view v
         if (value != "reversion" && value != "best") {
             return ArgumentError(option, value, "is not reversion or best");
         }
-        request.afterFix = value == "best" ? AfterCurrentFix::BestNewDeal : AfterCurrentFix::Reversion;
+        request.afterFix =
+            value == "best" ? AfterCurrentFix::BestNewDeal : AfterCurrentFix::Reversion;
     } else if (option == "--from" || option == "--to") {
         std::int32_t month = 0;
         if (auto error = ReadPeriodArgument(option, value, "a month number", month)) {
@@ -163,7 +165,8 @@ std::optional<UsageError> ReadOption(std::string_view option, std::string_view v
                 continue;
             }
             NamedNumbers named;
-            if (auto error = ReadNamedNumbersArgument(option, value, known.shape, known.list, named)) {
+            if (auto error =
+                    ReadNamedNumbersArgument(option, value, known.shape, known.list, named)) {
                 return error;
             }
             request.dealFields.push_back({known.field, std::string(option), std::string(value),
@@ -193,7 +196,8 @@ std::vector<std::size_t> DealsNamed(const DealComparisonInputs& in, const std::s
 // --- Naming a refusal ---
 
 UsageError OptionRefusal(const ArgumentSource& source, const std::string& problem) {
-    return {source.option + ": '" + EscapedForMessage(source.text) + "': " + EscapedForMessage(problem)};
+    return {source.option + ": '" + EscapedForMessage(source.text) +
+            "': " + EscapedForMessage(problem)};
 }
 
 // The refusal of an input given by an option, or else held by the file in field.
@@ -272,8 +276,9 @@ UsageError ComparisonRefusal(const ComparisonSetup& setup, const DealInputError&
     case DealInput::Years: return Refusal(setup, setup.years, field, error.problem);
     case DealInput::Horizon: return Refusal(setup, setup.horizon, field, error.problem);
     case DealInput::Deals:
-        if (std::any_of(setup.deals.begin(), setup.deals.end(),
-                        [](const DealSources& deal) { return !deal.fileIndex; })) { // --deal added some
+        if (std::any_of(setup.deals.begin(), setup.deals.end(), [](const DealSources& deal) {
+                return !deal.fileIndex;
+            })) { // --deal added some
             return {"--deal: " + EscapedForMessage(error.problem)};
         }
         return Refusal(setup, std::nullopt, field, error.problem);
@@ -295,12 +300,14 @@ struct FileFailure {
 std::variant<DealComparisonInputs, FileFailure> ReadComparisonFile(const std::string& path) {
     const WholeFile file = ReadWholeFile(path == "-" ? "/dev/stdin" : path, kMaxScenarioBytes);
     if (file.error != 0) {
-        return FileFailure{1, "cannot read " + FileLabel(path) + ": " +
-                                  (file.error == EISDIR ? "it is a folder" : std::strerror(file.error))};
+        return FileFailure{
+            1, "cannot read " + FileLabel(path) + ": " +
+                   (file.error == EISDIR ? "it is a folder" : std::strerror(file.error))};
     }
     auto scenario = ReadScenario(file.bytes);
     if (const auto* error = std::get_if<ScenarioError>(&scenario)) {
-        return FileFailure{2, FileLabel(path) + ": " + EscapedForMessage(ScenarioErrorText(*error))};
+        return FileFailure{2,
+                           FileLabel(path) + ": " + EscapedForMessage(ScenarioErrorText(*error))};
     }
     std::optional<DealComparisonInputs>& comparison = std::get<Scenario>(scenario).comparison;
     if (!comparison) {
@@ -311,7 +318,9 @@ std::variant<DealComparisonInputs, FileFailure> ReadComparisonFile(const std::st
 
 } // namespace
 
-std::string_view CompareCommandUsage() { return kUsage; }
+std::string_view CompareCommandUsage() {
+    return kUsage;
+}
 
 ParsedCompareCommand ParseCompareCommand(std::span<const std::string_view> args) {
     CompareRequest request;
@@ -337,7 +346,8 @@ ParsedCompareCommand ParseCompareCommand(std::span<const std::string_view> args)
             continue;
         }
         if (!IsOneOf(option, kValueOptions) && !IsOutputOption(option)) {
-            return UsageError{EscapedForMessage(option) + ": unknown option for compare (see --help)"};
+            return UsageError{EscapedForMessage(option) +
+                              ": unknown option for compare (see --help)"};
         }
         const std::optional<std::string_view> value = reader.ValueOf(*given);
         if (!value) {
@@ -356,9 +366,9 @@ ParsedCompareCommand ParseCompareCommand(std::span<const std::string_view> args)
     return request;
 }
 
-std::variant<ComparisonSetup, UsageError> SetUpComparison(
-    const CompareRequest& request, const std::optional<DealComparisonInputs>& fromFile,
-    const std::optional<std::string>& fileName) {
+std::variant<ComparisonSetup, UsageError>
+SetUpComparison(const CompareRequest& request, const std::optional<DealComparisonInputs>& fromFile,
+                const std::optional<std::string>& fileName) {
     ComparisonSetup setup;
     setup.file = fileName;
     DealComparisonInputs& in = setup.inputs;

@@ -86,9 +86,9 @@ struct ComparisonSetup {
 // deal field options set a field of the deal of that name; --lump replaces
 // the file's lump sums. A name that is no deal's, or more than one's, is
 // refused.
-std::variant<ComparisonSetup, UsageError> SetUpComparison(
-    const CompareRequest& request, const std::optional<DealComparisonInputs>& fromFile,
-    const std::optional<std::string>& fileName);
+std::variant<ComparisonSetup, UsageError>
+SetUpComparison(const CompareRequest& request, const std::optional<DealComparisonInputs>& fromFile,
+                const std::optional<std::string>& fileName);
 
 // The document in format (text, CSV, HTML or PDF; an empty PDF could not be
 // made), or the comparison's refusal as a one-line usage error naming the

@@ -25,9 +25,8 @@ std::optional<UsageError> ReadNumberField(std::string_view option, std::string_v
     const StrictNumber<double> number = ParseStrictNumber(field);
     if (const auto* error = std::get_if<NumberError>(&number)) {
         return ArgumentError(option, text,
-                             *error == NumberError::OutOfRange
-                                 ? std::string(NumberProblem(*error))
-                                 : "is not " + std::string(shape));
+                             *error == NumberError::OutOfRange ? std::string(NumberProblem(*error))
+                                                               : "is not " + std::string(shape));
     }
     target = std::get<double>(number);
     return std::nullopt;
@@ -58,20 +57,24 @@ std::optional<UsageError> ReadDealArgument(std::string_view option, std::string_
     }
     const std::size_t figures = fields.size() - 4;
     Deal deal = target;
-    const std::string_view name = text.substr(0, std::size_t(fields[figures].data() - text.data()) - 1);
+    const std::string_view name =
+        text.substr(0, std::size_t(fields[figures].data() - text.data()) - 1);
     if (name.empty()) {
         return ArgumentError(option, text, "has no name: " + std::string(kDealShape));
     }
     if (auto error = ReadNumberField(option, text, kDealShape, fields[figures], deal.initialRate)) {
         return error;
     }
-    if (auto error = ReadCountField(option, text, kDealShape, fields[figures + 1], deal.initialMonths)) {
+    if (auto error =
+            ReadCountField(option, text, kDealShape, fields[figures + 1], deal.initialMonths)) {
         return error;
     }
-    if (auto error = ReadNumberField(option, text, kDealShape, fields[figures + 2], deal.reversionRate)) {
+    if (auto error =
+            ReadNumberField(option, text, kDealShape, fields[figures + 2], deal.reversionRate)) {
         return error;
     }
-    if (auto error = ReadNumberField(option, text, kDealShape, fields[figures + 3], deal.productFee)) {
+    if (auto error =
+            ReadNumberField(option, text, kDealShape, fields[figures + 3], deal.productFee)) {
         return error;
     }
     deal.name = name;
@@ -90,13 +93,16 @@ std::optional<UsageError> ReadCurrentDealArgument(std::string_view option, std::
     if (auto error = ReadNumberField(option, text, kCurrentDealShape, fields[0], current.rate)) {
         return error;
     }
-    if (auto error = ReadCountField(option, text, kCurrentDealShape, fields[1], current.monthsLeft)) {
+    if (auto error =
+            ReadCountField(option, text, kCurrentDealShape, fields[1], current.monthsLeft)) {
         return error;
     }
-    if (auto error = ReadNumberField(option, text, kCurrentDealShape, fields[2], current.reversionRate)) {
+    if (auto error =
+            ReadNumberField(option, text, kCurrentDealShape, fields[2], current.reversionRate)) {
         return error;
     }
-    if (auto error = ReadNumberField(option, text, kCurrentDealShape, fields[3], current.exitCharge)) {
+    if (auto error =
+            ReadNumberField(option, text, kCurrentDealShape, fields[3], current.exitCharge)) {
         return error;
     }
     target = current;

@@ -124,7 +124,8 @@ public:
                 reason.erase(0, colon + 2);
             }
         }
-        if (const std::size_t lastRead = reason.find("; last read: "); lastRead != std::string::npos) {
+        if (const std::size_t lastRead = reason.find("; last read: ");
+            lastRead != std::string::npos) {
             const std::size_t next = reason.find("; ", lastRead + 2);
             reason.erase(lastRead, next == std::string::npos ? std::string::npos : next - lastRead);
         }
@@ -139,8 +140,8 @@ private:
     struct Frame {
         Json* container;
         std::string pointer;
-        std::string key;        // of the member to come, in an object
-        std::size_t next = 0;   // index of the element to come, in an array
+        std::string key;      // of the member to come, in an object
+        std::size_t next = 0; // index of the element to come, in an array
     };
 
     // Where the token just read starts: after the previous event's token and

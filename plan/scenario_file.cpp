@@ -136,7 +136,8 @@ public:
 
     [[noreturn]] void Refuse(const Node& node, const std::string& problem) const {
         const TextPosition at = m_document.At(node.pointer);
-        throw Refusal{{at.line, at.column, node.name.empty() ? problem : node.name + ": " + problem}};
+        throw Refusal{
+            {at.line, at.column, node.name.empty() ? problem : node.name + ": " + problem}};
     }
 
     // A member of an object; nothing when it is absent or null.
@@ -157,7 +158,8 @@ public:
         if (found == value.end()) {
             Refuse(object, "\"" + std::string(name) + "\" is missing");
         }
-        return Node{&*found, JsonPointerMember(object.pointer, name), MemberName(object.name, name)};
+        return Node{&*found, JsonPointerMember(object.pointer, name),
+                    MemberName(object.name, name)};
     }
 
     const Json& Object(const Node& node) const {
@@ -254,7 +256,8 @@ public:
         const std::string text = Text(node);
         if (!IsPeriodicityName(text)) {
             Refuse(node, "must be one of \"Weekly\", \"Bi-weekly\", \"Monthly\", \"Bi-monthly\", "
-                         "\"Quarterly\", \"Semi-annually\", \"Annual\", not \"" + text + "\"");
+                         "\"Quarterly\", \"Semi-annually\", \"Annual\", not \"" +
+                             text + "\"");
         }
         return PeriodicityFromName(text);
     }
@@ -290,7 +293,8 @@ void ReadHeader(const ScenarioReader& reader, const Node& root) {
     }
     if (version > kScenarioVersion) {
         reader.Refuse(versionNode, std::to_string(version) + " is newer than this program reads (" +
-                                       std::to_string(kScenarioVersion) + "): a newer Quillfen wrote it");
+                                       std::to_string(kScenarioVersion) +
+                                       "): a newer Quillfen wrote it");
     }
 }
 
@@ -580,7 +584,8 @@ std::string ScenarioFieldOf(const PlanInputError& error, ScenarioSection section
     case PlanInput::PercentDown: return MemberName(terms, key::kPercentDown);
     case PlanInput::Periodicity: return MemberName(terms, key::kPeriodicity);
     case PlanInput::Rate: return MemberName(terms, key::kRate);
-    case PlanInput::RateChange: return ElementName(MemberName(extras, key::kRateChanges), error.index);
+    case PlanInput::RateChange:
+        return ElementName(MemberName(extras, key::kRateChanges), error.index);
     case PlanInput::InterestOnly: return MemberName(extras, key::kInterestOnly);
     case PlanInput::Allowance: return MemberName(extras, key::kAllowancePercent);
     case PlanInput::AllowanceYears: return MemberName(extras, key::kAllowanceYears);

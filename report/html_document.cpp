@@ -2,11 +2,10 @@
 
 namespace {
 
-constexpr std::string_view kHeadStart =
-    "<!DOCTYPE html>\n"
-    "<html lang=\"en\">\n"
-    "<head>\n"
-    "<meta charset=\"utf-8\">\n";
+constexpr std::string_view kHeadStart = "<!DOCTYPE html>\n"
+                                        "<html lang=\"en\">\n"
+                                        "<head>\n"
+                                        "<meta charset=\"utf-8\">\n";
 
 // Sizes in CSS pixels: printed at 1/96 inch, 12 px is 9 pt on paper.
 constexpr std::string_view kStyle =
@@ -21,10 +20,9 @@ constexpr std::string_view kStyle =
     "tr.year td, tr.total td { font-weight: bold; background-color: #eeeeee; }\n"
     "p.warning { font-weight: bold; }\n";
 
-constexpr std::string_view kStyleEnd =
-    "</style>\n"
-    "</head>\n"
-    "<body>\n";
+constexpr std::string_view kStyleEnd = "</style>\n"
+                                       "</head>\n"
+                                       "<body>\n";
 
 } // namespace
 

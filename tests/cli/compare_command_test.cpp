@@ -33,7 +33,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-ParsedCompareCommand Parse(std::vector<std::string_view> args) { return ParseCompareCommand(args); }
+ParsedCompareCommand Parse(std::vector<std::string_view> args) {
+    return ParseCompareCommand(args);
+}
 
 // The inputs the arguments give, over the file's comparison when there is one.
 DealComparisonInputs InputsOf(std::vector<std::string_view> args,
@@ -58,13 +60,40 @@ DealComparison Compare(const DealComparisonInputs& in) {
 }
 
 TEST(ParseCompareCommand, EachOptionReachesTheComparison) {
-    std::vector<std::string_view> args = {
-        "--deal", "2-year fix, no fee,4.19,24,7.99,0", "--deal=Tracker,0,0,5.35,999,added",
-        "--amount", "180000", "--years", "30", "--horizon=60", "--currency", "euro",
-        "--other-fees", "Tracker:1200", "--cashback", "2-year fix, no fee:500", "--erc",
-        "2-year fix, no fee:2,1.5", "--allowance", "Tracker:10", "--current", "1.89,3,7.49,1",
-        "--after-fix", "best", "--overpay", "150", "--from", "13", "--to", "120", "--lump",
-        "24:5000", "--lump", "36:2500.5", "--lower-payment", "--pennies"};
+    std::vector<std::string_view> args = {"--deal",
+                                          "2-year fix, no fee,4.19,24,7.99,0",
+                                          "--deal=Tracker,0,0,5.35,999,added",
+                                          "--amount",
+                                          "180000",
+                                          "--years",
+                                          "30",
+                                          "--horizon=60",
+                                          "--currency",
+                                          "euro",
+                                          "--other-fees",
+                                          "Tracker:1200",
+                                          "--cashback",
+                                          "2-year fix, no fee:500",
+                                          "--erc",
+                                          "2-year fix, no fee:2,1.5",
+                                          "--allowance",
+                                          "Tracker:10",
+                                          "--current",
+                                          "1.89,3,7.49,1",
+                                          "--after-fix",
+                                          "best",
+                                          "--overpay",
+                                          "150",
+                                          "--from",
+                                          "13",
+                                          "--to",
+                                          "120",
+                                          "--lump",
+                                          "24:5000",
+                                          "--lump",
+                                          "36:2500.5",
+                                          "--lower-payment",
+                                          "--pennies"};
     const DealComparisonInputs in = InputsOf(args);
     args.insert(args.end(), {"--format", "csv", "-o", "deals.csv"});
     const CompareRequest request = std::get<CompareRequest>(Parse(args));
@@ -151,11 +180,11 @@ DealComparisonInputs SavedComparison() {
 }
 
 TEST(SetUpComparison, OptionsOverrideTheFilesValues) {
-    const DealComparisonInputs in = InputsOf(
-        {"deals.json", "--amount", "150000", "--deal", "2-year fix,3.99,24,6.99,0", "--deal",
-         "5-year fix,4.49,60,7.49,1499", "--cashback", "Tracker:250", "--from", "6", "--lump",
-         "30:2000", "--after-fix", "best"},
-        SavedComparison());
+    const DealComparisonInputs in =
+        InputsOf({"deals.json", "--amount", "150000", "--deal", "2-year fix,3.99,24,6.99,0",
+                  "--deal", "5-year fix,4.49,60,7.49,1499", "--cashback", "Tracker:250", "--from",
+                  "6", "--lump", "30:2000", "--after-fix", "best"},
+                 SavedComparison());
     EXPECT_EQ(in.amount, 150000.0);
     EXPECT_EQ(in.years, 25); // the file's
     ASSERT_EQ(in.deals.size(), 3u);
@@ -191,7 +220,8 @@ TEST(ParseCompareCommand, BadArgumentsAreNamedInOneLine) {
         {{}, "nothing to compare: give a scenario FILE or --deal (see --help)"},
         {{"--amount", "250000"}, "nothing to compare: give a scenario FILE or --deal (see --help)"},
         {{"a.json", "b.json"}, "'b.json': only one scenario file is compared (see --help)"},
-        {{"--deal", "Fix,4,24,7"}, "--deal: 'Fix,4,24,7' is not NAME,RATE,MONTHS,REVERSION,FEE[,added]"},
+        {{"--deal", "Fix,4,24,7"},
+         "--deal: 'Fix,4,24,7' is not NAME,RATE,MONTHS,REVERSION,FEE[,added]"},
         {{"--deal", "Fix,4%,24,7,0"},
          "--deal: 'Fix,4%,24,7,0' is not NAME,RATE,MONTHS,REVERSION,FEE[,added]"},
         {{"--deal", "Fix,4,2.5,7,0"},
@@ -199,20 +229,25 @@ TEST(ParseCompareCommand, BadArgumentsAreNamedInOneLine) {
         {{"--deal", "Fix,4,24,7,0,add"},
          "--deal: 'Fix,4,24,7,0,add' is not NAME,RATE,MONTHS,REVERSION,FEE[,added]"},
         {{"--deal", "Fix,4,24,1e400,0"}, "--deal: 'Fix,4,24,1e400,0' is out of range"},
-        {{"--deal", ",4,24,7,0"}, "--deal: ',4,24,7,0' has no name: NAME,RATE,MONTHS,REVERSION,FEE[,added]"},
+        {{"--deal", ",4,24,7,0"},
+         "--deal: ',4,24,7,0' has no name: NAME,RATE,MONTHS,REVERSION,FEE[,added]"},
         {{"--deal", "Fix,4,24,7,0", "--deal", "Fix,5,60,7,0"},
          "--deal: 'Fix,5,60,7,0' names a deal already given"},
         {{"--deal", "Fix,4,24,7,0", "--current", "1.89,3,7.49"},
          "--current: '1.89,3,7.49' is not RATE,MONTHS_LEFT,REVERSION,EXIT_CHARGE_PERCENT"},
         {{"--deal", "Fix,4,24,7,0", "--cashback", "500"}, "--cashback: '500' is not NAME:AMOUNT"},
-        {{"--deal", "Fix,4,24,7,0", "--cashback", "Fix:5,6"}, "--cashback: 'Fix:5,6' is not NAME:AMOUNT"},
+        {{"--deal", "Fix,4,24,7,0", "--cashback", "Fix:5,6"},
+         "--cashback: 'Fix:5,6' is not NAME:AMOUNT"},
         {{"--deal", "Fix,4,24,7,0", "--erc", "Fix:5,four"},
          "--erc: 'Fix:5,four' is not NAME:PERCENT,PERCENT,..."},
-        {{"--deal", "Fix,4,24,7,0", "--allowance", "Fix:"}, "--allowance: 'Fix:' is not NAME:PERCENT"},
-        {{"--deal", "Fix,4,24,7,0", "--after-fix", "stay"}, "--after-fix: 'stay' is not reversion or best"},
+        {{"--deal", "Fix,4,24,7,0", "--allowance", "Fix:"},
+         "--allowance: 'Fix:' is not NAME:PERCENT"},
+        {{"--deal", "Fix,4,24,7,0", "--after-fix", "stay"},
+         "--after-fix: 'stay' is not reversion or best"},
         {{"--deal", "Fix,4,24,7,0", "--horizon", "5y"},
          "--horizon: '5y' is not a whole number of months in range"},
-        {{"--deal", "Fix,4,24,7,0", "--years", "1e1"}, "--years: '1e1' is not a whole number of years in range"},
+        {{"--deal", "Fix,4,24,7,0", "--years", "1e1"},
+         "--years: '1e1' is not a whole number of years in range"},
         {{"--deal", "Fix,4,24,7,0", "--from", "first"}, "--from: 'first' is not a month number"},
         {{"--deal", "Fix,4,24,7,0", "--lump", "12"}, "--lump: '12' is not MONTH:AMOUNT"},
         {{"--deal", "Fix,4,24,7,0", "--currency", "yen"},
@@ -249,7 +284,8 @@ TEST(SetUpComparison, OptionsThatDoNotFitTheDealsAreRefused) {
         {{"deals.json", "--to", "60"}, "--to: needs --overpay"},
     };
     for (const BadCompare& c : cases) {
-        const auto setup = SetUpComparison(std::get<CompareRequest>(Parse(c.args)), twins, "deals.json");
+        const auto setup =
+            SetUpComparison(std::get<CompareRequest>(Parse(c.args)), twins, "deals.json");
         ASSERT_TRUE(std::holds_alternative<UsageError>(setup)) << c.message;
         EXPECT_EQ(std::get<UsageError>(setup).message, c.message);
     }
@@ -276,73 +312,104 @@ TEST(BuildRequestedComparison, RefusalsNameTheOptionOrTheFilesField) {
         const char* message;
     };
     const Case cases[] = {
-        {{"--deal", "Fix,4,24,7,-999"}, {},
+        {{"--deal", "Fix,4,24,7,-999"},
+         {},
          "--deal: 'Fix,4,24,7,-999': Deal 1 (Fix), product fee: must not be negative"},
-        {{"--deal", "Fix,4,24,-100,0"}, {},
+        {{"--deal", "Fix,4,24,-100,0"},
+         {},
          "--deal: 'Fix,4,24,-100,0': Deal 1 (Fix), reversion rate: must be more than -100"},
-        {{"--deal", "Fix,4,24,7,0", "--other-fees", "Fix:-1"}, {},
+        {{"--deal", "Fix,4,24,7,0", "--other-fees", "Fix:-1"},
+         {},
          "--other-fees: 'Fix:-1': Deal 1 (Fix), other fees: must not be negative"},
-        {{"--deal", "Fix,4,24,7,0", "--erc", "Fix:5,150"}, {},
-         "--erc: 'Fix:5,150': Deal 1 (Fix), early repayment charge in year 2: must be between 0 and 100"},
-        {{"--deal", "Fix,4,24,7,0", "--allowance", "Fix:101"}, {},
+        {{"--deal", "Fix,4,24,7,0", "--erc", "Fix:5,150"},
+         {},
+         "--erc: 'Fix:5,150': Deal 1 (Fix), early repayment charge in year 2: must be between 0 "
+         "and 100"},
+        {{"--deal", "Fix,4,24,7,0", "--allowance", "Fix:101"},
+         {},
          "--allowance: 'Fix:101': Deal 1 (Fix), overpayment allowance: must be between 0 and 100"},
-        {{"--deal", "Fix,4,400,7,0"}, {},
-         "--deal: 'Fix,4,400,7,0': Deal 1 (Fix), initial period: is longer than the term (180 months)"},
-        {{"--deal", "Fix,4,24,7,0", "--amount", "0"}, {}, "--amount: '0': Amount: must be more than 0"},
-        {{"--deal", "Fix,4,24,7,0", "--years", "0"}, {},
+        {{"--deal", "Fix,4,400,7,0"},
+         {},
+         "--deal: 'Fix,4,400,7,0': Deal 1 (Fix), initial period: is longer than the term (180 "
+         "months)"},
+        {{"--deal", "Fix,4,24,7,0", "--amount", "0"},
+         {},
+         "--amount: '0': Amount: must be more than 0"},
+        {{"--deal", "Fix,4,24,7,0", "--years", "0"},
+         {},
          "--years: '0': Years: must be at least 1 year"},
-        {{"--deal", "Fix,4,24,7,0", "--horizon", "181"}, {},
+        {{"--deal", "Fix,4,24,7,0", "--horizon", "181"},
+         {},
          "--horizon: '181': Horizon: must be between 1 and 180 months (the term)"},
-        {{"--deal", "Fix,4,24,7,0", "--current", "2,3,7,150"}, {},
+        {{"--deal", "Fix,4,24,7,0", "--current", "2,3,7,150"},
+         {},
          "--current: '2,3,7,150': Current deal, charge for leaving: must be between 0 and 100"},
-        {{"--deal", "Fix,4,24,7,0", "--lump", "12:100", "--lump", "181:100"}, {},
+        {{"--deal", "Fix,4,24,7,0", "--lump", "12:100", "--lump", "181:100"},
+         {},
          "--lump: '181:100': period 181 is outside the term (periods 1 to 180)"},
-        {{"--deal", "Fix,4,24,7,0", "--overpay", "-5"}, {}, "--overpay: '-5': must not be negative"},
-        {{"--deal", "Fix,4,24,7,0", "--overpay", "5", "--from", "50", "--to", "49"}, {},
+        {{"--deal", "Fix,4,24,7,0", "--overpay", "-5"},
+         {},
+         "--overpay: '-5': must not be negative"},
+        {{"--deal", "Fix,4,24,7,0", "--overpay", "5", "--from", "50", "--to", "49"},
+         {},
          "--to: '49': period 49 is before the first overpayment period, 50"},
         {tooMany, {}, "--deal: Deals: at most 20 deals are compared at once"},
         // From the file: its name and the field.
-        {{"deals.json"}, badFile,
-         "'deals.json': comparison.deals[1].cashback: Deal 2 (Tracker), cashback: must not be negative"},
-        {{"deals.json", "--cashback", "Tracker:0"}, badFile,
-         "'deals.json': comparison.overpayments.lumpSums[1]: period 400 is outside the term (periods 1 "
+        {{"deals.json"},
+         badFile,
+         "'deals.json': comparison.deals[1].cashback: Deal 2 (Tracker), cashback: must not be "
+         "negative"},
+        {{"deals.json", "--cashback", "Tracker:0"},
+         badFile,
+         "'deals.json': comparison.overpayments.lumpSums[1]: period 400 is outside the term "
+         "(periods 1 "
          "to 300)"},
-        {{"deals.json", "--years", "30", "--cashback", "Tracker:0", "--lump", "12:-1"}, badFile,
+        {{"deals.json", "--years", "30", "--cashback", "Tracker:0", "--lump", "12:-1"},
+         badFile,
          "--lump: '12:-1': the amount must not be negative"},
-        {{"deals.json", "--deal", "New,4,24,7,0"}, [] {
+        {{"deals.json", "--deal", "New,4,24,7,0"},
+         [] {
              DealComparisonInputs in = SavedComparison();
              in.deals[0].otherFees = -1.0;
              return in;
          }(),
-         "'deals.json': comparison.deals[0].otherFees: Deal 1 (2-year fix), other fees: must not be "
+         "'deals.json': comparison.deals[0].otherFees: Deal 1 (2-year fix), other fees: must not "
+         "be "
          "negative"},
-        {{"deals.json", "--deal", "Tracker,4,24,7,0"}, [] {
+        {{"deals.json", "--deal", "Tracker,4,24,7,0"},
+         [] {
              DealComparisonInputs in = SavedComparison();
              in.deals[1].earlyRepaymentCharges = {-1.0};
              return in;
          }(),
-         "'deals.json': comparison.deals[1].earlyRepaymentCharges: Deal 2 (Tracker), early repayment "
+         "'deals.json': comparison.deals[1].earlyRepaymentCharges: Deal 2 (Tracker), early "
+         "repayment "
          "charge in year 1: must be between 0 and 100"},
-        {{"deals.json"}, [] {
+        {{"deals.json"},
+         [] {
              DealComparisonInputs in = SavedComparison();
              in.deals.clear();
              return in;
          }(),
          "'deals.json': comparison.deals: Deals: at least one deal is needed"},
-        {{"deals.json"}, [] {
+        {{"deals.json"},
+         [] {
              DealComparisonInputs in = SavedComparison();
              in.current->monthsLeft = -1;
              return in;
          }(),
-         "'deals.json': comparison.current.monthsLeft: Current deal, months left: must not be negative"},
+         "'deals.json': comparison.current.monthsLeft: Current deal, months left: must not be "
+         "negative"},
     };
     for (const Case& c : cases) {
         const auto parsed = Parse(c.args);
         ASSERT_TRUE(std::holds_alternative<CompareRequest>(parsed)) << c.message;
-        const auto setup = SetUpComparison(std::get<CompareRequest>(parsed), c.file,
-                                           c.file ? std::optional<std::string>("deals.json") : std::nullopt);
+        const auto setup =
+            SetUpComparison(std::get<CompareRequest>(parsed), c.file,
+                            c.file ? std::optional<std::string>("deals.json") : std::nullopt);
         ASSERT_TRUE(std::holds_alternative<ComparisonSetup>(setup)) << c.message;
-        const auto built = BuildRequestedComparison(std::get<ComparisonSetup>(setup), OutputFormat::Text);
+        const auto built =
+            BuildRequestedComparison(std::get<ComparisonSetup>(setup), OutputFormat::Text);
         ASSERT_TRUE(std::holds_alternative<UsageError>(built)) << c.message;
         EXPECT_EQ(std::get<UsageError>(built).message, c.message);
     }
@@ -458,7 +525,8 @@ TEST_F(CompareProgram, WritesEachFormatOfTheComparison) {
         EXPECT_EQ(shown[row.label], expected);
     }
     EXPECT_EQ(shown["Monthly payment"],
-              (std::vector<std::string>{"Monthly payment", FormatMoney(LevelPayment(200000.0, 4.19, 300), "£"),
+              (std::vector<std::string>{"Monthly payment",
+                                        FormatMoney(LevelPayment(200000.0, 4.19, 300), "£"),
                                         FormatMoney(LevelPayment(200000.0, 5.09, 300), "£")}));
 
     run = Run({file.string(), "--format", "csv"});
@@ -490,7 +558,8 @@ TEST_F(CompareProgram, OptionsAloneOrOverAFileOnStandardInput) {
 
 // The report on A4 pages, titled as the report, with the APRC row.
 TEST_F(CompareProgram, PdfIsTheReportOnPages) {
-    const RunResult run = Run({Write("deals.json", ScenarioText(TwoDeals())).string(), "--format", "pdf"});
+    const RunResult run =
+        Run({Write("deals.json", ScenarioText(TwoDeals())).string(), "--format", "pdf"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     ASSERT_TRUE(run.out.starts_with("%PDF-")) << run.out.substr(0, 20);
@@ -526,23 +595,33 @@ TEST_F(CompareProgram, FailuresGiveOneLineAndWriteNothing) {
     };
     const fs::path bad = Write("bad.json", syntax);
     const fs::path plan = Write("plan.json", "{\"format\": \"quillfen-scenario\", \"version\": 1}");
-    const fs::path typed = Write("typed.json", std::string(good).replace(good.find("200000.0"), 8, "\"200000\""));
+    const fs::path typed =
+        Write("typed.json", std::string(good).replace(good.find("200000.0"), 8, "\"200000\""));
     const Case cases[] = {
-        {{(m_dir / "missing.json").string()}, 1,
+        {{(m_dir / "missing.json").string()},
+         1,
          "quillfen-report: cannot read '" + (m_dir / "missing.json").string() +
              "': No such file or directory\n"},
-        {{m_dir.string()}, 1, "quillfen-report: cannot read '" + m_dir.string() + "': it is a folder\n"},
-        {{bad.string()}, 2,
+        {{m_dir.string()},
+         1,
+         "quillfen-report: cannot read '" + m_dir.string() + "': it is a folder\n"},
+        {{bad.string()},
+         2,
          "quillfen-report: '" + bad.string() +
              "': line 4, column 14: not valid JSON: syntax error while parsing object - unexpected "
              "string literal; expected '}'\n"},
-        {{typed.string()}, 2,
+        {{typed.string()},
+         2,
          "quillfen-report: '" + typed.string() +
              "': line 5, column 15: comparison.amount: must be a number, not a string\n"},
-        {{plan.string()}, 2, "quillfen-report: '" + plan.string() + "': holds no deal comparison\n"},
-        {{Write("deals.json", good).string(), "--horizon", "0"}, 2,
+        {{plan.string()},
+         2,
+         "quillfen-report: '" + plan.string() + "': holds no deal comparison\n"},
+        {{Write("deals.json", good).string(), "--horizon", "0"},
+         2,
          "quillfen-report: --horizon: '0': Horizon: must be between 1 and 300 months (the term)\n"},
-        {{"--deal", "Fix,4,24,7"}, 2,
+        {{"--deal", "Fix,4,24,7"},
+         2,
          "quillfen-report: --deal: 'Fix,4,24,7' is not NAME,RATE,MONTHS,REVERSION,FEE[,added]\n"},
     };
     for (const Case& c : cases) {

@@ -76,7 +76,8 @@ std::vector<Expected> ExpectedMonths(double amount, double initialRate, int init
         const double fees = month == 1 ? firstMonthFees : 0.0;
         balance -= thisPayment - interest;
         cumulative += interest + fees;
-        months.push_back({rate, thisPayment, interest, thisPayment - interest, fees, balance, cumulative});
+        months.push_back(
+            {rate, thisPayment, interest, thisPayment - interest, fees, balance, cumulative});
     }
     return months;
 }
@@ -104,7 +105,8 @@ std::vector<std::string> CsvFields(const std::string& line) {
 std::vector<std::string> Lines(const std::string& text, const std::string& end) {
     std::vector<std::string> lines;
     std::size_t at = 0;
-    for (std::size_t next; (next = text.find(end, at)) != std::string::npos; at = next + end.size()) {
+    for (std::size_t next; (next = text.find(end, at)) != std::string::npos;
+         at = next + end.size()) {
         lines.push_back(text.substr(at, next - at));
     }
     EXPECT_EQ(at, text.size()) << "the last line has no line end";
@@ -118,8 +120,8 @@ void ExpectRow(const std::vector<std::string>& fields, const std::string& deal, 
     EXPECT_EQ(fields[0], deal);
     EXPECT_EQ(fields[1], std::to_string(month));
     EXPECT_EQ(std::strtod(fields[2].c_str(), nullptr), want.rate);
-    const double figures[] = {want.payment, want.interest, want.principal, want.fees,
-                              std::fabs(want.balance), want.cumulative};
+    const double figures[] = {want.payment, want.interest,           want.principal,
+                              want.fees,    std::fabs(want.balance), want.cumulative};
     for (std::size_t i = 0; i < std::size(figures); ++i) {
         // Two decimals, and within rounding of the independent figure.
         EXPECT_EQ(fields[3 + i].size() - fields[3 + i].find('.'), 3u) << fields[3 + i];
@@ -137,7 +139,8 @@ TEST(DealComparisonCsv, OneRowPerDealPerMonthWithTheIndependentFigures) {
     const std::vector<Expected> fix = ExpectedMonths(200000.0, 4.19, 24, 7.99, 300, 999.0);
     const std::vector<Expected> tracker = ExpectedMonths(200000.0, 5.09, 0, 5.09, 300, -250.0);
     for (int month : {1, 2, 24, 25, 26, 299, 300}) {
-        ExpectRow(CsvFields(lines[std::size_t(month)]), "2-year fix", month, fix[std::size_t(month) - 1]);
+        ExpectRow(CsvFields(lines[std::size_t(month)]), "2-year fix", month,
+                  fix[std::size_t(month) - 1]);
         ExpectRow(CsvFields(lines[std::size_t(300 + month)]), "Tracker, \"lifetime\"", month,
                   tracker[std::size_t(month) - 1]);
     }
@@ -162,7 +165,8 @@ std::vector<std::vector<std::string>> TableRows(const std::string& html) {
     std::vector<std::vector<std::string>> rows;
     const std::regex row("<tr>(.*?)</tr>");
     const std::regex cell("<t[hd][^>]*>(.*?)</t[hd]>");
-    for (auto r = std::sregex_iterator(html.begin(), html.end(), row); r != std::sregex_iterator(); ++r) {
+    for (auto r = std::sregex_iterator(html.begin(), html.end(), row); r != std::sregex_iterator();
+         ++r) {
         const std::string cells = (*r)[1];
         rows.emplace_back();
         for (auto c = std::sregex_iterator(cells.begin(), cells.end(), cell);
@@ -205,7 +209,8 @@ TEST(DealComparisonHtml, TheComparisonsTextsInATableWithTheCheapestMarked) {
     // Every cell of the cheapest column, and only those, is marked.
     const std::regex marked("<t[hd] class=\"cheapest\"[^>]*>([^<]*)<");
     std::vector<std::string> markedCells;
-    for (auto m = std::sregex_iterator(html.begin(), html.end(), marked); m != std::sregex_iterator(); ++m) {
+    for (auto m = std::sregex_iterator(html.begin(), html.end(), marked);
+         m != std::sregex_iterator(); ++m) {
         markedCells.push_back((*m)[1]);
     }
     std::vector<std::string> cheapestColumn;

@@ -33,7 +33,8 @@ void ExpectSameOverpayments(const PlanExtras& expected, const PlanExtras& actual
     EXPECT_EQ(expected.wholePennies, actual.wholePennies);
 }
 
-void ExpectSameComparison(const DealComparisonInputs& expected, const DealComparisonInputs& actual) {
+void ExpectSameComparison(const DealComparisonInputs& expected,
+                          const DealComparisonInputs& actual) {
     ExpectSameNumber(expected.amount, actual.amount, "amount");
     EXPECT_EQ(expected.years, actual.years);
     EXPECT_EQ(expected.currency, actual.currency);
@@ -57,7 +58,8 @@ void ExpectSameComparison(const DealComparisonInputs& expected, const DealCompar
     if (expected.current) {
         ExpectSameNumber(expected.current->rate, actual.current->rate, "current rate");
         EXPECT_EQ(expected.current->monthsLeft, actual.current->monthsLeft);
-        ExpectSameNumber(expected.current->reversionRate, actual.current->reversionRate, "current reversion");
+        ExpectSameNumber(expected.current->reversionRate, actual.current->reversionRate,
+                         "current reversion");
         ExpectSameNumber(expected.current->exitCharge, actual.current->exitCharge, "exit charge");
     }
     EXPECT_EQ(expected.afterFix, actual.afterFix);
@@ -247,7 +249,8 @@ const nlohmann::json* Resolve(const nlohmann::json& document, const std::string&
 TEST(ScenarioFile, RefusedInputsNameFieldsTheFileHas) {
     const nlohmann::json document = nlohmann::json::parse(WriteScenario(FullScenario()));
     for (int input = 0; input <= static_cast<int>(DealInput::ExitCharge); ++input) {
-        const std::string name = ScenarioFieldOf(DealInputError{static_cast<DealInput>(input), 0, ""});
+        const std::string name =
+            ScenarioFieldOf(DealInputError{static_cast<DealInput>(input), 0, ""});
         EXPECT_NE(Resolve(document, name), nullptr) << name;
     }
     for (int input = 0; input <= static_cast<int>(PlanInput::AllowanceYears); ++input) {
@@ -255,14 +258,16 @@ TEST(ScenarioFile, RefusedInputsNameFieldsTheFileHas) {
             const std::string name =
                 ScenarioFieldOf(PlanInputError{static_cast<PlanInput>(input), 0, ""}, section);
             EXPECT_NE(Resolve(document, name), nullptr) << name;
-            EXPECT_TRUE(name.starts_with(section == ScenarioSection::Plan ? "plan." : "comparison."))
+            EXPECT_TRUE(
+                name.starts_with(section == ScenarioSection::Plan ? "plan." : "comparison."))
                 << name;
         }
     }
     EXPECT_EQ(ScenarioFieldOf(DealInputError{DealInput::Cashback, 1, ""}),
               "comparison.deals[1].cashback");
-    EXPECT_EQ(ScenarioFieldOf(PlanInputError{PlanInput::LumpSum, 0, ""}, ScenarioSection::Comparison),
-              "comparison.overpayments.lumpSums[0]");
+    EXPECT_EQ(
+        ScenarioFieldOf(PlanInputError{PlanInput::LumpSum, 0, ""}, ScenarioSection::Comparison),
+        "comparison.overpayments.lumpSums[0]");
 }
 
 struct BadFile {
@@ -285,114 +290,120 @@ std::string ComparisonWith(const std::string& lines5to7) {
            "}\n";
 }
 
+const std::string kAmountLine = "    \"amount\": 250000,\n";
+const std::string kDealsLine =
+    R"(    "deals": [{"name": "Fix", "initialRate": 4, "initialMonths": 24, "reversionRate": 7}])";
+
+// The comparison with line 6 (the years, and what follows them) given.
+std::string WithLine6(const std::string& line) {
+    return ComparisonWith(kAmountLine + line + "\n" + kDealsLine);
+}
+
+// The comparison with line 7 (the deals) given.
+std::string WithLine7(const std::string& line) {
+    return ComparisonWith(kAmountLine + "    \"years\": 25,\n" + line);
+}
+
+std::string WithLine5(const std::string& line) {
+    return ComparisonWith(line + "\n    \"years\": 25,\n" + kDealsLine);
+}
+
+std::string Header(const std::string& rest) {
+    return R"({"format": "quillfen-scenario", )" + rest;
+}
+
 TEST(ScenarioFile, BadFilesAreRefusedAtTheFault) {
-    const std::string deals = R"(    "deals": [{"name": "Fix", "initialRate": 4, "initialMonths": 24, "reversionRate": 7}])";
     const BadFile cases[] = {
-        {"a comma left out", ComparisonWith("    \"amount\": 250000,\n    \"years\": 25\n" + deals),
-         7, 11, "not valid JSON: syntax error while parsing object - unexpected string literal; "
-                "expected '}'"},
+        {"a comma left out", ComparisonWith(kAmountLine + "    \"years\": 25\n" + kDealsLine), 7,
+         11,
+         "not valid JSON: syntax error while parsing object - unexpected string literal; "
+         "expected '}'"},
         {"nothing", "", 1, 1,
          "not valid JSON: syntax error while parsing value - unexpected end of input; expected "
          "'[', '{', or a literal"},
-        {"a comment", "{\"format\": \"quillfen-scenario\", // saved\n\"version\": 1}", 1, 33,
+        {"a comment", Header("// saved\n\"version\": 1}"), 1, 33,
          "not valid JSON: syntax error while parsing object key - invalid literal; expected "
          "string literal"},
-        {"text after the object", "{\"format\": \"quillfen-scenario\", \"version\": 1}\n}", 2, 1,
-         "not valid JSON: syntax error while parsing value - unexpected '}'; expected end of input"},
-        {"a number too large", ComparisonWith("    \"amount\": 1e400,\n    \"years\": 25,\n" + deals),
-         5, 15, "the number 1e400 is too large"},
-        {"a key twice", "{\"format\": \"quillfen-scenario\",\n \"version\": 1, \"version\": 2}", 2,
-         16, "the key \"version\" is given twice in one object"},
+        {"text after the object", Header("\"version\": 1}\n}"), 2, 1,
+         "not valid JSON: syntax error while parsing value - unexpected '}'; expected end of "
+         "input"},
+        {"a number too large", WithLine5("    \"amount\": 1e400,"), 5, 15,
+         "the number 1e400 is too large"},
+        {"a key twice", Header("\n \"version\": 1, \"version\": 2}"), 2, 16,
+         "the key \"version\" is given twice in one object"},
         {"bytes that are not UTF-8",
-         ComparisonWith("    \"amount\": 250000,\n    \"years\": 25,\n" +
-                        std::string(R"(    "deals": [{"name": "Fix)") + "\xE9" +
-                        R"(", "reversionRate": 7}])"),
-         7, 29,
+         WithLine7("    \"deals\": [{\"name\": \"Fix\xE9\", \"reversionRate\": 7}]"), 7, 29,
          "not valid JSON: syntax error while parsing value - invalid string: ill-formed UTF-8 "
          "byte"},
         {"an array for a file", "[1, 2]", 1, 1,
          "a scenario file holds a JSON object, not an array"},
         {"no format", "{\n  \"version\": 1\n}", 1, 1,
          "\"format\" is missing: this is not a Quillfen scenario file"},
-        {"another program's file", "{\"format\": \"budget\", \"version\": 1}", 1, 12,
+        {"another program's file", R"({"format": "budget", "version": 1})", 1, 12,
          "format: is not \"quillfen-scenario\": this is not a Quillfen scenario file"},
-        {"no version", "{\"format\": \"quillfen-scenario\"}", 1, 1, "\"version\" is missing"},
-        {"a newer version", "{\"format\": \"quillfen-scenario\",\n  \"version\": 99}", 2, 14,
+        {"no version", R"({"format": "quillfen-scenario"})", 1, 1, "\"version\" is missing"},
+        {"a newer version", Header("\n  \"version\": 99}"), 2, 14,
          "version: 99 is newer than this program reads (1): a newer Quillfen wrote it"},
-        {"version 0", "{\"format\": \"quillfen-scenario\", \"version\": 0}", 1, 44,
-         "version: must be 1 or more"},
-        {"a version in words", "{\"format\": \"quillfen-scenario\", \"version\": \"1\"}", 1, 44,
+        {"version 0", Header("\"version\": 0}"), 1, 44, "version: must be 1 or more"},
+        {"a version in words", Header("\"version\": \"1\"}"), 1, 44,
          "version: must be a number, not a string"},
-        {"a string for a number",
-         ComparisonWith("    \"amount\": \"250,000\",\n    \"years\": 25,\n" + deals), 5, 15,
+        {"a string for a number", WithLine5("    \"amount\": \"250,000\","), 5, 15,
          "comparison.amount: must be a number, not a string"},
-        {"null for a number", ComparisonWith("    \"amount\": null,\n    \"years\": 25,\n" + deals),
-         5, 15, "comparison.amount: must be a number, not null"},
-        {"part of a year", ComparisonWith("    \"amount\": 250000,\n    \"years\": 25.5,\n" + deals),
-         6, 14, "comparison.years: must be a whole number"},
-        {"years beyond 32 bits",
-         ComparisonWith("    \"amount\": 250000,\n    \"years\": 4294967296,\n" + deals), 6, 14,
+        {"null for a number", WithLine5("    \"amount\": null,"), 5, 15,
+         "comparison.amount: must be a number, not null"},
+        {"part of a year", WithLine6("    \"years\": 25.5,"), 6, 14,
+         "comparison.years: must be a whole number"},
+        {"years beyond 32 bits", WithLine6("    \"years\": 4294967296,"), 6, 14,
          "comparison.years: is out of range"},
-        {"no years", ComparisonWith("    \"amount\": 250000,\n" + deals), 4, 17,
+        {"no years", ComparisonWith(kAmountLine + kDealsLine), 4, 17,
          "comparison: \"years\" is missing"},
         {"a deal's initial rate left out",
-         ComparisonWith("    \"amount\": 250000,\n    \"years\": 25,\n" +
-                        std::string(R"(    "deals": [{"name": "Fix", "initialMonths": 24, "reversionRate": 7}])")),
-         7, 15, "comparison.deals[0]: \"initialRate\" is missing"},
+         WithLine7(R"(    "deals": [{"name": "Fix", "initialMonths": 24, "reversionRate": 7}])"), 7,
+         15, "comparison.deals[0]: \"initialRate\" is missing"},
         {"a deal's reversion rate left out",
-         ComparisonWith("    \"amount\": 250000,\n    \"years\": 25,\n" +
-                        std::string(R"(    "deals": [{"name": "Tracker"}, {"name": "Fix"}])")),
-         7, 15, "comparison.deals[0]: \"reversionRate\" is missing"},
+         WithLine7(R"(    "deals": [{"name": "Tracker"}, {"name": "Fix"}])"), 7, 15,
+         "comparison.deals[0]: \"reversionRate\" is missing"},
         {"a fee in words",
-         ComparisonWith("    \"amount\": 250000,\n    \"years\": 25,\n" +
-                        std::string(R"(    "deals": [{"name": "£ fix", "reversionRate": 7, "productFee": "£999"}])")),
+         WithLine7(R"(    "deals": [{"name": "£ fix", "reversionRate": 7, "productFee": "£999"}])"),
          7, 67, "comparison.deals[0].productFee: must be a number, not a string"},
         {"a yes for true",
-         ComparisonWith("    \"amount\": 250000,\n    \"years\": 25,\n" +
-                        std::string(R"(    "deals": [{"name": "Fix", "reversionRate": 7, "feeAdded": "yes"}])")),
-         7, 63, "comparison.deals[0].feeAdded: must be true or false, not a string"},
+         WithLine7(R"(    "deals": [{"name": "Fix", "reversionRate": 7, "feeAdded": "yes"}])"), 7,
+         63, "comparison.deals[0].feeAdded: must be true or false, not a string"},
         {"a charge in words",
-         ComparisonWith("    \"amount\": 250000,\n    \"years\": 25,\n" +
-                        std::string(R"(    "deals": [{"name": "Fix", "reversionRate": 7, "earlyRepaymentCharges": [5, "4%"]}])")),
+         WithLine7(R"(    "deals": [{"name": "Fix", "reversionRate": 7, )"
+                   R"("earlyRepaymentCharges": [5, "4%"]}])"),
          7, 80, "comparison.deals[0].earlyRepaymentCharges[1]: must be a number, not a string"},
-        {"deals as an object",
-         ComparisonWith("    \"amount\": 250000,\n    \"years\": 25,\n    \"deals\": {}"), 7, 14,
+        {"deals as an object", WithLine7("    \"deals\": {}"), 7, 14,
          "comparison.deals: must be an array, not an object"},
-        {"a deal as a number",
-         ComparisonWith("    \"amount\": 250000,\n    \"years\": 25,\n    \"deals\": [\n 3]"), 8, 2,
+        {"a deal as a number", WithLine7("    \"deals\": [\n 3]"), 8, 2,
          "comparison.deals[0]: must be an object, not a number"},
-        {"a currency not in the list",
-         ComparisonWith("    \"amount\": 250000,\n    \"years\": 25, \"currency\": \"yen\",\n" + deals),
-         6, 30, "comparison.currency: must be one of \"dollar\", \"euro\", \"pound\", not \"yen\""},
+        {"a currency not in the list", WithLine6(R"(    "years": 25, "currency": "yen",)"), 6, 30,
+         "comparison.currency: must be one of \"dollar\", \"euro\", \"pound\", not \"yen\""},
         {"a mode not in the list",
-         ComparisonWith("    \"amount\": 250000,\n    \"years\": 25, \"overpayments\": {\"mode\": "
-                        "\"faster\"},\n" + deals),
-         6, 43, "comparison.overpayments.mode: must be one of \"shorten\", \"lower\", not \"faster\""},
+         WithLine6(R"(    "years": 25, "overpayments": {"mode": "faster"},)"), 6, 43,
+         "comparison.overpayments.mode: must be one of \"shorten\", \"lower\", not \"faster\""},
         {"a lump sum without its amount",
-         ComparisonWith("    \"amount\": 250000,\n    \"years\": 25, \"overpayments\": {\"lumpSums\": "
-                        "[{\"period\": 12}]},\n" + deals),
-         6, 48, "comparison.overpayments.lumpSums[0]: \"amount\" is missing"},
+         WithLine6(R"(    "years": 25, "overpayments": {"lumpSums": [{"period": 12}]},)"), 6, 48,
+         "comparison.overpayments.lumpSums[0]: \"amount\" is missing"},
         {"what follows a fix, not in the list",
-         ComparisonWith("    \"amount\": 250000,\n    \"years\": 25, \"afterFix\": \"stay\",\n" + deals),
-         6, 30, "comparison.afterFix: must be one of \"reversion\", \"best\", not \"stay\""},
+         WithLine6(R"(    "years": 25, "afterFix": "stay",)"), 6, 30,
+         "comparison.afterFix: must be one of \"reversion\", \"best\", not \"stay\""},
         {"a current deal without its months",
-         ComparisonWith("    \"amount\": 250000,\n    \"years\": 25, \"current\": {\"rate\": 2, "
-                        "\"reversionRate\": 7},\n" + deals),
-         6, 29, "comparison.current: \"monthsLeft\" is missing"},
+         WithLine6(R"(    "years": 25, "current": {"rate": 2, "reversionRate": 7},)"), 6, 29,
+         "comparison.current: \"monthsLeft\" is missing"},
         {"a plan paid daily",
-         "{\"format\": \"quillfen-scenario\", \"version\": 1, \"plan\": {\"terms\": {\"amount\": 1, "
-         "\"years\": 1, \"rate\": 1, \"periodicity\": \"Daily\"}}}",
+         Header(R"("version": 1, "plan": {"terms": {"amount": 1, "years": 1, "rate": 1, )"
+                R"("periodicity": "Daily"}}})"),
          1, 117,
          "plan.terms.periodicity: must be one of \"Weekly\", \"Bi-weekly\", \"Monthly\", "
          "\"Bi-monthly\", \"Quarterly\", \"Semi-annually\", \"Annual\", not \"Daily\""},
         {"a rate change without its rate",
-         "{\"format\": \"quillfen-scenario\", \"version\": 1, \"plan\": {\"terms\": {\"amount\": 1, "
-         "\"years\": 1, \"rate\": 1},\n \"extras\": {\"rateChanges\": [{\"period\": 3}]}}}",
+         Header(R"("version": 1, "plan": {"terms": {"amount": 1, "years": 1, "rate": 1},)"
+                "\n" R"( "extras": {"rateChanges": [{"period": 3}]}}})"),
          2, 29, "plan.extras.rateChanges[0]: \"rate\" is missing"},
         {"nesting without end",
-         "{\"format\": \"quillfen-scenario\", \"version\": 1, \"x\": " + std::string(100, '[') +
-             std::string(100, ']') + "}",
-         1, 115, "objects and arrays are nested more than 64 deep"},
+         Header("\"version\": 1, \"x\": " + std::string(100, '[') + std::string(100, ']') + "}"), 1,
+         115, "objects and arrays are nested more than 64 deep"},
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.what);
