@@ -1,9 +1,7 @@
 #include "cli/compare_command.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <set>
 
 #include "calc/loan_terms.h"
@@ -300,9 +298,8 @@ struct FileFailure {
 std::variant<DealComparisonInputs, FileFailure> ReadComparisonFile(const std::string& path) {
     const WholeFile file = ReadWholeFile(path == "-" ? "/dev/stdin" : path, kMaxScenarioBytes);
     if (file.error != 0) {
-        return FileFailure{
-            1, "cannot read " + FileLabel(path) + ": " +
-                   (file.error == EISDIR ? "it is a folder" : std::strerror(file.error))};
+        return FileFailure{1,
+                           "cannot read " + FileLabel(path) + ": " + FileErrorReason(file.error)};
     }
     auto scenario = ReadScenario(file.bytes);
     if (const auto* error = std::get_if<ScenarioError>(&scenario)) {
