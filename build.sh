@@ -13,7 +13,9 @@ PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmar
           qt6-base-dev qt6-svg-dev libgl-dev locales appstream desktop-file-utils adwaita-qt6
           poppler-utils
           # The repayment planner's chart: Qt Charts, whose CMake package needs Qt OpenGL's.
-          qt6-charts-dev libqt6opengl6-dev)
+          qt6-charts-dev libqt6opengl6-dev
+          # Scenario files (JSON) are read and written with nlohmann's header-only library.
+          nlohmann-json3-dev)
 
 install_missing() {
     local missing=() pkg

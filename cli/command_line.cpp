@@ -108,7 +108,11 @@ std::optional<UsageError> RefuseInlineValue(const CommandOption& option) {
 std::optional<CommandOption> OptionReader::Next() {
     while (!m_error && m_next < m_args.size()) {
         const std::string_view argument = m_args[m_next++];
-        if (m_optionsEnded || !argument.starts_with('-') || argument == "-") {
+        const bool operand = m_optionsEnded || !argument.starts_with('-') || argument == "-";
+        if (operand && m_operands == Operands::Taken) {
+            return CommandOption{argument, std::nullopt, true};
+        }
+        if (operand) {
             m_error = UsageError{"'" + EscapedForMessage(argument) +
                                  "': unexpected argument (see --help)"};
             return std::nullopt;
@@ -118,9 +122,9 @@ std::optional<CommandOption> OptionReader::Next() {
             continue;
         }
         if (const auto eq = argument.find('='); argument.starts_with("--") && eq != argument.npos) {
-            return CommandOption{argument.substr(0, eq), argument.substr(eq + 1)};
+            return CommandOption{argument.substr(0, eq), argument.substr(eq + 1), false};
         }
-        return CommandOption{argument, std::nullopt};
+        return CommandOption{argument, std::nullopt, false};
     }
     return std::nullopt;
 }

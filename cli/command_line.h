@@ -23,10 +23,12 @@ std::string EscapedForMessage(std::string_view text);
 // "OPTION: 'VALUE' PROBLEM", the value escaped.
 UsageError ArgumentError(std::string_view option, std::string_view value, std::string_view problem);
 
-// One option as given: "--name=value" gives its value inline.
+// One option as given: "--name=value" gives its value inline. Where a
+// command takes operands (a file name), an operand comes as its text in name.
 struct CommandOption {
     std::string_view name;
     std::optional<std::string_view> inlineValue;
+    bool operand = false;
 };
 
 // "--help" or "-h".
@@ -35,11 +37,18 @@ bool IsHelpOption(std::string_view argument);
 // An option that takes no value refuses one given inline: "--flag: takes no value".
 std::optional<UsageError> RefuseInlineValue(const CommandOption& option);
 
-// Reads a command's options in order. Every argument must be an option;
-// "--" ends the options, and anything after it is refused as unexpected.
+// Whether a command takes operands besides its options.
+enum class Operands { Refused, Taken };
+
+// Reads a command's options in order. Every argument must be an option, or,
+// where operands are taken, an operand: an argument that does not start with
+// '-' (a lone "-" included), or anything after "--". Where they are not,
+// "--" ends the options and anything after it is refused as unexpected.
 class OptionReader {
 public:
-    explicit OptionReader(std::span<const std::string_view> args) : m_args(args) {}
+    explicit OptionReader(std::span<const std::string_view> args,
+                          Operands operands = Operands::Refused)
+        : m_args(args), m_operands(operands) {}
 
     // The next option; nothing at the end of the arguments or once Error() is set.
     std::optional<CommandOption> Next();
@@ -51,6 +60,7 @@ public:
 
 private:
     std::span<const std::string_view> m_args;
+    Operands m_operands;
     std::size_t m_next = 0;
     bool m_optionsEnded = false;
     std::optional<UsageError> m_error;

@@ -1,10 +1,11 @@
-// quillfen-report: writes a loan or mortgage payment report, or a repayment
-// plan, from the command line.
+// quillfen-report: writes a loan or mortgage payment report, a repayment
+// plan, or mortgage deals compared, from the command line.
 
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "cli/compare_command.h"
 #include "cli/output_options.h"
 #include "cli/output_writer.h"
 #include "cli/plan_command.h"
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
     }
     if (!args.empty() && args[0] == "plan") {
         return RunPlanCommand(std::span(args).subspan(1));
+    }
+    if (!args.empty() && args[0] == "compare") {
+        return RunCompareCommand(std::span(args).subspan(1));
     }
     return RunReportCommand(args);
 }

@@ -26,15 +26,14 @@ bool IsTerminal(const std::string& path) {
     return terminal;
 }
 
-// The reason for a failed write, in the user's terms.
-std::string ReasonFor(int error) {
+} // namespace
+
+std::string FileErrorReason(int error) {
     if (error == EISDIR) {
         return "it is a folder";
     }
     return std::strerror(error);
 }
-
-} // namespace
 
 std::optional<UsageError> CheckOutputTarget(const OutputOptions& output) {
     if (output.format != OutputFormat::Pdf) {
@@ -60,7 +59,7 @@ int WriteCommandOutput(const OutputOptions& output, std::string_view bytes) {
     }
     if (const int error = WriteFileSafely(*output.path, bytes)) {
         std::fprintf(stderr, "quillfen-report: cannot write '%s': %s\n",
-                     EscapedForMessage(*output.path).c_str(), ReasonFor(error).c_str());
+                     EscapedForMessage(*output.path).c_str(), FileErrorReason(error).c_str());
         return 1;
     }
     return 0;

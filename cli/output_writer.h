@@ -13,6 +13,10 @@
 // the screen. Checked before any work is done.
 std::optional<UsageError> CheckOutputTarget(const OutputOptions& output);
 
+// Why a file could not be read or written, in the user's terms: the
+// system's text for the error number, "it is a folder" for EISDIR.
+std::string FileErrorReason(int error);
+
 // Writes a command's document to its output: standard output, or the file
 // through the project's file writer (replaced only once complete; devices,
 // FIFOs and terminals written to directly). On failure prints one line naming

@@ -24,6 +24,7 @@ constexpr std::string_view kUsageHead =
     "  quillfen-report mortgage [--price X] [--down PERCENT] [--years N] [--rate R]\n"
     "                       [--currency dollar|euro|pound] [--amortization] [OUTPUT]\n"
     "  quillfen-report plan ... (a repayment plan: see quillfen-report plan --help)\n"
+    "  quillfen-report compare ... (mortgage deals compared: see quillfen-report compare --help)\n"
     "  quillfen-report --help | --version\n"
     "\n"
     "Writes the payment report to standard output, or to FILE. OUTPUT options:\n";
@@ -49,7 +50,7 @@ std::string_view ReportCommandUsage() {
 
 ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
     if (args.empty()) {
-        return UsageError{"missing command: loan, mortgage or plan (see --help)"};
+        return UsageError{"missing command: loan, mortgage, plan or compare (see --help)"};
     }
     if (IsHelpOption(args[0])) {
         return HelpRequest{};
@@ -62,7 +63,7 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
         request.terms = DefaultMortgageTerms();
     } else {
         return UsageError{EscapedForMessage(args[0]) +
-                          ": unknown command (expected loan, mortgage or plan)"};
+                          ": unknown command (expected loan, mortgage, plan or compare)"};
     }
     LoanTerms& terms = request.terms;
     const bool isLoan = terms.kind == LoanKind::Loan;

@@ -39,30 +39,6 @@ constexpr std::string_view kUsage =
     "pdf that report on A4 pages.\n"
     "Exit status: 0 success, 1 the plan could not be written, 2 bad arguments.\n";
 
-// "PERIOD:NUMBER", as --lump and --rate-from take it (shape names the
-// number: "PERIOD:AMOUNT"). A number too large to hold is refused as every
-// number option refuses it; anything else that is not of the shape is
-// refused as such.
-std::optional<UsageError> ReadPeriodPair(std::string_view option, std::string_view text,
-                                         std::string_view shape,
-                                         std::pair<std::int32_t, double>& target) {
-    const std::size_t colon = text.find(':');
-    const std::optional<std::int32_t> period =
-        colon == std::string_view::npos ? std::nullopt : ParseStrictInt32(text.substr(0, colon));
-    const std::string notOfShape = "is not " + std::string(shape);
-    if (!period) {
-        return ArgumentError(option, text, notOfShape);
-    }
-    const StrictNumber<double> number = ParseStrictNumber(text.substr(colon + 1));
-    if (const auto* error = std::get_if<NumberError>(&number)) {
-        return ArgumentError(option, text,
-                             *error == NumberError::OutOfRange ? NumberProblem(*error)
-                                                               : std::string_view(notOfShape));
-    }
-    target = {*period, std::get<double>(number)};
-    return std::nullopt;
-}
-
 bool TakesValue(std::string_view option) {
     static constexpr std::string_view kOptions[] = {
         "--amount", "--years",     "--rate",          "--periodicity", "--price",
@@ -176,22 +152,22 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
             request.extras.allowanceYears = *count;
             request.allowanceYearsText = value;
         } else if (option == "--from" || option == "--to") {
-            const std::optional<std::int32_t> period = ParseStrictInt32(value);
-            if (!period) {
-                return ArgumentError(option, value, "is not a period number");
+            std::int32_t period = 0;
+            if (auto error = ReadPeriodArgument(option, value, "a period number", period)) {
+                return *error;
             }
             if (option == "--from") {
-                request.extras.overpaymentFrom = *period;
+                request.extras.overpaymentFrom = period;
                 request.fromText = value;
             } else {
-                request.extras.overpaymentTo = *period;
+                request.extras.overpaymentTo = period;
                 request.toText = value;
             }
         } else if (option == "--lump" || option == "--rate-from") {
             const bool lump = option == "--lump";
             std::pair<std::int32_t, double> pair;
-            if (auto error = ReadPeriodPair(option, value, lump ? "PERIOD:AMOUNT" : "PERIOD:RATE",
-                                            pair)) {
+            if (auto error = ReadPeriodPairArgument(option, value,
+                                                    lump ? "PERIOD:AMOUNT" : "PERIOD:RATE", pair)) {
                 return *error;
             }
             if (lump) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "calc/pay_periodicity.h"
 #include "cli/command_line.h"
@@ -27,3 +29,16 @@ std::optional<UsageError> ReadPeriodicityArgument(std::string_view option, std::
 // One of the currency names as the pages' lists show them.
 std::optional<UsageError> ReadCurrencyArgument(std::string_view option, std::string_view text,
                                                std::string& target);
+
+// "PERIOD:NUMBER", as --lump and --rate-from take it; shape names the whole
+// for the refusal ("PERIOD:AMOUNT", "MONTH:AMOUNT"). A number too large to
+// hold is refused as every number option refuses it; anything else that is
+// not of the shape is refused as such.
+std::optional<UsageError> ReadPeriodPairArgument(std::string_view option, std::string_view text,
+                                                 std::string_view shape,
+                                                 std::pair<std::int32_t, double>& target);
+
+// A period as --from and --to take it: "OPTION: 'TEXT' is not " + what
+// ("a period number", "a month number").
+std::optional<UsageError> ReadPeriodArgument(std::string_view option, std::string_view text,
+                                             std::string_view what, std::int32_t& target);

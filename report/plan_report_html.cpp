@@ -1,85 +1,18 @@
 #include "report/plan_report_html.h"
 
-#include <initializer_list>
-#include <span>
 #include <vector>
 
+#include "report/html_document.h"
 #include "report/plan_comparison.h"
 #include "report/plan_description.h"
 #include "report/plan_text.h"
 
 namespace {
 
-constexpr std::string_view kHeadStart =
-    "<!DOCTYPE html>\n"
-    "<html lang=\"en\">\n"
-    "<head>\n"
-    "<meta charset=\"utf-8\">\n";
-
-// Sizes in CSS pixels: printed at 1/96 inch, 12 px is 9 pt on paper.
-constexpr std::string_view kStyle =
-    "<style>\n"
-    "body { font-family: Arial, Helvetica, sans-serif; font-size: 12px; color: #000000; "
-    "background-color: #ffffff; }\n"
-    "h1 { font-size: 18px; }\n"
-    "h2 { font-size: 14px; margin-top: 16px; }\n"
-    "table { border-collapse: collapse; }\n"
-    "th, td { font-size: 12px; padding: 2px 6px; border: 1px solid #999999; }\n"
-    "th { background-color: #dddddd; }\n"
-    "tr.year td, tr.total td { font-weight: bold; background-color: #eeeeee; }\n"
-    "p.warning { font-weight: bold; }\n"
-    "</style>\n"
-    "</head>\n"
-    "<body>\n";
-
-constexpr std::string_view kTable = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n";
-
-std::string Escape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-enum class FirstCell { Label, Figure };
-
-// A row of cells: figures on the right, a label in the first cell on the left.
-void Row(std::string& out, std::span<const std::string> cells, std::string_view rowClass = {},
-         FirstCell firstCell = FirstCell::Label) {
-    out += rowClass.empty() ? "<tr>" : "<tr class=\"" + std::string(rowClass) + "\">";
-    bool first = firstCell == FirstCell::Label;
-    for (const std::string& cell : cells) {
-        out += first ? "<td>" : "<td align=\"right\">";
-        out += Escape(cell);
-        out += "</td>";
-        first = false;
-    }
-    out += "</tr>\n";
-}
-
-void Row(std::string& out, std::initializer_list<std::string> cells, std::string_view rowClass = {},
-         FirstCell firstCell = FirstCell::Label) {
-    Row(out, std::span<const std::string>(cells.begin(), cells.size()), rowClass, firstCell);
-}
-
-void Paragraph(std::string& out, const std::string& text, std::string_view pClass = {}) {
-    out += pClass.empty() ? "<p>" : "<p class=\"" + std::string(pClass) + "\">";
-    out += Escape(text);
-    out += "</p>\n";
-}
-
 void Summary(std::string& out, const RepaymentPlan& result, const std::string& symbol) {
     const std::vector<ComparisonLine> lines = PlanComparisonLines(result);
     out += "<h2>Summary</h2>\n";
-    out += kTable;
+    out += kHtmlTable;
     out += "<thead><tr><th></th><th>" + std::string(kThisPlanColumn) + "</th><th>" +
            std::string(kWithoutOverpayingColumn) + "</th></tr></thead>\n";
     std::string saved;
@@ -87,52 +20,52 @@ void Summary(std::string& out, const RepaymentPlan& result, const std::string& s
         if (line.withoutOverpaying.empty()) {
             saved += (saved.empty() ? "" : " ") + line.label + ": " + line.plan + ".";
         } else {
-            Row(out, {line.label, line.plan, line.withoutOverpaying});
+            HtmlRow(out, {line.label, line.plan, line.withoutOverpaying});
         }
     }
     out += "</table>\n";
-    Paragraph(out, saved);
+    HtmlParagraph(out, saved);
 
     const std::vector<PaymentStep>& steps = result.figures.payments;
     if (steps.size() > 1) {
         out += "<h2>Payments</h2>\n";
-        out += kTable;
+        out += kHtmlTable;
         out += "<thead><tr><th>From period</th><th>Annual rate</th><th>Payment</th></tr></thead>\n";
         for (const PaymentStep& step : steps) {
-            Row(out, {FormatCount(step.period), FormatPercent(step.annualRate),
-                      FormatMoney(step.payment, symbol)},
-                {}, FirstCell::Figure);
+            HtmlRow(out, {FormatCount(step.period), FormatPercent(step.annualRate),
+                          FormatMoney(step.payment, symbol)},
+                    {}, FirstCell::Figure);
         }
         out += "</table>\n";
     }
 
     if (result.extras.allowancePercent) {
         if (result.allowanceExcesses.empty()) {
-            Paragraph(out, AllowanceSummaryText(result));
+            HtmlParagraph(out, AllowanceSummaryText(result));
         } else {
-            Paragraph(out, AllowanceSummaryText(result), "warning");
-            out += kTable;
+            HtmlParagraph(out, AllowanceSummaryText(result), "warning");
+            out += kHtmlTable;
             out += "<thead><tr><th>Year</th><th>Balance at the start</th><th>Allowance</th>"
                    "<th>Overpaid</th></tr></thead>\n";
             for (const AllowanceExcess& excess : result.allowanceExcesses) {
-                Row(out, {FormatCount(excess.year), FormatMoney(excess.startBalance, symbol),
-                          FormatMoney(excess.allowance, symbol),
-                          FormatMoney(excess.overpaid, symbol)},
-                    {}, FirstCell::Figure);
+                HtmlRow(out, {FormatCount(excess.year), FormatMoney(excess.startBalance, symbol),
+                              FormatMoney(excess.allowance, symbol),
+                              FormatMoney(excess.overpaid, symbol)},
+                        {}, FirstCell::Figure);
             }
             out += "</table>\n";
         }
     }
     if (result.balanceGrows) {
-        Paragraph(out, "Warning: " + std::string(kBalanceGrowsWarning) + " (from period " +
-                           FormatCount(result.firstGrowingPeriod) + ").",
-                  "warning");
+        HtmlParagraph(out, "Warning: " + std::string(kBalanceGrowsWarning) + " (from period " +
+                               FormatCount(result.firstGrowingPeriod) + ").",
+                      "warning");
     }
     const std::vector<std::string> notes = PlanNotes(result);
     if (!notes.empty()) {
         out += "<h2>Notes</h2>\n";
         for (const std::string& note : notes) {
-            Paragraph(out, note);
+            HtmlParagraph(out, note);
         }
     }
 }
@@ -153,15 +86,15 @@ struct Sums {
 
 void TotalRow(std::string& out, const std::string& label, const Sums& sums, double balance,
               const std::string& symbol, std::string_view rowClass) {
-    Row(out, {label, "", FormatMoney(sums.payment, symbol), FormatMoney(sums.interest, symbol),
-              FormatMoney(sums.principal, symbol), FormatMoney(sums.overpayment, symbol),
-              FormatMoney(balance, symbol)},
-        rowClass);
+    HtmlRow(out, {label, "", FormatMoney(sums.payment, symbol), FormatMoney(sums.interest, symbol),
+                  FormatMoney(sums.principal, symbol), FormatMoney(sums.overpayment, symbol),
+                  FormatMoney(balance, symbol)},
+            rowClass);
 }
 
 void Schedule(std::string& out, const LoanPlan& plan, const std::string& symbol) {
     out += "<h2>Schedule</h2>\n";
-    out += kTable;
+    out += kHtmlTable;
     out += "<thead><tr><th>Period</th><th>Annual rate</th><th>Payment</th><th>Interest</th>"
            "<th>Principal</th><th>Overpayment</th><th>Balance</th></tr></thead>\n";
     const std::int32_t perYear = plan.PeriodsPerYear();
@@ -175,10 +108,10 @@ void Schedule(std::string& out, const LoanPlan& plan, const std::string& symbol)
             shownRate = row.annualRate;
             rateText = FormatPercent(row.annualRate);
         }
-        Row(out, {FormatCount(row.period), rateText, FormatMoney(row.payment, symbol),
-                  FormatMoney(row.interest, symbol), FormatMoney(row.principal, symbol),
-                  FormatMoney(row.overpayment, symbol), FormatMoney(row.balance, symbol)},
-            {}, FirstCell::Figure);
+        HtmlRow(out, {FormatCount(row.period), rateText, FormatMoney(row.payment, symbol),
+                      FormatMoney(row.interest, symbol), FormatMoney(row.principal, symbol),
+                      FormatMoney(row.overpayment, symbol), FormatMoney(row.balance, symbol)},
+                {}, FirstCell::Figure);
         year.Add(row);
         all.Add(row);
         const bool yearEnds = perYear > 0 && row.period % perYear == 0;
@@ -199,21 +132,19 @@ std::string PlanReportHtml(const RepaymentPlan& result) {
     const std::string symbol = PlanCurrencySymbol(result.plan.terms.currency);
     std::string out;
     out.reserve(4096 + result.plan.rows.size() * 420);
-    out += kHeadStart;
-    out += "<title>" + std::string(kPlanReportTitle) + "</title>\n";
-    out += kStyle;
+    out += HtmlReportHead(kPlanReportTitle);
     out += "<h1>" + std::string(kPlanReportTitle) + "</h1>\n";
-    Paragraph(out, PlanLoanDescription(result) + ".");
+    HtmlParagraph(out, PlanLoanDescription(result) + ".");
     const std::vector<std::string> extras = PlanExtrasDescription(result);
     if (!extras.empty()) {
         out += "<ul>\n";
         for (const std::string& extra : extras) {
-            out += "<li>" + Escape(extra) + "</li>\n";
+            out += "<li>" + HtmlEscape(extra) + "</li>\n";
         }
         out += "</ul>\n";
     }
     Summary(out, result, symbol);
     Schedule(out, result.plan, symbol);
-    out += "</body>\n</html>\n";
+    out += kHtmlReportEnd;
     return out;
 }

@@ -66,7 +66,8 @@ TEST_P(ParseReportCommandErrors, NameTheArgument) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseReportCommandErrors,
-    testing::Values(BadCommand{{}, "loan, mortgage or plan"}, BadCommand{{"lease"}, "lease"},
+    testing::Values(BadCommand{{}, "loan, mortgage, plan or compare"},
+                    BadCommand{{"lease"}, "lease"},
                     BadCommand{{"loan", "--price", "5"}, "--price"}, // mortgage-only option
                     BadCommand{{"mortgage", "--periodicity", "Weekly"}, "--periodicity"},
                     BadCommand{{"loan", "--colour", "red"}, "--colour"},

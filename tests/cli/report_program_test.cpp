@@ -69,6 +69,7 @@ TEST(ReportProgram, HelpPrintsUsage) {
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("quillfen-report loan"), std::string::npos);
     EXPECT_NE(run.out.find("quillfen-report mortgage"), std::string::npos);
+    EXPECT_NE(run.out.find("quillfen-report compare"), std::string::npos);
 }
 
 TEST(ReportProgram, WritesToAFileOrFailsWithTheReason) {
