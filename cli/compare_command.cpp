@@ -198,16 +198,31 @@ UsageError OptionRefusal(const ArgumentSource& source, const std::string& proble
             "': " + EscapedForMessage(problem)};
 }
 
-// The refusal of an input given by an option, or else held by the file in field.
+// The refusal of an input given by an option, or else held by the file in
+// field: what is wrong, after the option or field that names it; the whole
+// sentence where neither gave it.
 UsageError Refusal(const ComparisonSetup& setup, const std::optional<ArgumentSource>& option,
-                   const std::string& field, const std::string& problem) {
+                   const std::string& field, const std::string& reason,
+                   const std::string& sentence) {
     if (option) {
-        return OptionRefusal(*option, problem);
+        return OptionRefusal(*option, reason);
     }
     if (setup.file) {
-        return {FileLabel(*setup.file) + ": " + field + ": " + EscapedForMessage(problem)};
+        return {FileLabel(*setup.file) + ": " + field + ": " + EscapedForMessage(reason)};
     }
-    return {EscapedForMessage(problem)};
+    return {EscapedForMessage(sentence)};
+}
+
+
+
+// An option that gives several inputs at once (--deal, --current) keeps the
+// sentence's name of the one that is wrong, as do the early repayment
+// charges, a list whose sentence says which year.
+UsageError Refusal(const ComparisonSetup& setup, const std::optional<ArgumentSource>& option,
+                   const std::string& field, const DealInputError& error,
+                   bool optionGivesSeveral = false) {
+    const bool several = optionGivesSeveral || error.input == DealInput::EarlyRepaymentCharge;
+    return Refusal(setup, option, field, several ? error.problem : error.reason, error.problem);
 }
 
 // The overpayments as the plan engine checks them for each deal; its refusal
@@ -246,7 +261,7 @@ UsageError OverpaymentRefusal(const ComparisonSetup& setup, const DealInputError
         break;
     default: break;
     }
-    return Refusal(setup, option, field, problem->problem);
+    return Refusal(setup, option, field, problem->problem, error.problem);
 }
 
 UsageError DealRefusal(const ComparisonSetup& setup, const DealInputError& error) {
@@ -264,27 +279,29 @@ UsageError DealRefusal(const ComparisonSetup& setup, const DealInputError& error
     }
     DealInputError inFile = error;
     inFile.deal = sources.fileIndex.value_or(0);
-    return Refusal(setup, option, ScenarioFieldOf(inFile), error.problem);
+    const bool wholeDeal = option && sources.deal && option->option == sources.deal->option &&
+                           option->text == sources.deal->text;
+    return Refusal(setup, option, ScenarioFieldOf(inFile), error, wholeDeal);
 }
 
 UsageError ComparisonRefusal(const ComparisonSetup& setup, const DealInputError& error) {
     const std::string field = ScenarioFieldOf(error);
     switch (error.input) {
-    case DealInput::Amount: return Refusal(setup, setup.amount, field, error.problem);
-    case DealInput::Years: return Refusal(setup, setup.years, field, error.problem);
-    case DealInput::Horizon: return Refusal(setup, setup.horizon, field, error.problem);
+    case DealInput::Amount: return Refusal(setup, setup.amount, field, error);
+    case DealInput::Years: return Refusal(setup, setup.years, field, error);
+    case DealInput::Horizon: return Refusal(setup, setup.horizon, field, error);
     case DealInput::Deals:
         if (std::any_of(setup.deals.begin(), setup.deals.end(), [](const DealSources& deal) {
                 return !deal.fileIndex;
             })) { // --deal added some
-            return {"--deal: " + EscapedForMessage(error.problem)};
+            return {"--deal: " + EscapedForMessage(error.reason)};
         }
-        return Refusal(setup, std::nullopt, field, error.problem);
+        return Refusal(setup, std::nullopt, field, error);
     case DealInput::Overpayments: return OverpaymentRefusal(setup, error);
     case DealInput::CurrentRate:
     case DealInput::CurrentMonthsLeft:
     case DealInput::CurrentReversionRate:
-    case DealInput::ExitCharge: return Refusal(setup, setup.current, field, error.problem);
+    case DealInput::ExitCharge: return Refusal(setup, setup.current, field, error, true);
     default: return DealRefusal(setup, error);
     }
 }

@@ -89,5 +89,6 @@ enum class DealInput {
 struct DealInputError {
     DealInput input;
     std::size_t deal = 0; // which deal, in the order given, for a deal's own inputs
-    std::string problem;  // "Deal 2 (5-year fix), product fee: must not be negative"
+    std::string problem;  // the whole sentence: "Deal 2 (5-year fix), product fee: must not be negative"
+    std::string reason;   // what is wrong, without the input's name: "must not be negative"
 };

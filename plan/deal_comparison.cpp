@@ -17,8 +17,10 @@ std::string Number(std::int64_t value) {
 
 // --- Checking the inputs ---
 
-DealInputError Refuse(DealInput input, std::string problem, std::size_t deal = 0) {
-    return {input, deal, std::move(problem)};
+// name: the input as a sentence names it ("Amount", "Deal 2 (Tracker), cashback").
+DealInputError Refuse(DealInput input, const std::string& name, std::string reason,
+                      std::size_t deal = 0) {
+    return {input, deal, name + ": " + reason, std::move(reason)};
 }
 
 std::optional<std::string> RateProblem(double rate) {
@@ -66,9 +68,15 @@ std::optional<DealInputError> CheckDeal(const Deal& deal, std::size_t index,
                                         std::int32_t termMonths) {
     const std::string who = "Deal " + Number(std::int64_t(index) + 1) +
                             (deal.name.empty() ? "" : " (" + deal.name + ")") + ", ";
-    const auto refuse = [&](DealInput input, const char* what, const std::string& problem) {
-        return Refuse(input, who + what + ": " + problem, index);
+    const auto refuse = [&](DealInput input, const std::string& what, const std::string& problem) {
+        return Refuse(input, who + what, problem, index);
     };
+    // Names stand in tables and file names' messages: no line breaks or escapes.
+    if (std::any_of(deal.name.begin(), deal.name.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
+        return Refuse(DealInput::Name, "Deal " + Number(std::int64_t(index) + 1) + ", name",
+                      "must not hold control characters", index);
+    }
     if (auto problem = MonthsProblem(deal.initialMonths, termMonths)) {
         return refuse(DealInput::InitialMonths, "initial period", *problem);
     }
@@ -92,7 +100,7 @@ std::optional<DealInputError> CheckDeal(const Deal& deal, std::size_t index,
     for (std::size_t year = 0; year < deal.earlyRepaymentCharges.size(); ++year) {
         if (auto problem = PercentProblem(deal.earlyRepaymentCharges[year])) {
             return refuse(DealInput::EarlyRepaymentCharge,
-                          ("early repayment charge in year " + Number(std::int64_t(year) + 1)).c_str(),
+                          "early repayment charge in year " + Number(std::int64_t(year) + 1),
                           *problem);
         }
     }
@@ -106,26 +114,26 @@ std::optional<DealInputError> CheckDeal(const Deal& deal, std::size_t index,
 
 std::optional<DealInputError> CheckInputs(const DealComparisonInputs& in) {
     if (!std::isfinite(in.amount) || !(in.amount > 0.0)) {
-        return Refuse(DealInput::Amount, "Amount: must be more than 0");
+        return Refuse(DealInput::Amount, "Amount", "must be more than 0");
     }
     if (IsLengthTooShort(in.years)) {
-        return Refuse(DealInput::Years, "Years: " + std::string(kLengthTooShortProblem));
+        return Refuse(DealInput::Years, "Years", std::string(kLengthTooShortProblem));
     }
     if (std::int64_t{in.years} * 12 > kMaxCalculatedPeriods) {
-        return Refuse(DealInput::Years, "Years: gives more than " + Number(kMaxCalculatedPeriods) +
-                                            " payment periods");
+        return Refuse(DealInput::Years, "Years",
+                      "gives more than " + Number(kMaxCalculatedPeriods) + " payment periods");
     }
     const std::int32_t termMonths = in.years * 12;
     if (in.deals.empty()) {
-        return Refuse(DealInput::Deals, "Deals: at least one deal is needed");
+        return Refuse(DealInput::Deals, "Deals", "at least one deal is needed");
     }
     if (in.deals.size() > kMaxDeals) {
-        return Refuse(DealInput::Deals, "Deals: at most " + Number(std::int64_t(kMaxDeals)) +
-                                            " deals are compared at once");
+        return Refuse(DealInput::Deals, "Deals",
+                      "at most " + Number(std::int64_t(kMaxDeals)) + " deals are compared at once");
     }
     if (in.horizonMonths && (*in.horizonMonths < 1 || *in.horizonMonths > termMonths)) {
-        return Refuse(DealInput::Horizon, "Horizon: must be between 1 and " + Number(termMonths) +
-                                              " months (the term)");
+        return Refuse(DealInput::Horizon, "Horizon",
+                      "must be between 1 and " + Number(termMonths) + " months (the term)");
     }
     for (std::size_t i = 0; i < in.deals.size(); ++i) {
         if (auto error = CheckDeal(in.deals[i], i, termMonths)) {
@@ -135,16 +143,16 @@ std::optional<DealInputError> CheckInputs(const DealComparisonInputs& in) {
     if (in.current) {
         const CurrentDeal& current = *in.current;
         if (auto problem = RateProblem(current.rate)) {
-            return Refuse(DealInput::CurrentRate, "Current deal, rate: " + *problem);
+            return Refuse(DealInput::CurrentRate, "Current deal, rate", *problem);
         }
         if (auto problem = MonthsProblem(current.monthsLeft, termMonths)) {
-            return Refuse(DealInput::CurrentMonthsLeft, "Current deal, months left: " + *problem);
+            return Refuse(DealInput::CurrentMonthsLeft, "Current deal, months left", *problem);
         }
         if (auto problem = RateProblem(current.reversionRate)) {
-            return Refuse(DealInput::CurrentReversionRate, "Current deal, reversion rate: " + *problem);
+            return Refuse(DealInput::CurrentReversionRate, "Current deal, reversion rate", *problem);
         }
         if (auto problem = PercentProblem(current.exitCharge)) {
-            return Refuse(DealInput::ExitCharge, "Current deal, charge for leaving: " + *problem);
+            return Refuse(DealInput::ExitCharge, "Current deal, charge for leaving", *problem);
         }
     }
     return std::nullopt;
@@ -299,7 +307,8 @@ std::optional<Worked> Work(const DealComparisonInputs& in, const DealPlanInputs&
                            DealInputError& error) {
     auto outcome = ComputeRepaymentPlan(TermsOf(in, deal), ExtrasOf(in, deal), ComparisonRows::Keep);
     if (const auto* refused = std::get_if<PlanInputError>(&outcome)) {
-        error = Refuse(DealInput::Overpayments, PlanInputErrorMessage(*refused, LoanKind::Loan));
+        error = {DealInput::Overpayments, 0, PlanInputErrorMessage(*refused, LoanKind::Loan),
+                 refused->problem};
         return std::nullopt;
     }
     Worked worked;

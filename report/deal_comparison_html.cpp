@@ -11,12 +11,6 @@ namespace {
 constexpr std::string_view kCheapestStyle =
     "th.cheapest, td.cheapest { font-weight: bold; background-color: #e4f2e4; }\n";
 
-// The loan, as the text comparison states it on its first line.
-std::string LoanLine(const DealComparison& comparison) {
-    const std::string text = DealComparisonText(comparison);
-    return text.substr(0, text.find('\n'));
-}
-
 std::string Cell(std::string_view tag, const std::string& text, bool cheapest, bool figure) {
     std::string cell = "<" + std::string(tag);
     if (cheapest) {
@@ -33,7 +27,7 @@ std::string Cell(std::string_view tag, const std::string& text, bool cheapest, b
 std::string DealComparisonHtml(const DealComparison& comparison) {
     std::string out = HtmlReportHead(kDealReportTitle, kCheapestStyle);
     out += "<h1>" + HtmlEscape(kDealReportTitle) + "</h1>\n";
-    HtmlParagraph(out, LoanLine(comparison));
+    HtmlParagraph(out, DealLoanText(comparison));
 
     out += kHtmlTable;
     out += "<thead><tr><th></th>";

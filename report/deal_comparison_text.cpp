@@ -146,13 +146,16 @@ std::vector<std::string> DealComparisonNotes(const DealComparison& comparison) {
     return notes;
 }
 
-std::string DealComparisonText(const DealComparison& comparison) {
+std::string DealLoanText(const DealComparison& comparison) {
     const DealComparisonInputs& in = comparison.inputs;
     const std::string symbol = PlanCurrencySymbol(in.currency);
-    std::string out = "Borrowing " + FormatMoney(in.amount, symbol) + " over " +
-                      FormatCount(in.years) + (in.years == 1 ? " year" : " years") + " (" +
-                      FormatCount(comparison.termMonths) + " monthly payments); measured over " +
-                      Months(comparison.horizonMonths) + ".\n\n";
+    return "Borrowing " + FormatMoney(in.amount, symbol) + " over " + FormatCount(in.years) +
+           (in.years == 1 ? " year" : " years") + " (" + FormatCount(comparison.termMonths) +
+           " monthly payments); measured over " + Months(comparison.horizonMonths) + ".";
+}
+
+std::string DealComparisonText(const DealComparison& comparison) {
+    std::string out = DealLoanText(comparison) + "\n\n";
 
     const std::vector<DealRow> rows = DealComparisonRows(comparison);
     const std::vector<std::string> headings = DealColumnHeadings(comparison);

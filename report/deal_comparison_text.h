@@ -12,6 +12,11 @@
 
 inline constexpr std::string_view kDealReportTitle = "Mortgage Deals Compared";
 
+// The loan the deals are for, and the months they are measured over, in a
+// sentence: "Borrowing £125,000.00 over 25 years (300 monthly payments);
+// measured over 60 months."
+std::string DealLoanText(const DealComparison& comparison);
+
 // One labelled row of the comparison: a value for each outcome, in the order
 // of DealComparison::outcomes.
 struct DealRow {

@@ -320,27 +320,27 @@ TEST(BuildRequestedComparison, RefusalsNameTheOptionOrTheFilesField) {
          "--deal: 'Fix,4,24,-100,0': Deal 1 (Fix), reversion rate: must be more than -100"},
         {{"--deal", "Fix,4,24,7,0", "--other-fees", "Fix:-1"},
          {},
-         "--other-fees: 'Fix:-1': Deal 1 (Fix), other fees: must not be negative"},
+         "--other-fees: 'Fix:-1': must not be negative"},
         {{"--deal", "Fix,4,24,7,0", "--erc", "Fix:5,150"},
          {},
          "--erc: 'Fix:5,150': Deal 1 (Fix), early repayment charge in year 2: must be between 0 "
          "and 100"},
         {{"--deal", "Fix,4,24,7,0", "--allowance", "Fix:101"},
          {},
-         "--allowance: 'Fix:101': Deal 1 (Fix), overpayment allowance: must be between 0 and 100"},
+         "--allowance: 'Fix:101': must be between 0 and 100"},
         {{"--deal", "Fix,4,400,7,0"},
          {},
          "--deal: 'Fix,4,400,7,0': Deal 1 (Fix), initial period: is longer than the term (180 "
          "months)"},
         {{"--deal", "Fix,4,24,7,0", "--amount", "0"},
          {},
-         "--amount: '0': Amount: must be more than 0"},
+         "--amount: '0': must be more than 0"},
         {{"--deal", "Fix,4,24,7,0", "--years", "0"},
          {},
-         "--years: '0': Years: must be at least 1 year"},
+         "--years: '0': must be at least 1 year"},
         {{"--deal", "Fix,4,24,7,0", "--horizon", "181"},
          {},
-         "--horizon: '181': Horizon: must be between 1 and 180 months (the term)"},
+         "--horizon: '181': must be between 1 and 180 months (the term)"},
         {{"--deal", "Fix,4,24,7,0", "--current", "2,3,7,150"},
          {},
          "--current: '2,3,7,150': Current deal, charge for leaving: must be between 0 and 100"},
@@ -353,17 +353,15 @@ TEST(BuildRequestedComparison, RefusalsNameTheOptionOrTheFilesField) {
         {{"--deal", "Fix,4,24,7,0", "--overpay", "5", "--from", "50", "--to", "49"},
          {},
          "--to: '49': period 49 is before the first overpayment period, 50"},
-        {tooMany, {}, "--deal: Deals: at most 20 deals are compared at once"},
+        {tooMany, {}, "--deal: at most 20 deals are compared at once"},
         // From the file: its name and the field.
         {{"deals.json"},
          badFile,
-         "'deals.json': comparison.deals[1].cashback: Deal 2 (Tracker), cashback: must not be "
-         "negative"},
+         "'deals.json': comparison.deals[1].cashback: must not be negative"},
         {{"deals.json", "--cashback", "Tracker:0"},
          badFile,
          "'deals.json': comparison.overpayments.lumpSums[1]: period 400 is outside the term "
-         "(periods 1 "
-         "to 300)"},
+         "(periods 1 to 300)"},
         {{"deals.json", "--years", "30", "--cashback", "Tracker:0", "--lump", "12:-1"},
          badFile,
          "--lump: '12:-1': the amount must not be negative"},
@@ -373,9 +371,7 @@ TEST(BuildRequestedComparison, RefusalsNameTheOptionOrTheFilesField) {
              in.deals[0].otherFees = -1.0;
              return in;
          }(),
-         "'deals.json': comparison.deals[0].otherFees: Deal 1 (2-year fix), other fees: must not "
-         "be "
-         "negative"},
+         "'deals.json': comparison.deals[0].otherFees: must not be negative"},
         {{"deals.json", "--deal", "Tracker,4,24,7,0"},
          [] {
              DealComparisonInputs in = SavedComparison();
@@ -391,7 +387,7 @@ TEST(BuildRequestedComparison, RefusalsNameTheOptionOrTheFilesField) {
              in.deals.clear();
              return in;
          }(),
-         "'deals.json': comparison.deals: Deals: at least one deal is needed"},
+         "'deals.json': comparison.deals: at least one deal is needed"},
         {{"deals.json"},
          [] {
              DealComparisonInputs in = SavedComparison();
@@ -619,7 +615,7 @@ TEST_F(CompareProgram, FailuresGiveOneLineAndWriteNothing) {
          "quillfen-report: '" + plan.string() + "': holds no deal comparison\n"},
         {{Write("deals.json", good).string(), "--horizon", "0"},
          2,
-         "quillfen-report: --horizon: '0': Horizon: must be between 1 and 300 months (the term)\n"},
+         "quillfen-report: --horizon: '0': must be between 1 and 300 months (the term)\n"},
         {{"--deal", "Fix,4,24,7"},
          2,
          "quillfen-report: --deal: 'Fix,4,24,7' is not NAME,RATE,MONTHS,REVERSION,FEE[,added]\n"},

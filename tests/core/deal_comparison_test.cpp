@@ -347,6 +347,8 @@ TEST(DealComparison, RefusesImpossibleInputsNamingThem) {
          DealInput::ExitCharge, "Current deal, charge for leaving: must be between 0 and 100"},
         {with([](DealComparisonInputs& i) { i.overpayments.overpayment = -5.0; }),
          DealInput::Overpayments, "Overpayment: must not be negative"},
+        {with([](DealComparisonInputs& i) { i.deals[0].name = "two\nlines"; }), DealInput::Name,
+         "Deal 1, name: must not hold control characters"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
