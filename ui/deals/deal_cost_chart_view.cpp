@@ -87,7 +87,8 @@ void DealCostChartView::SetResult(const DealWindowResult& result) {
     }
     m_cheapest = result.comparison.cheapest;
 
-    const YearAxis axis = YearAxisFor(maxYears);
+    // The whole term, even where overpayments end every line sooner.
+    const YearAxis axis = YearAxisFor(std::max(maxYears, result.comparison.termMonths / 12.0));
     m_years->setRange(0.0, axis.end);
     m_years->setTickAnchor(0.0);
     m_years->setTickInterval(axis.step);
