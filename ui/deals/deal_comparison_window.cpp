@@ -356,11 +356,16 @@ DealComparisonWindow::Reading DealComparisonWindow::ReadInputs() const {
 }
 
 void DealComparisonWindow::ShowInputs(const DealComparisonInputs& inputs) {
-    m_loan->Show(inputs);
-    m_overpayments->Show(inputs.overpayments);
-    m_current->Show(inputs);
+    {
+        // One comparison for all of it: the one the new deals start, below.
+        const QSignalBlocker quietLoan(m_loan);
+        const QSignalBlocker quietOverpayments(m_overpayments);
+        const QSignalBlocker quietCurrent(m_current);
+        m_loan->Show(inputs);
+        m_overpayments->Show(inputs.overpayments);
+        m_current->Show(inputs);
+    }
     m_deals->SetDeals(inputs.deals);
-    RecalculateNow();
 }
 
 void DealComparisonWindow::RecalculateNow() {
