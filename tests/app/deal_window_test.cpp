@@ -937,7 +937,7 @@ TEST_F(DealWindowTest, AScreenReaderHearsEveryInputCellAndButton) {
     EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Currency:");
 
     // Every cell says which deal or outcome, which field, and its value.
-    const auto cellName = [](QTableView* view, int row, int column) {
+    const auto cellName = [](QAbstractItemView* view, int row, int column) {
         QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(view)->tableInterface();
         QAccessibleInterface* cell = table->cellAt(row, column);
         return cell != nullptr ? cell->text(QAccessible::Name) : QString("(no cell)");
@@ -952,6 +952,11 @@ TEST_F(DealWindowTest, AScreenReaderHearsEveryInputCellAndButton) {
     deals->DealsModel()->setData(deals->DealsModel()->index(DealTableModel::Name, 0), "");
     EXPECT_EQ(cellName(dealsView, DealTableModel::InitialRate, 0), "Deal 1, Initial rate, %: 4.19");
     ASSERT_TRUE(WaitForDeals(deals));
+
+    deals->OverpaymentsPanel()->AddLumpSum();
+    deals->OverpaymentsPanel()->LumpSums()->item(0, 1)->setText("");
+    EXPECT_EQ(cellName(deals->OverpaymentsPanel()->LumpSums(), 0, 0), "Lump sum 1, Month: 12");
+    EXPECT_EQ(cellName(deals->OverpaymentsPanel()->LumpSums(), 0, 1), "Lump sum 1, Amount: empty");
 
     const DealComparison& comparison = deals->Result()->comparison;
     const std::vector<DealRow> rows = DealComparisonRows(comparison);
@@ -1109,6 +1114,32 @@ TEST_F(DealWindowTest, ItsInputsComeBackNextTime) {
     EXPECT_EQ(fresh->Result()->comparison.inputs.deals.size(), 2u);
     EXPECT_FALSE(fresh->Result()->comparison.inputs.current.has_value());
     EXPECT_EQ(fresh->Result()->comparison.inputs.overpayments.overpayment, 0.0);
+}
+
+TEST_F(DealWindowTest, ItOpensWithTheGeometryItClosedWith) {
+    DealComparisonWindow* deals = OpenDeals();
+    ASSERT_NE(deals, nullptr);
+    const QSize opened = deals->size();
+    const QRect area = deals->screen()->availableGeometry();
+    const QSize smaller = (opened - QSize(40, 30)).expandedTo(deals->minimumSizeHint());
+    if (smaller.width() + 15 > area.width() || smaller.height() + 25 > area.height()) {
+        GTEST_SKIP() << "the window does not fit on this screen in the current style";
+    }
+    const QRect chosen(area.topLeft() + QPoint(15, 25), smaller);
+    deals->setGeometry(chosen);
+    deals->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    deals = OpenDeals();
+    ASSERT_NE(deals, nullptr);
+    EXPECT_EQ(deals->geometry(), chosen);
+    deals->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QSettings().setValue("Deals/geometry", "not a geometry");
+    deals = OpenDeals();
+    ASSERT_NE(deals, nullptr);
+    EXPECT_EQ(deals->size(), opened);
 }
 
 // Stored values the window cannot read are dropped: that input keeps what it

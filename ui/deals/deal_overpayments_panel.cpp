@@ -40,6 +40,25 @@ QString CellText(const QTableWidget* table, int row, int column) {
 
 QString Number(double value) { return QString::fromStdString(WriteNumberField(value)); }
 
+// A cell of the lump sums: a screen reader hears which lump sum and which
+// column, then the value ("Lump sum 2, Amount: 5000").
+class LumpSumCell : public QTableWidgetItem {
+public:
+    QTableWidgetItem* clone() const override { return new LumpSumCell(*this); }
+
+    QVariant data(int role) const override {
+        if (role != Qt::AccessibleTextRole || tableWidget() == nullptr) {
+            return QTableWidgetItem::data(role);
+        }
+        const QTableWidgetItem* header = tableWidget()->horizontalHeaderItem(column());
+        const QString value = text().trimmed();
+        return DealOverpaymentsPanel::tr("Lump sum %1, %2: %3")
+            .arg(row() + 1)
+            .arg(header != nullptr ? header->text() : QString(),
+                 value.isEmpty() ? DealOverpaymentsPanel::tr("empty") : value);
+    }
+};
+
 } // namespace
 
 DealOverpaymentsPanel::DealOverpaymentsPanel(QWidget* parent)
@@ -111,7 +130,7 @@ QWidget* DealOverpaymentsPanel::BuildLumpSums() {
     m_lumpSums->setMaximumHeight(110);
     // Cells the table makes itself (rows restored from the settings) align
     // their numbers as the rows added here do.
-    auto* cell = new QTableWidgetItem;
+    auto* cell = new LumpSumCell;
     cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_lumpSums->setItemPrototype(cell);
     NameByLabel(title, m_lumpSums);
