@@ -467,11 +467,28 @@ TEST_F(DealWindowTest, ARefusedInputIsNamedAndTheLastFiguresStay) {
     const auto cell = [deals](DealTableModel::Field field, int deal, const char* text) {
         return [=] { deals->DealsModel()->setData(deals->DealsModel()->index(field, deal), text); };
     };
+    // The cells marked as the problem: (field, deal) of each.
+    const auto marked = [deals] {
+        std::vector<std::pair<int, int>> cells;
+        const DealTableModel* model = deals->DealsModel();
+        for (int deal = 0; deal < model->columnCount(); ++deal) {
+            for (int field = 0; field < model->rowCount(); ++field) {
+                const QModelIndex cell = model->index(field, deal);
+                if (!model->data(cell, Qt::ToolTipRole).toString().isEmpty()) {
+                    EXPECT_EQ(model->data(cell, Qt::ToolTipRole).toString(), deals->InputProblem());
+                    EXPECT_TRUE(model->data(cell, Qt::BackgroundRole).isValid());
+                    cells.emplace_back(field, deal);
+                }
+            }
+        }
+        return cells;
+    };
     const struct {
         const char* name;
         std::function<void()> spoil;
         std::function<void()> mend;
         const char* problem;
+        std::vector<std::pair<int, int>> marked = {};
     } cases[] = {
         {"amount unread", [&] { amount->setText("lots"); }, [&] { amount->setText("127500"); },
          "Amount to borrow or remortgage: Please enter a number."},
@@ -482,15 +499,17 @@ TEST_F(DealWindowTest, ARefusedInputIsNamedAndTheLastFiguresStay) {
         {"horizon past the term", [&] { horizon->setText("241"); }, [&] { horizon->setText(""); },
          "Horizon: must be between 1 and 240 months (the term)"},
         {"rate unread", cell(DealTableModel::InitialRate, 0, "four"), cell(DealTableModel::InitialRate, 0, "4.19"),
-         "Deal 1 (2-year fix), initial rate: Please enter a number."},
+         "Deal 1 (2-year fix), initial rate: Please enter a number.", {{DealTableModel::InitialRate, 0}}},
         {"fee refused", cell(DealTableModel::ProductFee, 1, "-5"), cell(DealTableModel::ProductFee, 1, "0"),
-         "Deal 2 (5-year fix), product fee: must not be negative"},
+         "Deal 2 (5-year fix), product fee: must not be negative", {{DealTableModel::ProductFee, 1}}},
         {"a charge missing", cell(DealTableModel::EarlyRepaymentCharges, 1, "5,,3"),
          cell(DealTableModel::EarlyRepaymentCharges, 1, "5,4,3,2,1"),
-         "Deal 2 (5-year fix), early repayment charge in year 2: Please enter a number."},
+         "Deal 2 (5-year fix), early repayment charge in year 2: Please enter a number.",
+         {{DealTableModel::EarlyRepaymentCharges, 1}}},
         {"fix longer than the term", cell(DealTableModel::InitialMonths, 1, "300"),
          cell(DealTableModel::InitialMonths, 1, "60"),
-         "Deal 2 (5-year fix), initial period: is longer than the term (240 months)"},
+         "Deal 2 (5-year fix), initial period: is longer than the term (240 months)",
+         {{DealTableModel::InitialMonths, 1}}},
         {"lump sum after the term",
          [&] {
              overpayments->AddLumpSum();
@@ -519,9 +538,11 @@ TEST_F(DealWindowTest, ARefusedInputIsNamedAndTheLastFiguresStay) {
         EXPECT_EQ(deals->NotesShown(), notes);
         EXPECT_EQ(deals->Chart()->Lines().size(), 2u);
         EXPECT_EQ(deals->Chart()->Lines().front()->points(), line);
+        EXPECT_EQ(marked(), c.marked);
         c.mend();
         ASSERT_TRUE(WaitForDeals(deals));
         EXPECT_TRUE(deals->InputProblem().isEmpty()) << deals->InputProblem().toStdString();
+        EXPECT_TRUE(marked().empty());
         EXPECT_TRUE(deals->ProblemShown().isEmpty());
         EXPECT_EQ(Shown(deals->ResultsModel()), figures);
     }

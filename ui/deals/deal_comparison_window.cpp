@@ -3,9 +3,7 @@
 #include <functional>
 
 #include <QAction>
-#include <QCheckBox>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -316,7 +314,13 @@ void DealComparisonWindow::ConnectEdits() {
         connect(box, &QSpinBox::editingFinished, this, &DealComparisonWindow::RecalculateNowIfWaiting);
     }
     // A deal's cell is committed when it is left: the deals are compared at once.
-    connect(m_deals, &QAbstractItemModel::dataChanged, this, &DealComparisonWindow::RecalculateNow);
+    connect(m_deals, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                // A cell marked, or renamed for a screen reader, changes no deal.
+                if (roles.isEmpty() || roles.contains(Qt::EditRole) || roles.contains(Qt::CheckStateRole)) {
+                    RecalculateNow();
+                }
+            });
     connect(m_deals, &QAbstractItemModel::columnsInserted, this, &DealComparisonWindow::RecalculateNow);
     connect(m_deals, &QAbstractItemModel::columnsRemoved, this, &DealComparisonWindow::RecalculateNow);
     connect(m_deals, &QAbstractItemModel::modelReset, this, &DealComparisonWindow::RecalculateNow);
@@ -339,20 +343,20 @@ DealComparisonWindow::Reading DealComparisonWindow::ReadInputs() const {
     // deal, then the deals.
     DealComparisonInputs inputs;
     if (const ReadProblem problem = m_loan->Read(inputs)) {
-        return {std::nullopt, problem.message};
+        return {std::nullopt, problem.message, {}};
     }
     if (const ReadProblem problem = m_overpayments->Read(inputs.overpayments)) {
-        return {std::nullopt, problem.message};
+        return {std::nullopt, problem.message, {}};
     }
     if (const ReadProblem problem = m_current->Read(inputs)) {
-        return {std::nullopt, problem.message};
+        return {std::nullopt, problem.message, {}};
     }
     DealTableModel::Reading deals = m_deals->Read();
     if (deals.problemDeal >= 0) {
-        return {std::nullopt, deals.problem};
+        return {std::nullopt, deals.problem, {deals.problemDeal, deals.problemField}};
     }
     inputs.deals = std::move(deals.deals);
-    return {std::move(inputs), QString()};
+    return {std::move(inputs), QString(), {}};
 }
 
 void DealComparisonWindow::ShowInputs(const DealComparisonInputs& inputs) {
@@ -382,6 +386,7 @@ void DealComparisonWindow::RecalculateNowIfWaiting() {
 void DealComparisonWindow::Recalculate() {
     Reading reading = ReadInputs();
     m_readingProblem = reading.problem;
+    m_readingCell = reading.problemCell;
     if (!reading.inputs) {
         // Inputs gathered earlier are no longer what the window shows.
         m_waitingInputs.reset();
@@ -421,11 +426,14 @@ void DealComparisonWindow::ShowResult(std::shared_ptr<const DealWindowResult> re
         // Inputs no comparison can be made for: named, while the figures of
         // the last inputs that could be compared stay.
         m_refusal = Text(result->refusal->problem);
+        const std::optional<DealTableModel::Field> field = DealTableModel::FieldOf(result->refusal->input);
+        m_refusalCell = field ? DealCell{static_cast<int>(result->refusal->deal), *field} : DealCell{};
         ShowProblem();
         emit ResultShown();
         return;
     }
     m_refusal.clear();
+    m_refusalCell = {};
     m_result = std::move(result);
     m_results->SetResult(m_result);
     m_resultsView->resizeColumnsToContents();
@@ -449,6 +457,10 @@ void DealComparisonWindow::ShowProblem() {
     }
     m_problem->setText(text);
     m_problem->setVisible(!problem.isEmpty());
+    // The deal's cell at fault, if one is, is marked too.
+    const DealCell cell = m_readingProblem.isEmpty() ? m_refusalCell : m_readingCell;
+    m_deals->MarkProblem(problem.isEmpty() ? -1 : cell.column,
+                         static_cast<DealTableModel::Field>(cell.field), problem);
 }
 
 QString DealComparisonWindow::NotesShown() const { return m_notes->text(); }
@@ -591,4 +603,8 @@ void DealComparisonWindow::ApplyPalette() {
     QColor cheapest = palette().color(QPalette::Highlight);
     cheapest.setAlphaF(0.22f);
     m_results->SetCheapestBrush(cheapest);
+    // A cell at fault is tinted red, over a light or a dark base alike.
+    QColor fault(Qt::red);
+    fault.setAlphaF(0.3f);
+    m_deals->SetProblemBrush(fault);
 }

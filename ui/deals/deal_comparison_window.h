@@ -34,6 +34,13 @@ class DealTableModel;
 // are gathered into one more. An input that cannot be read, or that no
 // comparison can be made for, is named above the figures, which stay those of
 // the last inputs that could be compared.
+// A cell of the deals table: a deal's column and a field's row; none when
+// the column is -1.
+struct DealCell {
+    int column = -1;
+    int field = 0;
+};
+
 class DealComparisonWindow : public QWidget {
     Q_OBJECT
 
@@ -55,6 +62,7 @@ public:
     struct Reading {
         std::optional<DealComparisonInputs> inputs;
         QString problem;
+        DealCell problemCell; // when a deal's cell is the problem
     };
     Reading ReadInputs() const;
     // Shows inputs in every field and the deals table, then compares them.
@@ -143,7 +151,9 @@ private:
     std::optional<DealComparisonInputs> m_waitingInputs;
     std::shared_ptr<const DealWindowResult> m_result;
     QString m_readingProblem; // an input that cannot be read
+    DealCell m_readingCell;
     QString m_refusal;        // the comparison's refusal of the last inputs computed
+    DealCell m_refusalCell;
     DealScenarioFormat m_scenarioFormat;
     PdfSource m_pdfSource = ReportPdfSource();
 };

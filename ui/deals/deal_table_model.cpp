@@ -83,6 +83,16 @@ QVariant DealTableModel::data(const QModelIndex& index, int role) const {
         return field == FeeAdded ? QVariant(deal.feeAdded ? Qt::Checked : Qt::Unchecked) : QVariant();
     case Qt::TextAlignmentRole:
         return QVariant(Qt::AlignVCenter | (IsNumberRow(field) ? Qt::AlignRight : Qt::AlignLeft));
+    case Qt::BackgroundRole:
+    case Qt::ToolTipRole: {
+        if (index.column() != m_problemDeal || field != m_problemField) {
+            return {};
+        }
+        if (role == Qt::ToolTipRole) {
+            return m_problem;
+        }
+        return m_problemBrush.style() != Qt::NoBrush ? QVariant(m_problemBrush) : QVariant();
+    }
     case Qt::AccessibleTextRole: {
         // A screen reader hears which deal and which field, then the value.
         const QString what = tr("%1, %2").arg(DealHeading(index.column()), FieldLabel(field));
@@ -143,6 +153,36 @@ Qt::ItemFlags DealTableModel::flags(const QModelIndex& index) const {
     }
     const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return index.row() == FeeAdded ? flags | Qt::ItemIsUserCheckable : flags | Qt::ItemIsEditable;
+}
+
+void DealTableModel::MarkProblem(int column, Field field, const QString& problem) {
+    const int before = m_problemDeal;
+    const Field beforeField = m_problemField;
+    m_problemDeal = column >= 0 && column < columnCount() ? column : -1;
+    m_problemField = field;
+    m_problem = m_problemDeal >= 0 ? problem : QString();
+    const QList<int> roles = {Qt::BackgroundRole, Qt::ToolTipRole};
+    if (before >= 0 && before < columnCount()) {
+        emit dataChanged(index(beforeField, before), index(beforeField, before), roles);
+    }
+    if (m_problemDeal >= 0) {
+        emit dataChanged(index(field, column), index(field, column), roles);
+    }
+}
+
+std::optional<DealTableModel::Field> DealTableModel::FieldOf(DealInput input) {
+    switch (input) {
+    case DealInput::Name: return Name;
+    case DealInput::InitialRate: return InitialRate;
+    case DealInput::InitialMonths: return InitialMonths;
+    case DealInput::ReversionRate: return ReversionRate;
+    case DealInput::ProductFee: return ProductFee;
+    case DealInput::OtherFees: return OtherFees;
+    case DealInput::Cashback: return Cashback;
+    case DealInput::EarlyRepaymentCharge: return EarlyRepaymentCharges;
+    case DealInput::OverpaymentAllowance: return OverpaymentAllowance;
+    default: return std::nullopt;
+    }
 }
 
 DealTableModel::Reading DealTableModel::Read() const {
@@ -267,6 +307,7 @@ void DealTableModel::SetDeals(const std::vector<Deal>& deals) {
 void DealTableModel::SetTypedDeals(std::vector<TypedDeal> deals) {
     beginResetModel();
     m_deals = std::move(deals);
+    m_problemDeal = -1;
     endResetModel();
 }
 
@@ -301,6 +342,7 @@ int DealTableModel::DuplicateDeal(int column) {
     copy.texts[Name] = name.isEmpty() ? QString() : tr("%1 (copy)").arg(name);
     beginInsertColumns(QModelIndex(), column + 1, column + 1);
     m_deals.insert(m_deals.begin() + column + 1, std::move(copy));
+    m_problemDeal = -1;
     endInsertColumns();
     return column + 1;
 }
@@ -311,11 +353,13 @@ bool DealTableModel::RemoveDeal(int column) {
     }
     beginRemoveColumns(QModelIndex(), column, column);
     m_deals.erase(m_deals.begin() + column);
+    m_problemDeal = -1; // the window marks the problem of the deals left
     endRemoveColumns();
     // The deals after it have new numbers, in their headings and their cells' names.
     if (column < columnCount()) {
         emit headerDataChanged(Qt::Horizontal, column, columnCount() - 1);
-        emit dataChanged(index(0, column), index(FieldCount - 1, columnCount() - 1));
+        emit dataChanged(index(0, column), index(FieldCount - 1, columnCount() - 1),
+                         {Qt::AccessibleTextRole});
     }
     return true;
 }

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include <QAbstractTableModel>
+#include <QBrush>
 #include <QString>
 
 #include "plan/deal.h"
@@ -76,6 +78,13 @@ public:
     // Removes the deal in column; the last deal left stays.
     bool RemoveDeal(int column);
 
+    // Marks the cell of a deal that cannot be read or compared: its
+    // background, and the problem as its tooltip. A column of -1 marks none.
+    void MarkProblem(int column, Field field, const QString& problem);
+    void SetProblemBrush(const QBrush& brush) { m_problemBrush = brush; }
+    // The field of a deal that an input of the comparison names, if any.
+    static std::optional<Field> FieldOf(DealInput input);
+
     // Two example deals: what the window opens with before anything is remembered.
     static std::vector<Deal> ExampleDeals();
 
@@ -84,4 +93,8 @@ private:
     QString DealHeading(int column) const;
 
     std::vector<TypedDeal> m_deals;
+    int m_problemDeal = -1;
+    Field m_problemField = Name;
+    QString m_problem;
+    QBrush m_problemBrush;
 };
