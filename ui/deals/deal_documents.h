@@ -9,10 +9,11 @@
 // CSV. The one place the window takes them from.
 //
 // For now both are made here from the comparison's own texts: the HTML is
-// the text summary (DealComparisonText) in a preformatted block, the CSV the
-// rows of DealComparisonRows under DealColumnHeadings. They give way to the
-// shared writers of the printable report and the CSV once those exist, so
-// that the window writes what the command line writes.
+// the loan line of the text summary (DealComparisonText), the rows of
+// DealComparisonRows under DealColumnHeadings as a table, and the notes; the
+// CSV the same rows. They give way to the shared writers of the printable
+// report and the CSV once those exist, so that the window writes what the
+// command line writes.
 
 // The printable document, titled kDealReportTitle.
 std::string DealComparisonDocument(const DealComparison& comparison);
