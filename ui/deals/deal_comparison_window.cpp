@@ -123,6 +123,14 @@ DealComparisonWindow::DealComparisonWindow(const LoanTerms& pageTerms, QWidget* 
 DealComparisonWindow::~DealComparisonWindow() {
     // A computation still running finishes on its own; its result is dropped.
     m_watcher.disconnect(this);
+    // A window deleted with its owner, without being closed first, is closed
+    // by QWidget's destructor, which moves the focus out of a field (an edit
+    // that ends) and sends events: none may reach this window's own code,
+    // which is gone by then. Nothing is remembered from such a window.
+    for (QObject* child : findChildren<QObject*>()) {
+        child->disconnect(this);
+        removeEventFilter(child);
+    }
 }
 
 QWidget* DealComparisonWindow::BuildInputs() {
