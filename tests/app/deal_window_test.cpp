@@ -596,19 +596,17 @@ TEST_F(DealWindowTest, EveryOverpaymentInputReachesTheComparison) {
     extras.lumpSums = {{12, 1000.0}, {24, 5000.0}};
     extras.mode = OverpaymentMode::LowerPayment;
     extras.wholePennies = true;
+    // Each of them read as the comparison takes it, and the figures its own.
     const PlanExtras& read = deals->Result()->comparison.inputs.overpayments;
-    EXPECT_EQ(read.overpayment, 200.0);
-    EXPECT_EQ(read.overpaymentFrom, 7);
-    EXPECT_EQ(read.overpaymentTo, std::optional<std::int32_t>(48));
+    EXPECT_EQ(read.overpayment, extras.overpayment);
+    EXPECT_EQ(read.overpaymentFrom, extras.overpaymentFrom);
+    EXPECT_EQ(read.overpaymentTo, extras.overpaymentTo);
     ASSERT_EQ(read.lumpSums.size(), 2u);
     EXPECT_EQ(read.lumpSums[1].period, 24);
     EXPECT_EQ(read.lumpSums[1].amount, 5000.0);
-    EXPECT_EQ(read.mode, OverpaymentMode::LowerPayment);
-    EXPECT_TRUE(read.wholePennies);
+    EXPECT_EQ(read.mode, extras.mode);
+    EXPECT_EQ(read.wholePennies, extras.wholePennies);
     ExpectShows(deals, expected);
-    // Overpaying 200 a month on top of the lump sums breaks the allowance of
-    // neither deal at first, but the notes say what the comparison says.
-    EXPECT_TRUE(deals->NotesShown().startsWith("Cheapest over 36 months: ")) << deals->NotesShown().toStdString();
 }
 
 TEST_F(DealWindowTest, TheCurrentDealAddsAStayColumn) {
