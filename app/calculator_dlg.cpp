@@ -12,6 +12,7 @@
 #include "platform/dialog_units.h"
 #include "platform/window_placement.h"
 #include "res/page_templates.h"
+#include "ui/deals/deal_window_memory.h"
 #include "ui/link_address.h"
 #include "ui/planner/planner_memory.h"
 
@@ -163,6 +164,9 @@ void CCalculatorDlg::AddToolsMenu() {
     QAction* planner = tools->addAction(QStringLiteral("Repayment planner..."));
     planner->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(planner, &QAction::triggered, this, &CCalculatorDlg::OnToolsPlanner);
+    QAction* deals = tools->addAction(tr("Compare deals..."));
+    deals->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(deals, &QAction::triggered, this, &CCalculatorDlg::OnToolsCompareDeals);
 }
 
 void CCalculatorDlg::OnToolsPlanner() {
@@ -183,9 +187,30 @@ void CCalculatorDlg::OnToolsPlanner() {
     m_pPlanner->show();
 }
 
+void CCalculatorDlg::OnToolsCompareDeals() {
+    if (m_pDeals != nullptr) {
+        m_pDeals->showNormal();
+        m_pDeals->raise();
+        m_pDeals->activateWindow();
+        return;
+    }
+    // Read as "Calculate" reads the page: a bad field gets the page's message.
+    const std::optional<LoanTerms> terms = m_sheet->currentWidget() == &m_pageLoan
+                                               ? m_pageLoan.ReadTermsForPlan()
+                                               : m_pageMortgage.ReadTermsForPlan();
+    if (!terms) {
+        return;
+    }
+    m_pDeals = new DealComparisonWindow(*terms, this);
+    m_pDeals->show();
+}
+
 void CCalculatorDlg::done(int result) {
     if (m_pPlanner != nullptr) {
         m_pPlanner->close();
+    }
+    if (m_pDeals != nullptr) {
+        m_pDeals->close();
     }
     if (m_mortgageMemory && m_loanMemory) {
         m_mortgageMemory->Store();
@@ -198,12 +223,17 @@ void CCalculatorDlg::done(int result) {
 }
 
 void CCalculatorDlg::OnFileResetToDefaults() {
-    // The planner was filled from the pages' old values: it closes (keeping
-    // its geometry), and then its inputs are forgotten with the pages'.
+    // The planner and the deal comparison were filled from the pages' old
+    // values: they close (keeping their geometry), and then their inputs are
+    // forgotten with the pages'.
     if (m_pPlanner != nullptr) {
         m_pPlanner->close();
     }
+    if (m_pDeals != nullptr) {
+        m_pDeals->close();
+    }
     ForgetPlannerInputs();
+    ForgetDealWindowInputs();
     m_mortgageMemory->Reset();
     m_loanMemory->Reset();
 }

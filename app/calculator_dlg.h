@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "platform/dialog.h"
+#include "ui/deals/deal_comparison_window.h"
 #include "ui/loan_page.h"
 #include "ui/mortgage_page.h"
 #include "ui/page_memory.h"
@@ -35,12 +36,18 @@ public:
     // Opens the planner filled from the page in front, or brings the open one
     // to the front.
     void OnToolsPlanner();
-    // Closing the main window closes the planner with it, and remembers the
+    // The deal comparison, while it is open (Tools > Compare deals...).
+    QPointer<DealComparisonWindow> m_pDeals;
+    // Opens the deal comparison on the loan of the page in front, or brings
+    // the open one to the front.
+    void OnToolsCompareDeals();
+    // Closing the main window closes the planner and the deal comparison with it, and remembers the
     // pages and where the window stands.
     void done(int result) override;
 
     // File > Reset to defaults: both pages show their defaults, the planner
-    // closes, and the inputs stored for the pages and the planner are forgotten.
+    // and the deal comparison close, and the inputs stored for the pages and
+    // those windows are forgotten.
     void OnFileResetToDefaults();
     void OnFileExit();
     // Help > About: version, what the application does, the link site, the licence.

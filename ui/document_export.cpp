@@ -51,21 +51,22 @@ std::optional<QByteArray> BytesOf(QWidget* parent, const ExportedDocument& docum
 
 } // namespace
 
-std::vector<ExportFileType> ExportFileTypes(bool withSchedule) {
+QString ScheduleCsvType() { return QStringLiteral("Amortization schedule, CSV (*.csv)"); }
+
+std::vector<ExportFileType> ExportFileTypes(bool withSchedule, const QString& csvType) {
     std::vector<ExportFileType> types{
         {QStringLiteral("All files (*)"), QStringLiteral("htm"), ExportFormat::Html},
         {QStringLiteral("HTML files (*.htm)"), QStringLiteral("htm"), ExportFormat::Html},
         {QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf"), ExportFormat::Pdf},
     };
     if (withSchedule) {
-        types.push_back({QStringLiteral("Amortization schedule, CSV (*.csv)"),
-                         QStringLiteral("csv"), ExportFormat::Csv});
+        types.push_back({csvType, QStringLiteral("csv"), ExportFormat::Csv});
     }
     return types;
 }
 
 ExportFormat ExportFormatFor(const QString& path, const QString& selectedFilter,
-                             bool withSchedule) {
+                             bool withSchedule, const QString& csvType) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("htm") || suffix == QLatin1String("html")) {
         return ExportFormat::Html;
@@ -76,7 +77,7 @@ ExportFormat ExportFormatFor(const QString& path, const QString& selectedFilter,
     if (suffix == QLatin1String("csv") && withSchedule) {
         return ExportFormat::Csv;
     }
-    return TypeOfFilter(ExportFileTypes(withSchedule), selectedFilter).format;
+    return TypeOfFilter(ExportFileTypes(withSchedule, csvType), selectedFilter).format;
 }
 
 PdfSource ReportPdfSource() {
@@ -85,7 +86,7 @@ PdfSource ReportPdfSource() {
 
 void ExportDocument(QWidget* parent, const QString& caption, const ExportedDocument& document) {
     const bool withSchedule = static_cast<bool>(document.scheduleCsv);
-    const std::vector<ExportFileType> types = ExportFileTypes(withSchedule);
+    const std::vector<ExportFileType> types = ExportFileTypes(withSchedule, document.csvType);
     QStringList filters;
     for (const ExportFileType& type : types) {
         filters.append(type.filter);
@@ -106,7 +107,8 @@ void ExportDocument(QWidget* parent, const QString& caption, const ExportedDocum
         return;
     }
     const QString path = dialog.selectedFiles().front();
-    const ExportFormat format = ExportFormatFor(path, dialog.selectedNameFilter(), withSchedule);
+    const ExportFormat format =
+        ExportFormatFor(path, dialog.selectedNameFilter(), withSchedule, document.csvType);
     const std::optional<QByteArray> bytes = BytesOf(parent, document, format, path);
     if (!bytes) {
         return;

@@ -21,18 +21,23 @@ struct ExportFileType {
     ExportFormat format;
 };
 
+// How the dialog lists the CSV of a report or a plan: their amortization schedule.
+QString ScheduleCsvType();
+
 // The dialog's file types in the order it lists them: "All files (*)" (the
 // HTML document's bytes; selected when the dialog opens), "HTML files
 // (*.htm)", "PDF document (*.pdf)", and, for a document with a schedule,
-// "Amortization schedule, CSV (*.csv)". "*" rather than "*.*", which would
-// hide every file without a suffix.
-std::vector<ExportFileType> ExportFileTypes(bool withSchedule);
+// csvType ("Amortization schedule, CSV (*.csv)" unless the document's CSV is
+// another table). "*" rather than "*.*", which would hide every file without
+// a suffix.
+std::vector<ExportFileType> ExportFileTypes(bool withSchedule,
+                                            const QString& csvType = ScheduleCsvType());
 
 // The format of the file at path: a name ending in .htm, .html, .pdf or (with
 // a schedule) .csv is written in that format whatever type was chosen; any
 // other name in the format of the chosen type.
 ExportFormat ExportFormatFor(const QString& path, const QString& selectedFilter,
-                             bool withSchedule);
+                             bool withSchedule, const QString& csvType = ScheduleCsvType());
 
 // Makes the PDF of an HTML document with a document title; empty when it
 // cannot. Called on a worker thread.
@@ -48,9 +53,11 @@ struct ExportedDocument {
     std::function<QByteArray()> html;
     // The PDF's document title.
     QString title;
-    // The amortization schedule as CSV; none for a document without one (no
-    // CSV type is offered then).
+    // The amortization schedule as CSV (or the table csvType names); none for
+    // a document without one (no CSV type is offered then).
     std::function<QByteArray()> scheduleCsv;
+    // How the dialog lists that CSV.
+    QString csvType = ScheduleCsvType();
     // How the PDF is made.
     PdfSource pdf = ReportPdfSource();
 };

@@ -1,0 +1,77 @@
+#include "ui/deals/deal_loan_panel.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+
+#include "platform/field_exchange.h"
+#include "platform/field_text.h"
+#include "ui/planner/planner_labels.h"
+#include "ui/terms_lists.h"
+
+namespace {
+
+QLineEdit* NumberEdit(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
+} // namespace
+
+DealLoanPanel::DealLoanPanel(QWidget* parent)
+    : QWidget(parent), m_amount(NumberEdit(this, "amount")), m_years(NumberEdit(this, "years")),
+      m_horizon(NumberEdit(this, "horizon")), m_currency(new QComboBox(this)) {
+    m_currency->setObjectName(QStringLiteral("currency"));
+    FillCurrencyList(m_currency);
+    m_horizon->setPlaceholderText(tr("longest initial period"));
+
+    auto* form = new QFormLayout(this);
+    form->setContentsMargins(0, 0, 0, 0);
+    AddLabelledRow(form, tr("Amount to borrow or remortgage:"), m_amount);
+    AddLabelledRow(form, tr("Term, years:"), m_years);
+    AddLabelledRow(form, tr("Compare over, months:"), m_horizon);
+    AddLabelledRow(form, tr("Currency:"), m_currency);
+
+    for (QLineEdit* edit : {m_amount, m_years, m_horizon}) {
+        connect(edit, &QLineEdit::textChanged, this, &DealLoanPanel::Edited);
+    }
+    connect(m_currency, &QComboBox::currentIndexChanged, this, &DealLoanPanel::Edited);
+}
+
+ReadProblem DealLoanPanel::Read(DealComparisonInputs& inputs) const {
+    const std::optional<double> amount = ReadNumberText(m_amount->text());
+    if (!amount) {
+        return FieldProblem(m_amount, EnterNumberMessage());
+    }
+    const std::optional<std::int32_t> years = ReadIntegerText(m_years->text());
+    if (!years) {
+        return FieldProblem(m_years, EnterIntegerMessage());
+    }
+    std::optional<std::int32_t> horizon;
+    if (!m_horizon->text().trimmed().isEmpty()) {
+        horizon = ReadIntegerText(m_horizon->text());
+        if (!horizon) {
+            return FieldProblem(m_horizon, EnterIntegerMessage());
+        }
+    }
+    inputs.amount = *amount;
+    inputs.years = *years;
+    inputs.horizonMonths = horizon;
+    inputs.currency = SelectedEntryText(m_currency);
+    return {};
+}
+
+void DealLoanPanel::Show(const DealComparisonInputs& inputs, bool withHorizon) {
+    m_amount->setText(QString::fromStdString(WriteNumberField(inputs.amount)));
+    m_years->setText(QString::fromStdString(WriteSignedField(inputs.years)));
+    if (withHorizon) {
+        m_horizon->setText(inputs.horizonMonths
+                               ? QString::fromStdString(WriteSignedField(*inputs.horizonMonths))
+                               : QString());
+    }
+    const int currency = m_currency->findText(QString::fromStdString(inputs.currency));
+    if (currency >= 0) {
+        m_currency->setCurrentIndex(currency);
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+#include "plan/deal.h"
+#include "ui/deals/deal_field_reading.h"
+
+class QComboBox;
+class QLineEdit;
+
+// The loan the deals are compared on: the amount to borrow (or the balance to
+// remortgage), the term in years, the months the deals are compared over
+// (empty: the longest initial period among them) and the currency.
+class DealLoanPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit DealLoanPanel(QWidget* parent = nullptr);
+
+    // Reads the fields into inputs (amount, years, horizon, currency).
+    ReadProblem Read(DealComparisonInputs& inputs) const;
+    // Shows the loan of inputs; their horizon too when withHorizon.
+    void Show(const DealComparisonInputs& inputs, bool withHorizon = true);
+
+    QLineEdit* Amount() const { return m_amount; }
+
+signals:
+    void Edited();
+
+private:
+    QLineEdit* m_amount;
+    QLineEdit* m_years;
+    QLineEdit* m_horizon;
+    QComboBox* m_currency;
+};

@@ -1,0 +1,60 @@
+#include "ui/deals/deal_output.h"
+
+#include <QCoreApplication>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "paged/paged_report.h"
+#include "report/deal_comparison_text.h"
+#include "ui/deals/deal_documents.h"
+
+namespace {
+
+// The texts of the export, translated as one context.
+class DealOutput {
+    Q_DECLARE_TR_FUNCTIONS(DealOutput)
+};
+
+QByteArray Bytes(const std::string& text) {
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QByteArray Document(const DealWindowResult& result) {
+    return Bytes(DealComparisonDocument(result.comparison));
+}
+
+} // namespace
+
+ExportedDocument DealDocument(std::shared_ptr<const DealWindowResult> result, PdfSource pdf) {
+    ExportedDocument document;
+    document.html = [result] { return Document(*result); };
+    document.title = QString::fromUtf8(kDealReportTitle.data(),
+                                       static_cast<qsizetype>(kDealReportTitle.size()));
+    document.scheduleCsv = [result] { return Bytes(DealComparisonCsvDocument(result->comparison)); };
+    document.csvType = DealOutput::tr("Deals compared, CSV (*.csv)");
+    document.pdf = std::move(pdf);
+    return document;
+}
+
+void ExportDeals(QWidget* parent, std::shared_ptr<const DealWindowResult> result, PdfSource pdf) {
+    ExportDocument(parent, DealOutput::tr("Export"),
+                   DealDocument(std::move(result), std::move(pdf)));
+}
+
+void PrintDeals(QWidget* parent, const DealWindowResult& result) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() == QDialog::Accepted) {
+        PaintReportPages(Document(result), printer);
+    }
+}
+
+void PreviewDeals(QWidget* parent, const DealWindowResult& result) {
+    const QByteArray html = Document(result);
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, parent);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&html](QPrinter* target) { PaintReportPages(html, *target); });
+    preview.exec();
+}

@@ -1,0 +1,86 @@
+#include "ui/deals/deal_scenario_files.h"
+
+#include <string_view>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "fileio/safe_file_write.h"
+#include "platform/file_error.h"
+#include "platform/message_box.h"
+
+namespace {
+
+// The texts of the scenario dialogs, translated as one context.
+class ScenarioFiles {
+    Q_DECLARE_TR_FUNCTIONS(ScenarioFiles)
+};
+
+QStringList Filters() { return {ScenarioFiles::tr("Scenarios (*.json)"), ScenarioFiles::tr("All files (*)")}; }
+
+// Why the file at path cannot be opened for reading.
+FileErrorCause OpenFailure(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return FileErrorCause::FileNotFound;
+    }
+    if (info.isDir()) {
+        return FileErrorCause::BadPath;
+    }
+    return info.isReadable() ? FileErrorCause::Generic : FileErrorCause::AccessDenied;
+}
+
+} // namespace
+
+std::optional<DealComparisonInputs> OpenScenario(QWidget* parent, const DealScenarioFormat& format) {
+    QFileDialog dialog(parent, ScenarioFiles::tr("Open scenario"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(Filters());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const QString path = dialog.selectedFiles().front();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowErrorBox(parent, FileErrorText(OpenFailure(path), path));
+        return std::nullopt;
+    }
+    if (file.size() > kMaxScenarioBytes) {
+        ShowErrorBox(parent, ScenarioFiles::tr("%1 is too large to be a scenario.").arg(path));
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.read(kMaxScenarioBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        ShowErrorBox(parent, FileErrorText(FileErrorCause::HardIO, path));
+        return std::nullopt;
+    }
+    auto read = format.read(bytes.toStdString());
+    if (const auto* problem = std::get_if<std::string>(&read)) {
+        ShowErrorBox(parent, ScenarioFiles::tr("%1 cannot be opened as a scenario: %2")
+                                 .arg(path, QString::fromStdString(*problem)));
+        return std::nullopt;
+    }
+    return std::get<DealComparisonInputs>(std::move(read));
+}
+
+void SaveScenario(QWidget* parent, const DealScenarioFormat& format,
+                  const DealComparisonInputs& inputs) {
+    QFileDialog dialog(parent, ScenarioFiles::tr("Save scenario"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(Filters());
+    dialog.setDefaultSuffix(QStringLiteral("json"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = dialog.selectedFiles().front();
+    const std::string bytes = format.write(inputs);
+    const int error = WriteFileSafely(QFile::encodeName(path).toStdString(), bytes);
+    if (error != 0) {
+        ShowErrorBox(parent, FileErrorText(FileErrorCauseFromErrno(error), path));
+    }
+}
