@@ -32,12 +32,14 @@
 #include "app_test_fixture.h"
 #include "pdf_words.h"
 #include "plan/deal_comparison.h"
+#include "plan/scenario_file.h"
 #include "report/deal_comparison_text.h"
 #include "res/page_templates.h"
 #include "ui/deals/current_deal_panel.h"
 #include "ui/deals/deal_comparison_window.h"
 #include "ui/deals/deal_cost_chart_view.h"
-#include "ui/deals/deal_documents.h"
+#include "report/deal_comparison_csv.h"
+#include "report/deal_comparison_html.h"
 #include "ui/deals/deal_loan_panel.h"
 #include "ui/deals/deal_overpayments_panel.h"
 #include "ui/deals/deal_results_model.h"
@@ -753,7 +755,7 @@ TEST_F(DealExportTest, HtmlPdfAndCsvCarryTheComparison) {
     ExpectExportDialog("deals", 1);
     deals->OnExport();
     const QByteArray html = ReadAll(m_dir.filePath("deals.htm"));
-    EXPECT_EQ(html.toStdString(), DealComparisonDocument(expected));
+    EXPECT_EQ(html.toStdString(), DealComparisonHtml(expected));
     EXPECT_TRUE(html.contains(QByteArray::fromStdString(DealComparisonText(expected).substr(0, 40))));
 
     ExpectExportDialog("deals", 2);
@@ -769,9 +771,11 @@ TEST_F(DealExportTest, HtmlPdfAndCsvCarryTheComparison) {
     ExpectExportDialog("deals", 3);
     deals->OnExport();
     const QByteArray csv = ReadAll(m_dir.filePath("deals.csv"));
-    EXPECT_EQ(csv.toStdString(), DealComparisonCsvDocument(expected));
-    EXPECT_TRUE(csv.startsWith(",2-year fix")) << csv.left(80).toStdString();
-    EXPECT_TRUE(csv.contains("\r\nAPRC,")) << csv.toStdString();
+    EXPECT_EQ(csv.toStdString(), DealComparisonCsv(expected));
+    // A row per deal per month, as the command line writes it.
+    EXPECT_TRUE(csv.startsWith("Deal,Month,Annual rate %,Payment,Interest,Principal,Fees,Balance,"
+                               "Cumulative true cost\r\n2-year fix,1,4.19,"))
+        << csv.left(120).toStdString();
 }
 
 TEST_F(DealWindowTest, PrintAndPreviewOpenTheirDialogs) {
@@ -807,7 +811,18 @@ TEST_F(DealWindowTest, KeysPrintExportAndClose) {
     // A window's keys work while it is the active window.
     deals->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(deals));
+    // Ctrl+S saves the scenario.
+    ModalDialogGuard::Expect([](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->nameFilters().front(), "Scenarios (*.json)");
+        dialog->reject();
+    });
+    QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier);
+    deals->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(deals));
     // Without scenario files, Ctrl+S exports.
+    deals->SetScenarioFormat(DealScenarioFormat{});
     ModalDialogGuard::Expect([](QWidget* widget) {
         auto* dialog = qobject_cast<QFileDialog*>(widget);
         ASSERT_NE(dialog, nullptr);
@@ -871,8 +886,8 @@ TEST_F(DealWindowTest, TabFollowsTheScreenAndLeavesTheTables) {
         "years", "horizon", "currency", "overpayment", "overpaymentFrom", "overpaymentTo",
         "lumpSums", "lumpSumsAdd", "lumpSumsRemove", "shortenTerm", "wholePennies",
         "hasCurrentDeal", // its fields are disabled until it is ticked
-        "deals", "addDeal", "removeDeal", "duplicateDeal", "results", "export", "print",
-        "printPreview", "close", "amount"};
+        "deals", "addDeal", "removeDeal", "duplicateDeal", "results", "open", "save", "export",
+        "print", "printPreview", "close", "amount"};
     QStringList visited;
     for (int i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -998,6 +1013,10 @@ TEST_F(DealWindowTest, OpenAndSaveGoThroughTheScenarioFormat) {
     ASSERT_NE(deals, nullptr);
     auto* open = Input<QPushButton>(deals, "open");
     auto* save = Input<QPushButton>(deals, "save");
+    // The project's scenario files are offered; a window given no format offers none.
+    EXPECT_FALSE(open->isHidden());
+    EXPECT_FALSE(save->isHidden());
+    deals->SetScenarioFormat(DealScenarioFormat{});
     EXPECT_TRUE(open->isHidden());
     EXPECT_TRUE(save->isHidden());
 
@@ -1080,6 +1099,46 @@ TEST_F(DealWindowTest, OpenAndSaveGoThroughTheScenarioFormat) {
     Input<QLineEdit>(deals, "amount")->setText("?");
     const Message refused = ExpectingMessage([deals] { deals->OnSave(); });
     EXPECT_EQ(refused.text, "Amount to borrow or remortgage: Please enter a number.");
+}
+
+// Saved as the project's scenario file, a comparison reads back as it was:
+// the file holds what the window compared, and opening it shows it again.
+TEST_F(DealWindowTest, AScenarioFileSavedOpensAsItWas) {
+    DealComparisonWindow* deals = OpenDeals();
+    ASSERT_NE(deals, nullptr);
+    ASSERT_TRUE(WaitForDeals(deals));
+    const DealComparisonInputs compared = deals->Result()->comparison.inputs;
+
+    QTemporaryDir dir;
+    const auto answer = [&dir](const QString& name) {
+        ModalDialogGuard::Expect([&dir, name](QWidget* widget) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            ASSERT_NE(dialog, nullptr);
+            dialog->setDirectory(dir.path());
+            dialog->selectFile(dir.filePath(name));
+            QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); });
+        });
+    };
+    answer("deals");
+    Input<QPushButton>(deals, "save")->click();
+    QFile saved(dir.filePath("deals.json"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const auto read = ReadScenario(saved.readAll().toStdString());
+    ASSERT_TRUE(std::holds_alternative<Scenario>(read));
+    const std::optional<DealComparisonInputs>& inFile = std::get<Scenario>(read).comparison;
+    ASSERT_TRUE(inFile.has_value());
+    EXPECT_EQ(inFile->amount, compared.amount);
+    ASSERT_EQ(inFile->deals.size(), compared.deals.size());
+    EXPECT_EQ(inFile->deals[0].name, compared.deals[0].name);
+    EXPECT_EQ(inFile->deals[0].productFee, compared.deals[0].productFee);
+
+    Input<QLineEdit>(deals, "amount")->setText("99000");
+    ASSERT_TRUE(WaitForDeals(deals));
+    answer("deals.json");
+    Input<QPushButton>(deals, "open")->click();
+    ASSERT_TRUE(WaitForDeals(deals));
+    EXPECT_EQ(deals->Result()->comparison.inputs.amount, compared.amount);
+    ExpectShows(deals, compared);
 }
 
 // --- Remembered between runs ---

@@ -113,6 +113,7 @@ DealComparisonWindow::DealComparisonWindow(const LoanTerms& pageTerms, QWidget* 
     // and before edits are watched: restoring is no edit.
     RememberDealWindow(this, pageTerms);
     ConnectEdits();
+    SetScenarioFormat(JsonScenarioFormat());
     UpdateButtons();
     UpdateDealButtons();
     FitTables();
@@ -259,9 +260,6 @@ QWidget* DealComparisonWindow::BuildButtons() {
     m_preview = button(tr("Print Preview..."), "printPreview");
     row->addStretch(1);
     m_close = button(tr("Close"), "close");
-    // Until a scenario format is given there are no scenario files.
-    m_open->hide();
-    m_save->hide();
     connect(m_open, &QPushButton::clicked, this, &DealComparisonWindow::OnOpen);
     connect(m_save, &QPushButton::clicked, this, &DealComparisonWindow::OnSave);
     connect(m_export, &QPushButton::clicked, this, &DealComparisonWindow::OnExport);

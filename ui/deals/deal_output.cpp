@@ -7,7 +7,8 @@
 
 #include "paged/paged_report.h"
 #include "report/deal_comparison_text.h"
-#include "ui/deals/deal_documents.h"
+#include "report/deal_comparison_csv.h"
+#include "report/deal_comparison_html.h"
 
 namespace {
 
@@ -20,8 +21,9 @@ QByteArray Bytes(const std::string& text) {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The printable report and the CSV the command line writes for the same inputs.
 QByteArray Document(const DealWindowResult& result) {
-    return Bytes(DealComparisonDocument(result.comparison));
+    return Bytes(DealComparisonHtml(result.comparison));
 }
 
 } // namespace
@@ -31,7 +33,7 @@ ExportedDocument DealDocument(std::shared_ptr<const DealWindowResult> result, Pd
     document.html = [result] { return Document(*result); };
     document.title = QString::fromUtf8(kDealReportTitle.data(),
                                        static_cast<qsizetype>(kDealReportTitle.size()));
-    document.scheduleCsv = [result] { return Bytes(DealComparisonCsvDocument(result->comparison)); };
+    document.scheduleCsv = [result] { return Bytes(DealComparisonCsv(result->comparison)); };
     document.csvType = DealOutput::tr("Deals compared, CSV (*.csv)");
     document.pdf = std::move(pdf);
     return document;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "fileio/safe_file_write.h"
+#include "plan/scenario_file.h"
 #include "platform/file_error.h"
 #include "platform/message_box.h"
 
@@ -33,6 +34,27 @@ FileErrorCause OpenFailure(const QString& path) {
 }
 
 } // namespace
+
+DealScenarioFormat JsonScenarioFormat() {
+    DealScenarioFormat format;
+    format.read = [](const std::string& bytes) -> std::variant<DealComparisonInputs, std::string> {
+        auto read = ReadScenario(bytes);
+        if (const auto* error = std::get_if<ScenarioError>(&read)) {
+            return ScenarioErrorText(*error);
+        }
+        Scenario& scenario = std::get<Scenario>(read);
+        if (!scenario.comparison) {
+            return ScenarioFiles::tr("it holds no comparison of deals").toStdString();
+        }
+        return std::move(*scenario.comparison);
+    };
+    format.write = [](const DealComparisonInputs& inputs) {
+        Scenario scenario;
+        scenario.comparison = inputs;
+        return WriteScenario(scenario);
+    };
+    return format;
+}
 
 std::optional<DealComparisonInputs> OpenScenario(QWidget* parent, const DealScenarioFormat& format) {
     QFileDialog dialog(parent, ScenarioFiles::tr("Open scenario"));

@@ -12,8 +12,7 @@ class QWidget;
 // Scenario files: the inputs of a comparison kept in a file to open again.
 // The format is not the window's: it converts bytes to inputs and back, and
 // the window does the dialogs, the reading and the writing (through the one
-// file writer). Until a format is given, the window offers no Open... or
-// Save....
+// file writer). A window given no format offers no Open... or Save....
 struct DealScenarioFormat {
     // The inputs a file's bytes hold, or why they cannot be read.
     std::function<std::variant<DealComparisonInputs, std::string>(const std::string& bytes)> read;
@@ -22,6 +21,10 @@ struct DealScenarioFormat {
 
     bool IsAvailable() const { return read && write; }
 };
+
+// The project's scenario files (plan/scenario_file.h): versioned JSON, whose
+// comparison the window opens and saves.
+DealScenarioFormat JsonScenarioFormat();
 
 // At most this many bytes are read as a scenario; a larger file is none.
 inline constexpr long long kMaxScenarioBytes = 16 * 1024 * 1024;
