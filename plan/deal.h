@@ -63,6 +63,11 @@ struct DealComparisonInputs {
 // At most this many deals are compared at once.
 inline constexpr std::size_t kMaxDeals = 20;
 
+// The longest term a comparison takes: every deal keeps its months to the end
+// of the term, and twenty deals over the plan engine's longest term would
+// need gigabytes.
+inline constexpr std::int32_t kMaxDealYears = 100;
+
 // The inputs of a comparison, so that a caller can point at the one that is
 // wrong (a command-line option, a cell of a window).
 enum class DealInput {

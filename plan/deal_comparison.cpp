@@ -119,9 +119,9 @@ std::optional<DealInputError> CheckInputs(const DealComparisonInputs& in) {
     if (IsLengthTooShort(in.years)) {
         return Refuse(DealInput::Years, "Years", std::string(kLengthTooShortProblem));
     }
-    if (std::int64_t{in.years} * 12 > kMaxCalculatedPeriods) {
+    if (in.years > kMaxDealYears) {
         return Refuse(DealInput::Years, "Years",
-                      "gives more than " + Number(kMaxCalculatedPeriods) + " payment periods");
+                      "must not be more than " + Number(kMaxDealYears) + " for a mortgage deal");
     }
     const std::int32_t termMonths = in.years * 12;
     if (in.deals.empty()) {

@@ -244,6 +244,25 @@ TEST_F(PlannerTest, ClosesWithTheMainWindow) {
     EXPECT_EQ(other, nullptr);
 }
 
+// Deleted with its owner, without being closed first, while a field it holds
+// has the focus and an edit waits to be read: nothing of the window's own
+// code runs once it is being destroyed.
+TEST_F(PlannerTest, GoesWithItsOwnerWhileAnEditWaits) {
+    auto* owner = new CCalculatorDlg;
+    owner->OpenWithoutWaiting();
+    owner->OnToolsPlanner();
+    QPointer<PlannerWindow> planner = owner->m_pPlanner;
+    ASSERT_NE(planner, nullptr);
+    planner->activateWindow();
+    auto* overpayment = planner->findChild<QLineEdit*>("overpayment");
+    ASSERT_NE(overpayment, nullptr);
+    overpayment->setFocus();
+    QTest::keyClicks(overpayment, "12");
+    EXPECT_TRUE(planner->IsBusy());
+    delete owner;
+    EXPECT_EQ(planner, nullptr);
+}
+
 // --- What it shows ---
 
 TEST_F(PlannerTest, ChangingATermUpdatesTheComparisonAndTheTable) {

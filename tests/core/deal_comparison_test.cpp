@@ -327,6 +327,8 @@ TEST(DealComparison, RefusesImpossibleInputsNamingThem) {
          "Amount: must be more than 0"},
         {with([](DealComparisonInputs& i) { i.years = 0; }), DealInput::Years,
          "Years: must be at least 1 year"},
+        {with([](DealComparisonInputs& i) { i.years = 101; }), DealInput::Years,
+         "Years: must not be more than 100 for a mortgage deal"},
         {with([](DealComparisonInputs& i) { i.deals.clear(); }), DealInput::Deals,
          "Deals: at least one deal is needed"},
         {with([](DealComparisonInputs& i) { i.deals.assign(21, i.deals[0]); }), DealInput::Deals,

@@ -83,6 +83,12 @@ PlannerWindow::PlannerWindow(const LoanTerms& terms, QWidget* owner) : QWidget(o
 PlannerWindow::~PlannerWindow() {
     // A computation still running finishes on its own; its result is dropped.
     m_watcher.disconnect(this);
+    // A window deleted with its owner, without being closed first, is closed
+    // by QWidget's destructor, which moves the focus out of a field (an edit
+    // that ends): no signal may reach this window's own code, gone by then.
+    for (QObject* child : findChildren<QObject*>()) {
+        child->disconnect(this);
+    }
 }
 
 QWidget* PlannerWindow::BuildInputs(const LoanTerms& terms) {
