@@ -169,40 +169,45 @@ void CCalculatorDlg::AddToolsMenu() {
     connect(deals, &QAction::triggered, this, &CCalculatorDlg::OnToolsCompareDeals);
 }
 
-void CCalculatorDlg::OnToolsPlanner() {
-    if (m_pPlanner != nullptr) {
-        m_pPlanner->showNormal();
-        m_pPlanner->raise();
-        m_pPlanner->activateWindow();
-        return;
+namespace {
+
+// A tool window that is open comes to the front; true when there was one.
+bool BringToFront(QWidget* window) {
+    if (window == nullptr) {
+        return false;
     }
+    window->showNormal();
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
+} // namespace
+
+std::optional<LoanTerms> CCalculatorDlg::ReadFrontPageTerms() {
     // Read as "Calculate" reads the page: a bad field gets the page's message.
-    const std::optional<LoanTerms> terms = m_sheet->currentWidget() == &m_pageLoan
-                                               ? m_pageLoan.ReadTermsForPlan()
-                                               : m_pageMortgage.ReadTermsForPlan();
-    if (!terms) {
+    return m_sheet->currentWidget() == &m_pageLoan ? m_pageLoan.ReadTermsForPlan()
+                                                   : m_pageMortgage.ReadTermsForPlan();
+}
+
+void CCalculatorDlg::OnToolsPlanner() {
+    if (BringToFront(m_pPlanner)) {
         return;
     }
-    m_pPlanner = new PlannerWindow(*terms, this);
-    m_pPlanner->show();
+    if (const std::optional<LoanTerms> terms = ReadFrontPageTerms()) {
+        m_pPlanner = new PlannerWindow(*terms, this);
+        m_pPlanner->show();
+    }
 }
 
 void CCalculatorDlg::OnToolsCompareDeals() {
-    if (m_pDeals != nullptr) {
-        m_pDeals->showNormal();
-        m_pDeals->raise();
-        m_pDeals->activateWindow();
+    if (BringToFront(m_pDeals)) {
         return;
     }
-    // Read as "Calculate" reads the page: a bad field gets the page's message.
-    const std::optional<LoanTerms> terms = m_sheet->currentWidget() == &m_pageLoan
-                                               ? m_pageLoan.ReadTermsForPlan()
-                                               : m_pageMortgage.ReadTermsForPlan();
-    if (!terms) {
-        return;
+    if (const std::optional<LoanTerms> terms = ReadFrontPageTerms()) {
+        m_pDeals = new DealComparisonWindow(*terms, this);
+        m_pDeals->show();
     }
-    m_pDeals = new DealComparisonWindow(*terms, this);
-    m_pDeals->show();
 }
 
 void CCalculatorDlg::done(int result) {

@@ -63,6 +63,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The terms of the page in front, read as "Calculate" reads them; none,
+    // after the page's message, when a field cannot be read.
+    std::optional<LoanTerms> ReadFrontPageTerms();
     void AddToolsMenu();
     void CentreOnScreen();
     void FitWindowToPages();

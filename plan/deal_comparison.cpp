@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "plan/input_checks.h"
 #include "plan/loan_length.h"
 
 namespace {
@@ -21,26 +22,6 @@ std::string Number(std::int64_t value) {
 DealInputError Refuse(DealInput input, const std::string& name, std::string reason,
                       std::size_t deal = 0) {
     return {input, deal, name + ": " + reason, std::move(reason)};
-}
-
-std::optional<std::string> RateProblem(double rate) {
-    if (!std::isfinite(rate)) {
-        return "is not a finite number";
-    }
-    if (!(rate > -100.0)) {
-        return "must be more than -100";
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> MoneyProblem(double amount) {
-    if (!std::isfinite(amount)) {
-        return "is not a finite number";
-    }
-    if (amount < 0.0) {
-        return "must not be negative";
-    }
-    return std::nullopt;
 }
 
 std::optional<std::string> PercentProblem(double percent) {

@@ -8,6 +8,7 @@
 
 #include "calc/pay_periodicity.h"
 #include "calc/financing.h"
+#include "plan/input_checks.h"
 #include "plan/loan_length.h"
 
 namespace {
@@ -34,28 +35,6 @@ std::string OutsideTerm(std::int32_t period, std::int32_t periods) {
 }
 
 bool InTerm(std::int32_t period, std::int32_t periods) { return period >= 1 && period <= periods; }
-
-// Rates at or below -100 % a year would make 1 + rate per period zero or
-// negative, where a level payment has no meaning.
-std::optional<std::string> RateProblem(double annualRate) {
-    if (!std::isfinite(annualRate)) {
-        return "is not a finite number";
-    }
-    if (!(annualRate > -100.0)) {
-        return "must be more than -100";
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> MoneyProblem(double amount) {
-    if (!std::isfinite(amount)) {
-        return "is not a finite number";
-    }
-    if (amount < 0.0) {
-        return "must not be negative";
-    }
-    return std::nullopt;
-}
 
 } // namespace
 

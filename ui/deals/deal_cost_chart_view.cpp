@@ -11,6 +11,7 @@
 #include <QPen>
 #include <QValueAxis>
 
+#include "ui/planner/chart_palette.h"
 #include "ui/planner/planner_figures.h"
 #include "ui/planner/planner_text.h"
 
@@ -107,23 +108,7 @@ void DealCostChartView::changeEvent(QEvent* event) {
 }
 
 void DealCostChartView::ApplyPalette() {
-    const QPalette colours = palette();
-    const QColor text = colours.color(QPalette::WindowText);
-    QColor grid = text;
-    grid.setAlphaF(0.2f);
-    QColor faint = text;
-    faint.setAlphaF(0.55f);
-
-    setBackgroundBrush(colours.window());
-    m_chart->setBackgroundBrush(colours.window());
-    m_chart->setPlotAreaBackgroundVisible(false);
-    m_chart->legend()->setLabelColor(text);
-    for (QValueAxis* axis : {m_years, m_cost}) {
-        axis->setLabelsColor(text);
-        axis->setTitleBrush(text);
-        axis->setLinePenColor(faint);
-        axis->setGridLineColor(grid);
-    }
+    ApplyChartPalette(this, {m_years, m_cost});
     // Each line keeps the colour the chart's theme gave it; the cheapest is wider.
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         QPen pen = m_lines[i]->pen();

@@ -12,6 +12,7 @@
 #include <QValueAxis>
 
 #include "report/plan_comparison.h"
+#include "ui/planner/chart_palette.h"
 #include "ui/planner/planner_figures.h"
 #include "ui/planner/planner_text.h"
 
@@ -119,23 +120,10 @@ void BalanceChartView::changeEvent(QEvent* event) {
 }
 
 void BalanceChartView::ApplyPalette() {
+    ApplyChartPalette(this, {m_years, m_balance});
     const QPalette colours = palette();
-    const QColor text = colours.color(QPalette::WindowText);
-    QColor grid = text;
-    grid.setAlphaF(0.2f);
-    QColor faint = text;
+    QColor faint = colours.color(QPalette::WindowText);
     faint.setAlphaF(0.55f);
-
-    setBackgroundBrush(colours.window());
-    m_chart->setBackgroundBrush(colours.window());
-    m_chart->setPlotAreaBackgroundVisible(false);
-    m_chart->legend()->setLabelColor(text);
-    for (QValueAxis* axis : {m_years, m_balance}) {
-        axis->setLabelsColor(text);
-        axis->setTitleBrush(text);
-        axis->setLinePenColor(faint);
-        axis->setGridLineColor(grid);
-    }
     QPen planPen(colours.color(QPalette::Highlight), 2.5);
     m_plan->setPen(planPen);
     QPen agreedPen(faint, 2.0, Qt::DashLine);
