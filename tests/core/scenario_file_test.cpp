@@ -250,7 +250,7 @@ TEST(ScenarioFile, RefusedInputsNameFieldsTheFileHas) {
     const nlohmann::json document = nlohmann::json::parse(WriteScenario(FullScenario()));
     for (int input = 0; input <= static_cast<int>(DealInput::ExitCharge); ++input) {
         const std::string name =
-            ScenarioFieldOf(DealInputError{static_cast<DealInput>(input), 0, ""});
+            ScenarioFieldOf(DealInputError{static_cast<DealInput>(input), 0, "", ""});
         EXPECT_NE(Resolve(document, name), nullptr) << name;
     }
     for (int input = 0; input <= static_cast<int>(PlanInput::AllowanceYears); ++input) {
@@ -263,7 +263,7 @@ TEST(ScenarioFile, RefusedInputsNameFieldsTheFileHas) {
                 << name;
         }
     }
-    EXPECT_EQ(ScenarioFieldOf(DealInputError{DealInput::Cashback, 1, ""}),
+    EXPECT_EQ(ScenarioFieldOf(DealInputError{DealInput::Cashback, 1, "", ""}),
               "comparison.deals[1].cashback");
     EXPECT_EQ(
         ScenarioFieldOf(PlanInputError{PlanInput::LumpSum, 0, ""}, ScenarioSection::Comparison),
