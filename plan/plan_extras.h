@@ -33,4 +33,9 @@ struct PlanExtras {
     bool wholePennies = false;
     std::optional<double> allowancePercent;    // overpayments allowed a year, % of the balance
     std::optional<std::int32_t> allowanceYears; // the years it applies to, from the first; all when absent
+    // A payment the borrower chooses instead of the level payment of the term:
+    // paid every period (with the interest-only part's interest on top) until
+    // the loan is repaid, whatever the rate; what is left at the end of the
+    // term is paid in its last period. Overpayments then always shorten the term.
+    std::optional<double> regularPayment;
 };

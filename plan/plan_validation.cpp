@@ -56,6 +56,7 @@ std::string PlanInputErrorMessage(const PlanInputError& error, LoanKind kind) {
     case PlanInput::InterestOnly: name = "Interest-only part"; break;
     case PlanInput::Allowance: name = "Overpayment allowance"; break;
     case PlanInput::AllowanceYears: name = "Allowance years"; break;
+    case PlanInput::Payment: name = "Payment"; break;
     }
     return name + ": " + error.problem;
 }
@@ -175,6 +176,15 @@ std::optional<PlanInputError> ValidatePlan(const LoanTerms& terms, const PlanExt
     }
     if (extras.allowanceYears && *extras.allowanceYears < 1) {
         return Refuse(PlanInput::AllowanceYears, "must be at least 1");
+    }
+
+    if (extras.regularPayment) {
+        if (auto problem = MoneyProblem(*extras.regularPayment)) {
+            return Refuse(PlanInput::Payment, *problem);
+        }
+        if (!(*extras.regularPayment > 0.0)) {
+            return Refuse(PlanInput::Payment, "must be more than 0");
+        }
     }
 
     if (extras.wholePennies && financed > kMaxWholePennyAmount) {

@@ -24,6 +24,7 @@ enum class PlanInput {
     InterestOnly,
     Allowance,
     AllowanceYears,
+    Payment, // the regular payment chosen instead of the level payment
 };
 
 // Why a plan cannot be made.
@@ -46,6 +47,6 @@ inline constexpr double kMaxWholePennyAmount = 90'071'992'547'409.91;
 // rate of -100 or less; negative overpayments, lump sums or allowance; periods
 // outside the term; an overpayment that ends before it starts; two rate
 // changes in one period; an interest-only part outside 0 to the sum financed;
-// an allowance above 100 % or for fewer than 1 year; with whole pennies, an amount financed too large
+// an allowance above 100 % or for fewer than 1 year; a regular payment of 0 or less; with whole pennies, an amount financed too large
 // to count them.
 std::optional<PlanInputError> ValidatePlan(const LoanTerms& terms, const PlanExtras& extras);

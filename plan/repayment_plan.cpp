@@ -36,6 +36,8 @@ struct WorkingInputs {
     std::int32_t overpayFrom = 1;
     std::int32_t overpayTo = 0;
     std::vector<LumpSum> lumpSums; // by period, one per period
+    bool fixedPayment = false;     // the borrower's regular payment replaces the level payment
+    double regularPayment = 0.0;   // of the repayment part, in the working unit
 };
 
 // The level payment a rate change set, in the run without overpayments.
@@ -65,7 +67,7 @@ public:
     PlanRun(const WorkingInputs& in, bool withOverpayments, const RunTotals* contract = nullptr)
         : m_in(in), m_withOverpayments(withOverpayments),
           m_keepFactors(withOverpayments && in.mode == OverpaymentMode::LowerPayment &&
-                        !in.pennies),
+                        !in.pennies && !in.fixedPayment),
           m_contract(withOverpayments && in.mode == OverpaymentMode::ShortenTerm ? contract
                                                                                   : nullptr) {}
 
@@ -120,6 +122,10 @@ void PlanRun::StartRate(const WorkingRate& rate, std::int32_t period, std::int32
         m_pennyRate = WholePennyRate(rate.decimal, m_in.perYear);
     }
     m_rate = PeriodicRate(rate.annual, m_in.perYear);
+    if (m_in.fixedPayment) { // the borrower's payment holds at every rate
+        m_payment = m_in.regularPayment;
+        return;
+    }
     if (m_keepFactors) {
         m_factors.clear();
         m_factors.reserve(static_cast<std::size_t>(periodsLeft));
@@ -236,7 +242,8 @@ RunTotals PlanRun::Run(std::vector<PlanRow>* rows) {
                 overpaid = due;
                 m_repayment = m_repayment - due;
             }
-            const bool lowers = m_withOverpayments && m_in.mode == OverpaymentMode::LowerPayment;
+            const bool lowers = m_withOverpayments && m_in.mode == OverpaymentMode::LowerPayment &&
+                                !m_in.fixedPayment;
             if (lowers && i < n) { // the same end date: the payment falls
                 m_payment = LevelPayment(m_repayment, n - i);
             }
@@ -281,6 +288,10 @@ WorkingInputs PrepareInputs(const LoanTerms& terms, const PlanExtras& extras, do
         in.interestOnly = extras.interestOnly;
         in.repayment = financed - extras.interestOnly;
         in.overpayment = extras.overpayment;
+    }
+    if (extras.regularPayment) {
+        in.fixedPayment = true;
+        in.regularPayment = in.pennies ? ToPennies(*extras.regularPayment) : *extras.regularPayment;
     }
     in.startRate = {terms.annualRate, DecimalRateOf(terms.annualRate)};
     in.overpayFrom = extras.overpaymentFrom;

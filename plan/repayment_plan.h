@@ -68,6 +68,8 @@ enum class ComparisonRows { Drop, Keep };
 // contract asks (plus the overpayments) and keeps the time saved; when they
 // lower the payment it is the level payment of the balance over the periods
 // left of the term. A change to the rate already in force changes nothing.
+// A regular payment chosen in the extras replaces the level payment
+// throughout, rate changes included.
 std::variant<RepaymentPlan, PlanInputError> ComputeRepaymentPlan(
     const LoanTerms& terms, const PlanExtras& extras,
     ComparisonRows comparisonRows = ComparisonRows::Drop);

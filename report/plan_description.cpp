@@ -26,6 +26,10 @@ std::vector<std::string> PlanExtrasDescription(const RepaymentPlan& plan) {
     const PlanExtras& extras = plan.extras;
     const std::string symbol = PlanCurrencySymbol(plan.plan.terms.currency);
     std::vector<std::string> lines;
+    if (extras.regularPayment) {
+        lines.push_back("Regular payment of " + FormatMoney(*extras.regularPayment, symbol) +
+                        " a period, in place of the level payment");
+    }
     if (extras.interestOnly > 0.0) {
         lines.push_back("Interest-only part of " + FormatMoney(extras.interestOnly, symbol) +
                         ", repaid in period " + FormatCount(plan.termPeriods));
@@ -50,7 +54,7 @@ std::vector<std::string> PlanExtrasDescription(const RepaymentPlan& plan) {
                         FormatCount(change.period));
     }
     if (extras.overpayment > 0.0 || !extras.lumpSums.empty()) {
-        lines.push_back(extras.mode == OverpaymentMode::LowerPayment
+        lines.push_back(extras.mode == OverpaymentMode::LowerPayment && !extras.regularPayment
                             ? "Overpayments lower the payment and keep the end date"
                             : "Overpayments shorten the term and keep the payment");
     }
@@ -87,7 +91,9 @@ std::vector<std::string> PlanNotes(const RepaymentPlan& plan) {
                         "interest-only part and rounding, without overpayments and lump sums.");
     }
     if (!extras.rateChanges.empty()) {
-        if (overpays && extras.mode == OverpaymentMode::ShortenTerm) {
+        if (extras.regularPayment) {
+            notes.push_back("The regular payment stays the same through every rate change.");
+        } else if (overpays && extras.mode == OverpaymentMode::ShortenTerm) {
             notes.push_back("A rate change sets the payment the loan without overpaying has from "
                             "then on, so the overpayments keep the time they save.");
         } else {
