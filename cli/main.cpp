@@ -1,5 +1,6 @@
 // quillfen-report: writes a loan or mortgage payment report, a repayment
-// plan, or mortgage deals compared, from the command line.
+// plan, a plan solved for one figure, or mortgage deals compared, from the
+// command line.
 
 #include <span>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "cli/output_options.h"
 #include "cli/output_writer.h"
 #include "cli/plan_command.h"
+#include "cli/solve_command.h"
 #include "cli/payment_report_command.h"
 #include "quillfen_version.h"
 
@@ -19,6 +21,9 @@ int main(int argc, char** argv) {
     }
     if (!args.empty() && args[0] == "plan") {
         return RunPlanCommand(std::span(args).subspan(1));
+    }
+    if (!args.empty() && args[0] == "solve") {
+        return RunSolveCommand(std::span(args).subspan(1));
     }
     if (!args.empty() && args[0] == "compare") {
         return RunCompareCommand(std::span(args).subspan(1));

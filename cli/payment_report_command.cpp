@@ -25,6 +25,7 @@ constexpr std::string_view kUsageHead =
     "                       [--currency dollar|euro|pound] [--amortization] [OUTPUT]\n"
     "  quillfen-report plan ... (a repayment plan: see quillfen-report plan --help)\n"
     "  quillfen-report compare ... (mortgage deals compared: see quillfen-report compare --help)\n"
+    "  quillfen-report solve ... (a plan solved for one figure: see quillfen-report solve --help)\n"
     "  quillfen-report --help | --version\n"
     "\n"
     "Writes the payment report to standard output, or to FILE. OUTPUT options:\n";
@@ -50,7 +51,7 @@ std::string_view ReportCommandUsage() {
 
 ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
     if (args.empty()) {
-        return UsageError{"missing command: loan, mortgage, plan or compare (see --help)"};
+        return UsageError{"missing command: loan, mortgage, plan, compare or solve (see --help)"};
     }
     if (IsHelpOption(args[0])) {
         return HelpRequest{};

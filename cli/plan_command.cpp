@@ -23,7 +23,7 @@ constexpr std::string_view kUsage =
     "                       [--price X] [--down PERCENT]\n"
     "                       [--overpay X [--from PERIOD] [--to PERIOD]]\n"
     "                       [--lump PERIOD:AMOUNT]... [--rate-from PERIOD:RATE]...\n"
-    "                       [--interest-only X] [--lower-payment] [--pennies]\n"
+    "                       [--interest-only X] [--lower-payment] [--pennies] [--payment X]\n"
     "                       [--allowance PERCENT [--allowance-years N]]\n"
     "                       [--currency dollar|euro|pound]\n"
     "                       [--format text|csv|html|pdf] [-o FILE | --output FILE] [--]\n"
@@ -35,6 +35,7 @@ constexpr std::string_view kUsage =
     "payment up and each interest to the nearest penny. --allowance lists the years whose\n"
     "overpayments exceed that percentage of the balance at the start of the year, among\n"
     "the first N years with --allowance-years (the fixed-rate years; default all).\n"
+    "--payment pays X every period in place of the level payment, whatever the rate.\n"
     "text (the default) is a summary, csv the schedule, html a printable plan report,\n"
     "pdf that report on A4 pages.\n"
     "Exit status: 0 success, 1 the plan could not be written, 2 bad arguments.\n";
@@ -43,7 +44,8 @@ bool TakesValue(std::string_view option) {
     static constexpr std::string_view kOptions[] = {
         "--amount", "--years",     "--rate",          "--periodicity", "--price",
         "--down",   "--overpay",   "--from",          "--to",          "--lump",
-        "--rate-from", "--interest-only", "--allowance", "--allowance-years", "--currency"};
+        "--rate-from", "--interest-only", "--allowance", "--allowance-years", "--currency",
+        "--payment"};
     for (const std::string_view known : kOptions) {
         if (option == known) {
             return true;
@@ -75,6 +77,7 @@ std::pair<std::string, std::string> ArgumentOf(const PlanRequest& request,
     case PlanInput::InterestOnly: return {"--interest-only", request.interestOnlyText};
     case PlanInput::Allowance: return {"--allowance", request.allowanceText};
     case PlanInput::AllowanceYears: return {"--allowance-years", request.allowanceYearsText};
+    case PlanInput::Payment: return {"--payment", request.paymentText};
     }
     return {};
 }
@@ -83,7 +86,13 @@ std::pair<std::string, std::string> ArgumentOf(const PlanRequest& request,
 
 std::string_view PlanCommandUsage() { return kUsage; }
 
-ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
+UsageError PlanRefusal(const PlanRequest& request, const PlanInputError& error) {
+    const auto [option, text] = ArgumentOf(request, error);
+    return UsageError{option + ": '" + EscapedForMessage(text) + "': " + error.problem};
+}
+
+ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args,
+                                   const ExtraPlanOptions* extra) {
     PlanRequest request;
     std::optional<std::string_view> amount, price, down, years, rate, periodicity, currency;
     bool lowerPayment = false;
@@ -101,8 +110,16 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
             (option == "--pennies" ? request.extras.wholePennies : lowerPayment) = true;
             continue;
         }
-        if (!TakesValue(option)) {
-            return UsageError{EscapedForMessage(option) + ": unknown option for plan (see --help)"};
+        if (extra != nullptr && extra->refuse) {
+            if (auto error = extra->refuse(option)) {
+                return *error;
+            }
+        }
+        const bool extraOption = extra != nullptr && extra->takesValue(option);
+        if (!TakesValue(option) && !extraOption) {
+            return UsageError{EscapedForMessage(option) + ": unknown option for " +
+                              std::string(extra != nullptr ? extra->command : "plan") +
+                              " (see --help)"};
         }
         const std::optional<std::string_view> givenValue = reader.ValueOf(*given);
         if (!givenValue) {
@@ -110,7 +127,11 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
         }
         const std::string_view value = *givenValue;
 
-        if (IsOutputOption(option)) {
+        if (extraOption) {
+            if (auto error = extra->read(option, value)) {
+                return *error;
+            }
+        } else if (IsOutputOption(option)) {
             if (auto error = ApplyOutputOption(option, value, request.output, true)) {
                 return *error;
             }
@@ -129,7 +150,7 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
         } else if (option == "--currency") {
             currency = value;
         } else if (option == "--overpay" || option == "--interest-only" ||
-                   option == "--allowance") {
+                   option == "--allowance" || option == "--payment") {
             double number = 0.0;
             if (auto error = ReadNumberArgument(option, value, number)) {
                 return *error;
@@ -137,6 +158,9 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
             if (option == "--overpay") {
                 request.extras.overpayment = number;
                 request.overpayText = value;
+            } else if (option == "--payment") {
+                request.extras.regularPayment = number;
+                request.paymentText = value;
             } else if (option == "--interest-only") {
                 request.extras.interestOnly = number;
                 request.interestOnlyText = value;
@@ -194,7 +218,9 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
     if (request.allowanceText.empty() && !request.allowanceYearsText.empty()) {
         return UsageError{"--allowance-years: needs --allowance"};
     }
-    if (request.overpayText.empty() && (!request.fromText.empty() || !request.toText.empty())) {
+    const bool overpaymentFound = extra != nullptr && extra->overpaymentFound;
+    if (request.overpayText.empty() && !overpaymentFound &&
+        (!request.fromText.empty() || !request.toText.empty())) {
         return UsageError{std::string(request.fromText.empty() ? "--to" : "--from") +
                           ": needs --overpay"};
     }
@@ -249,27 +275,20 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args) {
     return request;
 }
 
-std::variant<std::string, UsageError> BuildRequestedPlan(const PlanRequest& request) {
-    if (std::optional<PlanInputError> error = ValidatePlan(request.terms, request.extras)) {
-        const auto [option, text] = ArgumentOf(request, *error);
-        return UsageError{option + ": '" + EscapedForMessage(text) + "': " + error->problem};
-    }
+std::optional<UsageError> PrintablePlanProblem(const LoanTerms& terms, OutputFormat format,
+                                               std::string_view yearsText) {
     // The printable report holds a row for each period and each year; the
     // reports' limit on rows shown applies to it.
-    const OutputFormat format = request.output.format;
     if ((format == OutputFormat::Html || format == OutputFormat::Pdf) &&
-        ScheduleRowCount(request.terms.years, request.terms.periodicity) > kMaxShownScheduleRows) {
-        return ArgumentError("--years", request.yearsText,
-                     "gives a schedule too long for a printable plan (more than " +
-                         FormatCount(kMaxShownScheduleRows) + " rows); use --format csv");
+        ScheduleRowCount(terms.years, terms.periodicity) > kMaxShownScheduleRows) {
+        return ArgumentError("--years", yearsText,
+                             "gives a schedule too long for a printable plan (more than " +
+                                 FormatCount(kMaxShownScheduleRows) + " rows); use --format csv");
     }
+    return std::nullopt;
+}
 
-    auto outcome = ComputeRepaymentPlan(request.terms, request.extras);
-    if (const auto* error = std::get_if<PlanInputError>(&outcome)) {
-        const auto [option, text] = ArgumentOf(request, *error);
-        return UsageError{option + ": '" + EscapedForMessage(text) + "': " + error->problem};
-    }
-    const RepaymentPlan& plan = std::get<RepaymentPlan>(outcome);
+std::string PlanDocument(const RepaymentPlan& plan, OutputFormat format) {
     switch (format) {
     case OutputFormat::Csv: return ScheduleCsv(plan.plan);
     case OutputFormat::Html: return PlanReportHtml(plan);
@@ -277,6 +296,22 @@ std::variant<std::string, UsageError> BuildRequestedPlan(const PlanRequest& requ
     case OutputFormat::Text: break;
     }
     return PlanSummaryText(plan);
+}
+
+std::variant<std::string, UsageError> BuildRequestedPlan(const PlanRequest& request) {
+    if (std::optional<PlanInputError> error = ValidatePlan(request.terms, request.extras)) {
+        return PlanRefusal(request, *error);
+    }
+    const OutputFormat format = request.output.format;
+    if (auto problem = PrintablePlanProblem(request.terms, format, request.yearsText)) {
+        return *problem;
+    }
+
+    auto outcome = ComputeRepaymentPlan(request.terms, request.extras);
+    if (const auto* error = std::get_if<PlanInputError>(&outcome)) {
+        return PlanRefusal(request, *error);
+    }
+    return PlanDocument(std::get<RepaymentPlan>(outcome), format);
 }
 
 int RunPlanCommand(std::span<const std::string_view> args) {
