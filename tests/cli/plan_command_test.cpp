@@ -316,3 +316,39 @@ TEST(PlanProgram, WritesToAFileOrFailsWithTheReason) {
 }
 
 } // namespace
+
+namespace {
+
+// A payment the borrower chooses holds through a rate change and ends the
+// loan early; one of 0 or less is refused naming --payment.
+TEST(BuildRequestedPlan, AChosenPaymentHoldsThroughRateChanges) {
+    const auto request = std::get<PlanRequest>(
+        Parse({"--amount", "200000", "--years", "25", "--rate", "4.5", "--payment", "1300",
+               "--rate-from", "61:6.5", "--format", "csv"}));
+    const auto built = BuildRequestedPlan(request);
+    ASSERT_TRUE(std::holds_alternative<std::string>(built));
+    std::istringstream rows(std::get<std::string>(built));
+    std::string row;
+    std::getline(rows, row); // the header
+    int periods = 0;
+    std::vector<std::string> lines;
+    while (std::getline(rows, row)) {
+        if (!row.empty() && std::isdigit(static_cast<unsigned char>(row[0]))) {
+            lines.push_back(row);
+        }
+    }
+    // By hand: £1,300 a month at 4.5 % for 60 months, then 6.5 %.
+    double balance = 200000;
+    while (balance > 0) {
+        ++periods;
+        balance += balance * ((periods <= 60 ? 4.5 : 6.5) / 1200) - 1300;
+    }
+    ASSERT_EQ(static_cast<int>(lines.size()), periods);
+    EXPECT_NE(lines[100].find(",1300.00,"), std::string::npos) << lines[100];
+
+    const auto refused = BuildRequestedPlan(std::get<PlanRequest>(Parse({"--payment", "0"})));
+    ASSERT_TRUE(std::holds_alternative<UsageError>(refused));
+    EXPECT_EQ(std::get<UsageError>(refused).message, "--payment: '0': must be more than 0");
+}
+
+} // namespace
