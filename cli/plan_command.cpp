@@ -3,12 +3,14 @@
 #include <limits>
 
 #include "calc/pay_periodicity.h"
+#include "cli/date_arguments.h"
 #include "cli/output_writer.h"
 #include "cli/pdf_output.h"
 #include "cli/strict_number.h"
 #include "cli/term_arguments.h"
 #include "plan/repayment_plan.h"
 #include "report/plan_report_html.h"
+#include "report/plan_statement.h"
 #include "report/plan_text.h"
 #include "report/plan_summary_text.h"
 #include "report/report_limits.h"
@@ -25,8 +27,11 @@ constexpr std::string_view kUsage =
     "                       [--lump PERIOD:AMOUNT]... [--rate-from PERIOD:RATE]...\n"
     "                       [--interest-only X] [--lower-payment] [--pennies] [--payment X]\n"
     "                       [--allowance PERCENT [--allowance-years N]]\n"
+    "                       [--start YYYY-MM-DD [--interest monthly|daily]\n"
+    "                        [--allowance-year loan|calendar]]\n"
     "                       [--currency dollar|euro|pound]\n"
-    "                       [--format text|csv|html|pdf] [-o FILE | --output FILE] [--]\n"
+    "                       [--format text|csv|html|pdf | --format statement --year N]\n"
+    "                       [-o FILE | --output FILE] [--]\n"
     "\n"
     "Works out a repayment plan. --price or --down make the loan a mortgage, paid monthly.\n"
     "Periods count from 1, the first payment. --overpay is paid every period from --from\n"
@@ -36,6 +41,12 @@ constexpr std::string_view kUsage =
     "overpayments exceed that percentage of the balance at the start of the year, among\n"
     "the first N years with --allowance-years (the fixed-rate years; default all).\n"
     "--payment pays X every period in place of the level payment, whatever the rate.\n"
+    "--start is the day the money is lent: payment k falls k periods after it, and\n"
+    "every PERIOD may then be a date, YYYY-MM-DD (the first payment on or after it) or\n"
+    "YYYY-MM (the payment in that month). --interest daily charges each period's\n"
+    "interest on its actual days / 365; --allowance-year calendar counts the allowance\n"
+    "by calendar year. --format statement --year N sets out loan year N (or calendar\n"
+    "year N) as a lender's annual statement.\n"
     "text (the default) is a summary, csv the schedule, html a printable plan report,\n"
     "pdf that report on A4 pages.\n"
     "Exit status: 0 success, 1 the plan could not be written, 2 bad arguments.\n";
@@ -45,7 +56,7 @@ bool TakesValue(std::string_view option) {
         "--amount", "--years",     "--rate",          "--periodicity", "--price",
         "--down",   "--overpay",   "--from",          "--to",          "--lump",
         "--rate-from", "--interest-only", "--allowance", "--allowance-years", "--currency",
-        "--payment"};
+        "--payment", "--start", "--interest", "--allowance-year", "--year"};
     for (const std::string_view known : kOptions) {
         if (option == known) {
             return true;
@@ -78,9 +89,15 @@ std::pair<std::string, std::string> ArgumentOf(const PlanRequest& request,
     case PlanInput::Allowance: return {"--allowance", request.allowanceText};
     case PlanInput::AllowanceYears: return {"--allowance-years", request.allowanceYearsText};
     case PlanInput::Payment: return {"--payment", request.paymentText};
+    case PlanInput::StartDate: return {"--start", request.startText};
+    case PlanInput::InterestBasis: return {"--interest", request.interestText};
+    case PlanInput::AllowanceYear: return {"--allowance-year", request.allowanceYearText};
     }
     return {};
 }
+
+// The inputs a date may give the period of.
+enum DatedInput { kFrom, kTo, kLump, kRateChange };
 
 } // namespace
 
@@ -95,6 +112,7 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args,
                                    const ExtraPlanOptions* extra) {
     PlanRequest request;
     std::optional<std::string_view> amount, price, down, years, rate, periodicity, currency;
+    std::vector<DatedPeriod> dated;
     bool lowerPayment = false;
 
     OptionReader reader(args);
@@ -131,7 +149,41 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args,
             if (auto error = extra->read(option, value)) {
                 return *error;
             }
+        } else if (option == "--format" && value == "statement") {
+            request.statement = true;
+            request.output.format = OutputFormat::Text;
+        } else if (option == "--year") {
+            const std::optional<std::int32_t> year = ParseStrictInt32(value);
+            if (!year) {
+                return ArgumentError(option, value, "is not a whole number in range");
+            }
+            request.statementYear = *year;
+            request.statementYearText = value;
+        } else if (option == "--start") {
+            CalendarDate start;
+            if (auto error = ReadStartDateArgument(option, value, start)) {
+                return *error;
+            }
+            request.extras.startDate = start;
+            request.startText = value;
+        } else if (option == "--interest") {
+            if (value != "monthly" && value != "daily") {
+                return ArgumentError(option, value, "is not monthly or daily");
+            }
+            request.extras.interestBasis =
+                value == "daily" ? InterestBasis::Daily : InterestBasis::PerPeriod;
+            request.interestText = value;
+        } else if (option == "--allowance-year") {
+            if (value != "loan" && value != "calendar") {
+                return ArgumentError(option, value, "is not loan or calendar");
+            }
+            request.extras.allowanceYear =
+                value == "calendar" ? AllowanceYear::Calendar : AllowanceYear::Loan;
+            request.allowanceYearText = value;
         } else if (IsOutputOption(option)) {
+            if (option == "--format") {
+                request.statement = false;
+            }
             if (auto error = ApplyOutputOption(option, value, request.output, true)) {
                 return *error;
             }
@@ -177,7 +229,13 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args,
             request.allowanceYearsText = value;
         } else if (option == "--from" || option == "--to") {
             std::int32_t period = 0;
-            if (auto error = ReadPeriodArgument(option, value, "a period number", period)) {
+            if (auto date = ReadDateShapedArgument(option, value, value)) {
+                if (auto* error = std::get_if<UsageError>(&*date)) {
+                    return *error;
+                }
+                dated.push_back({std::string(option), std::string(value), std::get<DateText>(*date),
+                                 option == "--from" ? kFrom : kTo, 0});
+            } else if (auto error = ReadPeriodArgument(option, value, "a period number", period)) {
                 return *error;
             }
             if (option == "--from") {
@@ -190,9 +248,32 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args,
         } else if (option == "--lump" || option == "--rate-from") {
             const bool lump = option == "--lump";
             std::pair<std::int32_t, double> pair;
-            if (auto error = ReadPeriodPairArgument(option, value,
-                                                    lump ? "PERIOD:AMOUNT" : "PERIOD:RATE", pair)) {
+            const std::string_view shape = lump ? "PERIOD:AMOUNT" : "PERIOD:RATE";
+            const std::size_t colon = value.find(':');
+            auto date = ReadDateShapedArgument(option, value, value.substr(0, colon));
+            if (date && std::holds_alternative<UsageError>(*date)) {
+                return std::get<UsageError>(*date);
+            }
+            if (date) {
+                // A date in place of the period: the number after it is read as with a period.
+                const StrictNumber<double> number =
+                    colon == std::string_view::npos ? StrictNumber<double>(NumberError::NotANumber)
+                                                    : ParseStrictNumber(value.substr(colon + 1));
+                if (const auto* error = std::get_if<NumberError>(&number)) {
+                    return ArgumentError(option, value,
+                                         *error == NumberError::OutOfRange
+                                             ? std::string(NumberProblem(*error))
+                                             : "is not " + std::string(shape));
+                }
+                pair = {0, std::get<double>(number)};
+            } else if (auto error = ReadPeriodPairArgument(option, value, shape, pair)) {
                 return *error;
+            }
+            if (date) {
+                const std::size_t index = lump ? request.extras.lumpSums.size()
+                                               : request.extras.rateChanges.size();
+                dated.push_back({std::string(option), std::string(value), std::get<DateText>(*date),
+                                 lump ? kLump : kRateChange, index});
             }
             if (lump) {
                 request.extras.lumpSums.push_back({pair.first, pair.second});
@@ -272,6 +353,26 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args,
         }
     }
     request.extras.mode = lowerPayment ? OverpaymentMode::LowerPayment : OverpaymentMode::ShortenTerm;
+
+    if (auto error = ResolveDatedPeriods(
+            dated, request.extras.startDate, terms.periodicity, terms.years,
+            [&request](const DatedPeriod& one, std::int32_t period) {
+                PlanExtras& extras = request.extras;
+                switch (one.input) {
+                case kFrom: extras.overpaymentFrom = period; break;
+                case kTo: extras.overpaymentTo = period; break;
+                case kLump: extras.lumpSums[one.index].period = period; break;
+                case kRateChange: extras.rateChanges[one.index].period = period; break;
+                }
+            })) {
+        return *error;
+    }
+    if (request.statement && !request.statementYear) {
+        return UsageError{"--format statement: needs --year N, the year of the statement"};
+    }
+    if (!request.statement && request.statementYear) {
+        return UsageError{"--year: needs --format statement"};
+    }
     return request;
 }
 
@@ -311,7 +412,15 @@ std::variant<std::string, UsageError> BuildRequestedPlan(const PlanRequest& requ
     if (const auto* error = std::get_if<PlanInputError>(&outcome)) {
         return PlanRefusal(request, *error);
     }
-    return PlanDocument(std::get<RepaymentPlan>(outcome), format);
+    const RepaymentPlan& plan = std::get<RepaymentPlan>(outcome);
+    if (request.statement) {
+        auto statement = PlanStatementText(plan, *request.statementYear);
+        if (const auto* error = std::get_if<StatementYearError>(&statement)) {
+            return ArgumentError("--year", request.statementYearText, error->problem);
+        }
+        return std::get<std::string>(std::move(statement));
+    }
+    return PlanDocument(plan, format);
 }
 
 int RunPlanCommand(std::span<const std::string_view> args) {

@@ -26,7 +26,11 @@ struct PlanRequest {
 
     std::string amountText, downText, yearsText, periodicityText, rateText;
     std::string overpayText, fromText, toText, interestOnlyText, allowanceText, allowanceYearsText;
-    std::string paymentText;
+    std::string paymentText, startText, interestText, allowanceYearText;
+    // --format statement --year N: the statement of one year of the plan.
+    bool statement = false;
+    std::optional<std::int32_t> statementYear;
+    std::string statementYearText;
     std::vector<std::string> lumpTexts;       // one per lump sum, in order
     std::vector<std::string> rateChangeTexts; // one per rate change, in order
 };

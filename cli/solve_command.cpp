@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "cli/date_arguments.h"
 #include "cli/output_writer.h"
 #include "cli/term_arguments.h"
 #include "report/plan_text.h"
@@ -11,9 +12,9 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage:\n"
-    "  quillfen-report solve overpayment --by PERIOD  [PLAN OPTIONS]\n"
+    "  quillfen-report solve overpayment --by PERIOD|DATE [PLAN OPTIONS]\n"
     "  quillfen-report solve overpayment --save X     [PLAN OPTIONS]\n"
-    "  quillfen-report solve lump --in PERIOD --by PERIOD [PLAN OPTIONS]\n"
+    "  quillfen-report solve lump --in PERIOD|DATE --by PERIOD|DATE [PLAN OPTIONS]\n"
     "  quillfen-report solve term --payment X         [PLAN OPTIONS]\n"
     "  quillfen-report solve amount --payment X       [PLAN OPTIONS]\n"
     "  quillfen-report solve rate --payment X         [PLAN OPTIONS]\n"
@@ -28,6 +29,7 @@ constexpr std::string_view kUsage =
     "  amount             the most that can be borrowed (with --price or --down, the\n"
     "                     highest price) for a payment of X over the term\n"
     "  rate               the annual rate a payment of X implies, to 0.0001 %\n"
+    "A DATE (YYYY-MM-DD or YYYY-MM) needs --start, as for the plan's periods.\n"
     "Money is found to the penny and a term to the period. PLAN OPTIONS are those of\n"
     "quillfen-report plan (see quillfen-report plan --help). The first line is the\n"
     "answer; the plan with it applied follows (text), or with --format csv|html|pdf\n"
@@ -170,14 +172,38 @@ ParsedSolveCommand ParseSolveCommand(std::span<const std::string_view> args) {
         return UsageError{"solve " + std::string(goal->name) + ": needs --payment X"};
     }
 
+    // A period, or a date once --start is given.
+    const auto readPeriod = [&request](std::string_view option, std::string_view text,
+                                       std::int32_t& target) -> std::optional<UsageError> {
+        auto date = ReadDateShapedArgument(option, text, text);
+        if (!date) {
+            return ReadPeriodArgument(option, text, "a period number or a date", target);
+        }
+        if (auto* error = std::get_if<UsageError>(&*date)) {
+            return *error;
+        }
+        const LoanTerms& terms = request.plan.terms;
+        // The term solved for runs as long as the search looks.
+        const std::int32_t years = request.goal.unknown == SolveFor::Term
+                                       ? std::max(terms.years, kSolveHorizonYears)
+                                       : terms.years;
+        auto period = PeriodOfDatedArgument(
+            {std::string(option), std::string(text), std::get<DateText>(*date), 0, 0},
+            request.plan.extras.startDate, terms.periodicity, years);
+        if (auto* error = std::get_if<UsageError>(&period)) {
+            return *error;
+        }
+        target = std::get<std::int32_t>(period);
+        return std::nullopt;
+    };
     if (by) {
-        if (auto error = ReadPeriodArgument("--by", *by, "a period number", request.goal.byPeriod)) {
+        if (auto error = readPeriod("--by", *by, request.goal.byPeriod)) {
             return *error;
         }
         request.byText = *by;
     }
     if (in) {
-        if (auto error = ReadPeriodArgument("--in", *in, "a period number", request.goal.lumpPeriod)) {
+        if (auto error = readPeriod("--in", *in, request.goal.lumpPeriod)) {
             return *error;
         }
         request.inText = *in;

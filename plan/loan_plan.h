@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "calc/loan_terms.h"
+#include "plan/calendar_date.h"
 
 // One period of a computed plan.
 struct PlanRow {
@@ -27,6 +29,9 @@ struct LoanPlan {
     double totalInterest = 0.0;
     double totalPrincipal = 0.0;
     double totalOverpayment = 0.0;
+    // The day the money was lent, when the plan has dates: payment k falls k
+    // periods after it (see payment_dates.h).
+    std::optional<CalendarDate> startDate;
 
     std::int32_t PeriodsPerYear() const;
     double TotalPaid() const { return totalInterest + totalPrincipal + totalOverpayment; }

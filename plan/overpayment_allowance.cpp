@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/percent.h"
+#include "plan/payment_dates.h"
 
 namespace {
 
@@ -12,29 +13,51 @@ double ToPenny(double amount) { return std::round(amount * 100.0) / 100.0; }
 } // namespace
 
 std::vector<AllowanceExcess> FindAllowanceExcesses(const LoanPlan& plan, double percent,
-                                                   std::optional<std::int32_t> years) {
+                                                   std::optional<std::int32_t> years,
+                                                   bool calendarYears) {
     std::vector<AllowanceExcess> excesses;
     const std::int32_t perYear = plan.PeriodsPerYear();
     if (perYear <= 0) {
         return excesses;
     }
-    std::size_t checked = plan.rows.size();
-    if (years) {
-        checked = std::min(checked, std::size_t(std::max(*years, 0)) * std::size_t(perYear));
+    std::optional<PaymentCalendar> calendar;
+    if (calendarYears && plan.startDate) {
+        calendar.emplace(*plan.startDate, plan.terms.periodicity);
     }
+    const std::int32_t firstYear = calendar ? calendar->DateOf(1).year : 0;
+    // The row after the year that begins at row `first`.
+    const auto yearEnd = [&](std::size_t first) {
+        if (!calendar) {
+            return std::min(plan.rows.size(), first + std::size_t(perYear));
+        }
+        const std::int32_t year = calendar->DateOf(plan.rows[first].period).year;
+        std::size_t end = first + 1;
+        while (end < plan.rows.size() && calendar->DateOf(plan.rows[end].period).year == year) {
+            ++end;
+        }
+        return end;
+    };
     double startBalance = plan.amountFinanced;
-    for (std::size_t first = 0; first < checked; first += std::size_t(perYear)) {
-        const std::size_t end = std::min(checked, first + std::size_t(perYear));
+    std::int32_t yearNumber = 0;
+    for (std::size_t first = 0; first < plan.rows.size();) {
+        const std::int32_t calendarYear =
+            calendar ? calendar->DateOf(plan.rows[first].period).year : 0;
+        yearNumber = calendar ? calendarYear - firstYear + 1 : yearNumber + 1;
+        if (years && yearNumber > *years) {
+            break;
+        }
+        const std::size_t end = yearEnd(first);
         double overpaid = 0.0;
         for (std::size_t i = first; i < end; ++i) {
             overpaid = overpaid + plan.rows[i].overpayment;
         }
         const double allowance = ToPenny((percent * startBalance) * kPercent);
         if (ToPenny(overpaid) > allowance) {
-            excesses.push_back({static_cast<std::int32_t>(first / std::size_t(perYear)) + 1,
-                                startBalance, allowance, ToPenny(overpaid)});
+            excesses.push_back(
+                {yearNumber, calendarYear, startBalance, allowance, ToPenny(overpaid)});
         }
         startBalance = plan.rows[end - 1].balance;
+        first = end;
     }
     return excesses;
 }

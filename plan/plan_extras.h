@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "plan/calendar_date.h"
+
 // What a borrower changes about a loan beyond its terms. Periods count from 1
 // (the first payment) to the last period of the term; money is in the loan's
 // currency; rates are annual percentages.
@@ -22,6 +24,15 @@ struct RateChange {
 // payment and the same end.
 enum class OverpaymentMode { ShortenTerm, LowerPayment };
 
+// How a period's interest is worked out: the annual rate over the periods of
+// a year ("monthly", for a monthly loan), or over the actual days since the
+// last payment out of 365 ("daily", actual/365, leap years too).
+enum class InterestBasis { PerPeriod, Daily };
+
+// The years the allowance is counted over: from the first payment, or
+// calendar years, 1 January to 31 December.
+enum class AllowanceYear { Loan, Calendar };
+
 struct PlanExtras {
     double overpayment = 0.0;                  // paid in every period from..to
     std::int32_t overpaymentFrom = 1;
@@ -38,4 +49,8 @@ struct PlanExtras {
     // the loan is repaid, whatever the rate; what is left at the end of the
     // term is paid in its last period. Overpayments then always shorten the term.
     std::optional<double> regularPayment;
+    // The day the money is lent: every payment then has its date.
+    std::optional<CalendarDate> startDate;
+    InterestBasis interestBasis = InterestBasis::PerPeriod; // Daily needs a start date
+    AllowanceYear allowanceYear = AllowanceYear::Loan;      // Calendar needs a start date
 };

@@ -57,6 +57,9 @@ std::string PlanInputErrorMessage(const PlanInputError& error, LoanKind kind) {
     case PlanInput::Allowance: name = "Overpayment allowance"; break;
     case PlanInput::AllowanceYears: name = "Allowance years"; break;
     case PlanInput::Payment: name = "Payment"; break;
+    case PlanInput::StartDate: name = "Start date"; break;
+    case PlanInput::InterestBasis: name = "Interest"; break;
+    case PlanInput::AllowanceYear: name = "Allowance years by"; break;
     }
     return name + ": " + error.problem;
 }
@@ -185,6 +188,24 @@ std::optional<PlanInputError> ValidatePlan(const LoanTerms& terms, const PlanExt
         if (!(*extras.regularPayment > 0.0)) {
             return Refuse(PlanInput::Payment, "must be more than 0");
         }
+    }
+
+    if (extras.startDate) {
+        const CalendarDate& start = *extras.startDate;
+        if (!IsValidDate(start)) {
+            return Refuse(PlanInput::StartDate, "is not a day of the calendar");
+        }
+        if (start.year < kFirstStartYear || start.year > kLastStartYear) {
+            return Refuse(PlanInput::StartDate, "must be in the years " + Number(kFirstStartYear) +
+                                                    " to " + Number(kLastStartYear));
+        }
+    }
+    if (extras.interestBasis == InterestBasis::Daily && !extras.startDate) {
+        return Refuse(PlanInput::InterestBasis,
+                      "daily interest needs a start date, to count the days of each period");
+    }
+    if (extras.allowanceYear == AllowanceYear::Calendar && !extras.startDate) {
+        return Refuse(PlanInput::AllowanceYear, "calendar years need a start date");
     }
 
     if (extras.wholePennies && financed > kMaxWholePennyAmount) {

@@ -25,6 +25,9 @@ enum class PlanInput {
     Allowance,
     AllowanceYears,
     Payment, // the regular payment chosen instead of the level payment
+    StartDate,
+    InterestBasis,
+    AllowanceYear, // loan or calendar years
 };
 
 // Why a plan cannot be made.
@@ -47,6 +50,8 @@ inline constexpr double kMaxWholePennyAmount = 90'071'992'547'409.91;
 // rate of -100 or less; negative overpayments, lump sums or allowance; periods
 // outside the term; an overpayment that ends before it starts; two rate
 // changes in one period; an interest-only part outside 0 to the sum financed;
-// an allowance above 100 % or for fewer than 1 year; a regular payment of 0 or less; with whole pennies, an amount financed too large
+// an allowance above 100 % or for fewer than 1 year; a regular payment of 0 or less; a start date
+// that is no day or outside kFirstStartYear to kLastStartYear; daily interest or calendar
+// allowance years without a start date; with whole pennies, an amount financed too large
 // to count them.
 std::optional<PlanInputError> ValidatePlan(const LoanTerms& terms, const PlanExtras& extras);

@@ -6,6 +6,7 @@
 #include "calc/annuity.h"
 #include "calc/pay_periodicity.h"
 #include "calc/financing.h"
+#include "plan/payment_dates.h"
 #include "plan/whole_pennies.h"
 
 namespace {
@@ -38,6 +39,7 @@ struct WorkingInputs {
     std::vector<LumpSum> lumpSums; // by period, one per period
     bool fixedPayment = false;     // the borrower's regular payment replaces the level payment
     double regularPayment = 0.0;   // of the repayment part, in the working unit
+    std::optional<PaymentCalendar> dailyFrom; // interest by the day, on these payment dates
 };
 
 // The level payment a rate change set, in the run without overpayments.
@@ -75,6 +77,10 @@ public:
 
 private:
     double Interest(double balance) const {
+        if (m_in.dailyFrom) {
+            return m_in.pennies ? m_pennyRate.InterestForDays(balance, m_days)
+                                : balance * (m_annualRate / 100.0) * m_days / 365.0;
+        }
         return m_in.pennies ? m_pennyRate.Interest(balance)
                             : balance * m_rate;
     }
@@ -104,6 +110,7 @@ private:
     double m_payment = 0.0; // the level payment of the repayment part
     double m_repayment = 0.0; // outstanding parts
     double m_interestOnly = 0.0;
+    std::int32_t m_days = 0; // of the period worked on, with interest by the day
 };
 
 double PlanRun::LevelPayment(double amount, std::int32_t periodsLeft) const {
@@ -184,7 +191,13 @@ RunTotals PlanRun::Run(std::vector<PlanRow>* rows) {
     RunTotals totals;
     StartRate(m_in.startRate, 1, n, totals);
 
+    std::int64_t paymentDay = m_in.dailyFrom ? m_in.dailyFrom->DayOf(0) : 0;
     for (std::int32_t i = 1; i <= n && (m_repayment > 0.0 || m_interestOnly > 0.0); ++i) {
+        if (m_in.dailyFrom) {
+            const std::int64_t previous = paymentDay;
+            paymentDay = m_in.dailyFrom->DayOf(i);
+            m_days = static_cast<std::int32_t>(paymentDay - previous);
+        }
         if (nextChange != m_in.rateChanges.end() && nextChange->period == i) {
             if (nextChange->rate.annual != m_annualRate) { // the same rate changes nothing
                 StartRate(nextChange->rate, i, n - i + 1, totals);
@@ -293,6 +306,9 @@ WorkingInputs PrepareInputs(const LoanTerms& terms, const PlanExtras& extras, do
         in.fixedPayment = true;
         in.regularPayment = in.pennies ? ToPennies(*extras.regularPayment) : *extras.regularPayment;
     }
+    if (extras.startDate && extras.interestBasis == InterestBasis::Daily) {
+        in.dailyFrom.emplace(*extras.startDate, terms.periodicity);
+    }
     in.startRate = {terms.annualRate, DecimalRateOf(terms.annualRate)};
     in.overpayFrom = extras.overpaymentFrom;
     in.overpayTo = extras.overpaymentTo.value_or(in.periods);
@@ -363,6 +379,7 @@ std::variant<RepaymentPlan, PlanInputError> ComputeRepaymentPlan(const LoanTerms
     plan.amountFinanced =
         in.pennies ? ToPennies(financing.amountFinanced) / 100.0 : financing.amountFinanced;
     plan.downPayment = financing.downPayment;
+    plan.startDate = extras.startDate;
 
     bool overpays = in.overpayment > 0.0;
     for (const LumpSum& lump : in.lumpSums) {
@@ -373,6 +390,7 @@ std::variant<RepaymentPlan, PlanInputError> ComputeRepaymentPlan(const LoanTerms
     comparison.terms = terms;
     comparison.amountFinanced = plan.amountFinanced;
     comparison.downPayment = plan.downPayment;
+    comparison.startDate = plan.startDate;
 
     // The loan without overpayments first: with them, a rate change takes
     // over its payment.
@@ -414,7 +432,8 @@ std::variant<RepaymentPlan, PlanInputError> ComputeRepaymentPlan(const LoanTerms
     out.withoutOverpayments = FiguresOf(std::move(plain));
     if (extras.allowancePercent) {
         out.allowanceExcesses =
-            FindAllowanceExcesses(plan, *extras.allowancePercent, extras.allowanceYears);
+            FindAllowanceExcesses(plan, *extras.allowancePercent, extras.allowanceYears,
+                                  extras.allowanceYear == AllowanceYear::Calendar);
     }
     return out;
 }

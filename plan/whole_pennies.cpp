@@ -35,12 +35,16 @@ struct Fraction {
 };
 
 std::optional<Fraction> ExactInterest(double balancePennies, const DecimalRate& rate,
-                                      std::int32_t periodsPerYear) {
+                                      std::int32_t periodsPerYear, std::int32_t days = 1) {
     if (!(std::fabs(balancePennies) < kExactBalanceLimit) || periodsPerYear <= 0) {
         return std::nullopt;
     }
     // |balance| < 2^62 and |significand| < 2^63: the product is below 2^125.
-    const Wide product = Wide(static_cast<std::int64_t>(balancePennies)) * rate.significand;
+    const Wide perDay = Wide(static_cast<std::int64_t>(balancePennies)) * rate.significand;
+    if (days < 1 || Abs(perDay) >= kWideLimit / days) {
+        return std::nullopt;
+    }
+    const Wide product = perDay * days;
     Wide denominator = Wide(100) * periodsPerYear;
     if (rate.exponent >= 0) {
         const std::optional<Wide> numerator = TimesPowerOfTen(product, rate.exponent);
@@ -143,6 +147,19 @@ double WholePennyRate::Interest(double balancePennies) const {
         return static_cast<double>(RoundHalfAway(*exact));
     }
     return static_cast<double>(std::round(static_cast<long double>(balancePennies) * m_perPeriod));
+}
+
+double WholePennyRate::InterestForDays(double balancePennies, std::int32_t days) const {
+    constexpr std::int32_t kDaysInAYear = 365;
+    if (balancePennies == 0.0) {
+        return 0.0;
+    }
+    if (const std::optional<Fraction> exact =
+            ExactInterest(balancePennies, m_annual, kDaysInAYear, days)) {
+        return static_cast<double>(RoundHalfAway(*exact));
+    }
+    return static_cast<double>(std::round(static_cast<long double>(balancePennies) *
+                                          RatePerPeriod(m_annual, kDaysInAYear) * days));
 }
 
 double WholePennyRate::LevelPayment(double balancePennies, std::int32_t periods) const {

@@ -28,6 +28,9 @@ public:
     // penny, halves away from zero. Balances too large for exact arithmetic
     // (beyond 2^62 pennies) are worked out in long double.
     double Interest(double balancePennies) const;
+    // The same for an interest charged by the day: balance x rate % x days /
+    // 365, exact, to the nearest penny, halves away from zero.
+    double InterestForDays(double balancePennies, std::int32_t days) const;
 
     // The level payment that repays balancePennies in `periods` payments,
     // rounded up to a whole penny. Where the level payment is a whole number

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "plan/payment_dates.h"
 #include "report/plan_description.h"
 #include "report/plan_text.h"
 
@@ -45,7 +46,7 @@ std::vector<ComparisonLine> PlanComparisonLines(const RepaymentPlan& result) {
     const PayPeriodicity periodicity = result.plan.terms.periodicity;
     const PlanFigures& plan = result.figures;
     const PlanFigures& without = result.withoutOverpayments;
-    return {
+    std::vector<ComparisonLine> lines = {
         {"Payment", PaymentStretchesText(plan.payments, symbol),
          PaymentStretchesText(without.payments, symbol)},
         {"Last payment", LastPaymentText(plan, symbol), LastPaymentText(without, symbol)},
@@ -57,6 +58,14 @@ std::vector<ComparisonLine> PlanComparisonLines(const RepaymentPlan& result) {
         {"Interest saved", FormatMoney(result.InterestSaved(), symbol), ""},
         {"Time saved", PeriodSpanText(result.PeriodsSaved(), periodicity), ""},
     };
+    if (const std::optional<CalendarDate>& start = result.plan.startDate) {
+        // Beside the time to repay: the month of the last payment.
+        const PaymentCalendar calendar(*start, periodicity);
+        lines.insert(lines.begin() + 3,
+                     {"Repaid by", MonthAndYear(calendar.DateOf(plan.periodsPaid)),
+                      MonthAndYear(calendar.DateOf(without.periodsPaid))});
+    }
+    return lines;
 }
 
 std::vector<std::string> AllowanceExcessTexts(const RepaymentPlan& result) {
@@ -64,7 +73,9 @@ std::vector<std::string> AllowanceExcessTexts(const RepaymentPlan& result) {
     std::vector<std::string> texts;
     texts.reserve(result.allowanceExcesses.size());
     for (const AllowanceExcess& excess : result.allowanceExcesses) {
-        texts.push_back("Year " + FormatCount(excess.year) + ": overpaid " +
+        const std::string year = excess.calendarYear != 0 ? std::to_string(excess.calendarYear)
+                                                          : "Year " + FormatCount(excess.year);
+        texts.push_back(year + ": overpaid " +
                         FormatMoney(excess.overpaid, symbol) + ", allowance " +
                         FormatMoney(excess.allowance, symbol));
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "plan/payment_dates.h"
 #include "report/plan_text.h"
 
 std::string PlanLoanDescription(const RepaymentPlan& plan) {
@@ -19,6 +20,10 @@ std::string PlanLoanDescription(const RepaymentPlan& plan) {
             PeriodicityName(terms.periodicity) + " (" + FormatCount(plan.termPeriods) +
             (plan.termPeriods == 1 ? " payment" : " payments") + "), at " +
             FormatPercent(terms.annualRate);
+    if (const std::optional<CalendarDate>& start = plan.plan.startDate) {
+        text += ", lent on " + DayMonthYear(*start) + ", first payment " +
+                DayMonthYear(PaymentDate(*start, terms.periodicity, 1));
+    }
     return text;
 }
 
@@ -58,6 +63,9 @@ std::vector<std::string> PlanExtrasDescription(const RepaymentPlan& plan) {
                             ? "Overpayments lower the payment and keep the end date"
                             : "Overpayments shorten the term and keep the payment");
     }
+    if (extras.interestBasis == InterestBasis::Daily) {
+        lines.push_back("Interest charged by the day: the days since the last payment / 365");
+    }
     if (extras.wholePennies) {
         lines.push_back("Whole pennies: payments rounded up, interest to the nearest penny");
     }
@@ -72,9 +80,15 @@ std::string AllowanceText(const RepaymentPlan& plan) {
     if (!extras.allowancePercent) {
         return {};
     }
-    std::string text = FormatPercent(*extras.allowancePercent) +
-                       " of the balance at the start of each year";
-    if (extras.allowanceYears) {
+    const bool calendar = extras.allowanceYear == AllowanceYear::Calendar;
+    std::string text = FormatPercent(*extras.allowancePercent) + " of the balance at the start of each " +
+                       (calendar ? "calendar year" : "year");
+    if (extras.allowanceYears && calendar) {
+        text += *extras.allowanceYears == 1
+                    ? ", checked over the first calendar year"
+                    : ", checked over the first " + FormatCount(*extras.allowanceYears) +
+                          " calendar years";
+    } else if (extras.allowanceYears) {
         text += *extras.allowanceYears == 1
                     ? ", checked over year 1"
                     : ", checked over years 1 to " + FormatCount(*extras.allowanceYears);

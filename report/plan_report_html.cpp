@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "plan/payment_dates.h"
 #include "report/html_document.h"
 #include "report/plan_comparison.h"
 #include "report/plan_description.h"
@@ -48,7 +49,8 @@ void Summary(std::string& out, const RepaymentPlan& result, const std::string& s
             out += "<thead><tr><th>Year</th><th>Balance at the start</th><th>Allowance</th>"
                    "<th>Overpaid</th></tr></thead>\n";
             for (const AllowanceExcess& excess : result.allowanceExcesses) {
-                HtmlRow(out, {FormatCount(excess.year), FormatMoney(excess.startBalance, symbol),
+                HtmlRow(out, {excess.calendarYear != 0 ? std::to_string(excess.calendarYear)
+                                                       : FormatCount(excess.year), FormatMoney(excess.startBalance, symbol),
                               FormatMoney(excess.allowance, symbol),
                               FormatMoney(excess.overpaid, symbol)},
                         {}, FirstCell::Figure);
@@ -85,19 +87,30 @@ struct Sums {
 };
 
 void TotalRow(std::string& out, const std::string& label, const Sums& sums, double balance,
-              const std::string& symbol, std::string_view rowClass) {
-    HtmlRow(out, {label, "", FormatMoney(sums.payment, symbol), FormatMoney(sums.interest, symbol),
-                  FormatMoney(sums.principal, symbol), FormatMoney(sums.overpayment, symbol),
-                  FormatMoney(balance, symbol)},
-            rowClass);
+              const std::string& symbol, std::string_view rowClass, bool dated) {
+    std::vector<std::string> cells = {label, "", FormatMoney(sums.payment, symbol),
+                                      FormatMoney(sums.interest, symbol),
+                                      FormatMoney(sums.principal, symbol),
+                                      FormatMoney(sums.overpayment, symbol),
+                                      FormatMoney(balance, symbol)};
+    if (dated) {
+        cells.insert(cells.begin() + 1, "");
+    }
+    HtmlRow(out, cells, rowClass);
 }
 
 void Schedule(std::string& out, const LoanPlan& plan, const std::string& symbol) {
     out += "<h2>Schedule</h2>\n";
     out += kHtmlTable;
-    out += "<thead><tr><th>Period</th><th>Annual rate</th><th>Payment</th><th>Interest</th>"
+    std::optional<PaymentCalendar> calendar;
+    if (plan.startDate) {
+        calendar.emplace(*plan.startDate, plan.terms.periodicity);
+    }
+    out += calendar ? "<thead><tr><th>Period</th><th>Date</th>" : "<thead><tr><th>Period</th>";
+    out += "<th>Annual rate</th><th>Payment</th><th>Interest</th>"
            "<th>Principal</th><th>Overpayment</th><th>Balance</th></tr></thead>\n";
     const std::int32_t perYear = plan.PeriodsPerYear();
+    std::int32_t yearStart = 1;
     Sums year;
     Sums all;
     double shownRate = 0.0;
@@ -108,21 +121,32 @@ void Schedule(std::string& out, const LoanPlan& plan, const std::string& symbol)
             shownRate = row.annualRate;
             rateText = FormatPercent(row.annualRate);
         }
-        HtmlRow(out, {FormatCount(row.period), rateText, FormatMoney(row.payment, symbol),
-                      FormatMoney(row.interest, symbol), FormatMoney(row.principal, symbol),
-                      FormatMoney(row.overpayment, symbol), FormatMoney(row.balance, symbol)},
-                {}, FirstCell::Figure);
+        std::vector<std::string> cells = {
+            FormatCount(row.period),           rateText,
+            FormatMoney(row.payment, symbol),  FormatMoney(row.interest, symbol),
+            FormatMoney(row.principal, symbol), FormatMoney(row.overpayment, symbol),
+            FormatMoney(row.balance, symbol)};
+        if (calendar) {
+            cells.insert(cells.begin() + 1, ShortDate(calendar->DateOf(row.period)));
+        }
+        HtmlRow(out, cells, {}, FirstCell::Figure);
         year.Add(row);
         all.Add(row);
         const bool yearEnds = perYear > 0 && row.period % perYear == 0;
         if (yearEnds || i + 1 == plan.rows.size()) {
             const std::int32_t yearNumber = perYear > 0 ? (row.period - 1) / perYear + 1 : 1;
-            TotalRow(out, "Year " + FormatCount(yearNumber), year, row.balance, symbol, "year");
+            std::string label = "Year " + FormatCount(yearNumber);
+            if (calendar) { // a loan year, from its first payment to its last
+                label += " (" + ShortMonthAndYear(calendar->DateOf(yearStart)) + " to " +
+                         ShortMonthAndYear(calendar->DateOf(row.period)) + ")";
+            }
+            TotalRow(out, label, year, row.balance, symbol, "year", calendar.has_value());
             year = Sums();
+            yearStart = row.period + 1;
         }
     }
     TotalRow(out, "Total", all, plan.rows.empty() ? 0.0 : plan.rows.back().balance, symbol,
-             "total");
+             "total", calendar.has_value());
     out += "</table>\n";
 }
 

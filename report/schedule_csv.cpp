@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "plan/payment_dates.h"
 #include "report/report_text.h"
 
 namespace {
@@ -17,7 +18,13 @@ std::string ScheduleCsv(const LoanPlan& plan) {
     std::string out;
     // About 70 bytes a row for ordinary figures; the string grows for longer ones.
     out.reserve(kScheduleCsvHeader.size() + plan.rows.size() * 72);
-    out.append(kScheduleCsvHeader);
+    std::optional<PaymentCalendar> calendar;
+    if (plan.startDate) {
+        calendar.emplace(*plan.startDate, plan.terms.periodicity);
+        out.append(kDatedScheduleCsvHeader);
+    } else {
+        out.append(kScheduleCsvHeader);
+    }
 
     const std::int32_t periodsPerYear = plan.PeriodsPerYear();
     double shownRate = std::nan("");
@@ -30,6 +37,10 @@ std::string ScheduleCsv(const LoanPlan& plan) {
         }
         AppendInt(out, row.period);
         out.push_back(',');
+        if (calendar) {
+            out.append(IsoDate(calendar->DateOf(row.period)));
+            out.push_back(',');
+        }
         AppendInt(out, periodsPerYear > 0 ? (row.period - 1) / periodsPerYear + 1 : 0);
         out.push_back(',');
         out.append(rateText);

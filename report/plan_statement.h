@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "plan/repayment_plan.h"
+
+// One year of a plan set out as a lender's annual statement, in UTF-8 text
+// with "\n" line ends: the balance brought forward, each payment with its date
+// (its period without a start date), the interest charged, the overpayments,
+// and the balance carried forward, then the year's totals. Its figures are
+// the schedule's rows, summed. The year is a loan year, or with calendar
+// allowance years a calendar year (2026), as the plan counts its years.
+struct StatementYearError {
+    std::string problem; // "year 30 is after the last payment (year 25)"
+};
+
+std::variant<std::string, StatementYearError> PlanStatementText(const RepaymentPlan& plan,
+                                                                std::int32_t year);
