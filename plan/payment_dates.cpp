@@ -47,7 +47,8 @@ std::variant<std::int32_t, std::string> PeriodOfDate(const CalendarDate& start,
         return std::string("the loan has no payments");
     }
     const PaymentCalendar calendar(start, periodicity);
-    // A whole month runs from its first day to its last.
+    // A whole month runs from its first day to its last; a day is the first
+    // payment on or after it.
     const std::int64_t first = DayNumber(date.date);
     const std::int64_t last = date.wholeMonth ? DayNumber(AddMonths(date.date, 1)) - 1 : first;
     if (last < calendar.DayOf(1)) {
@@ -69,7 +70,7 @@ std::variant<std::int32_t, std::string> PeriodOfDate(const CalendarDate& start,
             (calendar.DayOf(middle) >= first ? high : low) = middle;
         }
     }
-    if (calendar.DayOf(high) > last) { // a month between two payments
+    if (date.wholeMonth && calendar.DayOf(high) > last) { // a month between two payments
         return "no payment falls in " + AsGiven(date);
     }
     return static_cast<std::int32_t>(high);
