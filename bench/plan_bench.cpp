@@ -64,3 +64,38 @@ BENCHMARK(BM_RepaymentPlan)
 
 // The plain schedule of the same loans, as the reports compute it.
 BENCHMARK(BM_AgreedPlan)->ArgNames({"years"})->Arg(40)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// A 40-year weekly plan as it is, with a start date, and with interest by the
+// day on those dates: the cost the calendar adds.
+void BM_DatedPlan(benchmark::State& state) {
+    LoanTerms terms = DefaultLoanTerms();
+    terms.years = 40;
+    terms.periodicity = static_cast<PayPeriodicity>(state.range(1));
+    PlanExtras extras;
+    const std::int32_t perYear = PeriodsPerYear(terms.periodicity);
+    extras.rateChanges = {{2 * perYear + 1, 5.5}, {5 * perYear + 1, 4.75}, {10 * perYear + 1, 6.0}};
+    if (state.range(0) >= 1) {
+        extras.startDate = CalendarDate{2025, 3, 15};
+    }
+    if (state.range(0) == 2) {
+        extras.interestBasis = InterestBasis::Daily;
+    }
+    for (auto _ : state) {
+        auto plan = ComputeRepaymentPlan(terms, extras);
+        if (!std::holds_alternative<RepaymentPlan>(plan)) {
+            state.SkipWithError("refused");
+            break;
+        }
+        benchmark::DoNotOptimize(plan);
+    }
+}
+
+// dates: 0 none, 1 a start date, 2 a start date and daily interest.
+BENCHMARK(BM_DatedPlan)
+    ->ArgNames({"dates", "periodicity"})
+    ->ArgsProduct({{0, 1, 2}, {Weekly, Monthly}})
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
