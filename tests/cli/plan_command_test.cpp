@@ -352,3 +352,57 @@ TEST(BuildRequestedPlan, AChosenPaymentHoldsThroughRateChanges) {
 }
 
 } // namespace
+
+namespace {
+
+// Dates in place of periods, once --start says when the money is lent; each
+// refusal names the argument as typed.
+TEST(ParsePlanCommand, DatesStandForTheirPayments) {
+    const auto request = std::get<PlanRequest>(
+        Parse({"--start", "2025-03-15", "--years", "25", "--overpay", "200", "--from", "2025-06",
+               "--to", "2030-03-16", "--lump", "2026-12:5000", "--rate-from", "2027-04:7.49",
+               "--interest", "daily", "--allowance", "10", "--allowance-year", "calendar"}));
+    EXPECT_EQ(request.extras.startDate, (CalendarDate{2025, 3, 15}));
+    EXPECT_EQ(request.extras.overpaymentFrom, 3);  // 15 June 2025
+    EXPECT_EQ(request.extras.overpaymentTo, 61);   // 15 April 2030, the first on or after 16 March
+    ASSERT_EQ(request.extras.lumpSums.size(), 1u);
+    EXPECT_EQ(request.extras.lumpSums[0].period, 21); // 15 December 2026
+    EXPECT_EQ(request.extras.lumpSums[0].amount, 5000.0);
+    EXPECT_EQ(request.extras.rateChanges[0].period, 25);
+    EXPECT_EQ(request.extras.interestBasis, InterestBasis::Daily);
+    EXPECT_EQ(request.extras.allowanceYear, AllowanceYear::Calendar);
+
+    const struct {
+        std::vector<std::string_view> args;
+        std::string message;
+    } refused[] = {
+        {{"--lump", "2026-12:5000"}, "--lump: '2026-12:5000': a date needs --start, the day the money is lent"},
+        {{"--start", "2025-02-29"}, "--start: '2025-02-29' is not a date (YYYY-MM-DD)"},
+        {{"--start", "2025-03"}, "--start: '2025-03' is not a date (YYYY-MM-DD)"},
+        {{"--start", "2025-03-15", "--lump", "2025-13:5"},
+         "--lump: '2025-13:5' is not a date (YYYY-MM-DD, or YYYY-MM for a month)"},
+        {{"--start", "2025-03-15", "--lump", "2025-03:5"},
+         "--lump: '2025-03:5': 2025-03 is before the first payment (15 April 2025)"},
+        {{"--start", "2025-03-15", "--years", "1", "--rate-from", "2026-04:5"},
+         "--rate-from: '2026-04:5': 2026-04 is after the last payment (15 March 2026)"},
+        {{"--start", "2025-03-15", "--lump", "2026-04-01:x"}, "--lump: '2026-04-01:x' is not PERIOD:AMOUNT"},
+        {{"--interest", "weekly"}, "--interest: 'weekly' is not monthly or daily"},
+        {{"--format", "statement"}, "--format statement: needs --year N, the year of the statement"},
+        {{"--year", "2"}, "--year: needs --format statement"},
+    };
+    for (const auto& c : refused) {
+        const ParsedPlanCommand parsed = Parse(c.args);
+        ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << c.message;
+        EXPECT_EQ(std::get<UsageError>(parsed).message, c.message);
+    }
+    // Refused once the plan is checked: named by its option.
+    const auto daily = BuildRequestedPlan(std::get<PlanRequest>(Parse({"--interest", "daily"})));
+    EXPECT_EQ(std::get<UsageError>(daily).message,
+              "--interest: 'daily': daily interest needs a start date, to count the days of each period");
+    const auto year = BuildRequestedPlan(std::get<PlanRequest>(
+        Parse({"--start", "2025-03-15", "--format", "statement", "--year", "16"})));
+    EXPECT_EQ(std::get<UsageError>(year).message,
+              "--year: '16' year 16 is not a year of the plan (years 1 to 15)");
+}
+
+} // namespace
