@@ -32,6 +32,10 @@ std::string FileErrorReason(int error) {
     if (error == EISDIR) {
         return "it is a folder";
     }
+    if (error == kFolderTakesNoNewFile) {
+        return "its folder does not allow a new file to be written safely next to it; "
+               "the file is unchanged";
+    }
     return std::strerror(error);
 }
 

@@ -171,17 +171,6 @@ int ReplaceAtomically(const std::string& target, std::string_view bytes,
     return error;
 }
 
-// Writes over the start of an open file and cuts it to the new length.
-int RewriteInPlace(int fd, std::string_view bytes) {
-    if (::ftruncate(fd, 0) != 0) {
-        return LastError();
-    }
-    if (const int error = WriteAll(fd, bytes)) {
-        return error;
-    }
-    return ::fsync(fd) == 0 ? 0 : LastError();
-}
-
 // A device, FIFO or terminal takes the bytes as they come.
 int WriteToNonRegularFile(const std::string& path, std::string_view bytes) {
     Descriptor fd(::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC));
@@ -207,13 +196,12 @@ int ReplaceExistingFile(const std::string& path, std::string_view bytes,
     if (fd.Get() < 0) {
         return LastError();
     }
+    fd.Close();
     const int error = ReplaceAtomically(target, bytes, &existing);
     if (error == EACCES || error == EPERM) {
-        // The folder lets no file be made (or, sticky, none be replaced) but
-        // the file itself takes the bytes.
-        const int inPlace = RewriteInPlace(fd.Get(), bytes);
-        const int closeError = fd.Close();
-        return inPlace != 0 ? inPlace : closeError;
+        // The file may be written but its folder takes no new file: the file
+        // is kept rather than rewritten where a failure would lose it.
+        return kFolderTakesNoNewFile;
     }
     return error;
 }

@@ -16,11 +16,18 @@
 //   a terminal) is written to directly, never replaced.
 // - A folder, or a name ending in '/', is refused with EISDIR. A file the
 //   user may not write is refused with the system's reason and left alone.
-// - Where the folder lets no temporary be made but the file itself may be
-//   written, the file is rewritten in place, the one case that is not atomic.
+// - Where the folder lets no temporary be made (or, sticky, none replace the
+//   file) even though the file itself may be written, the file is left as it
+//   was and kFolderTakesNoNewFile returned: rewriting it in place would lose
+//   it to a failure part-way (a full disk, the file-size limit, Ctrl-C).
 // - Any other failure leaves an existing file as it was and no temporary
 //   behind. Going over the file-size limit fails with EFBIG rather than
 //   ending the process, and an interrupt (Ctrl-C) removes the temporary.
 //
 // Writes are serialised: the temporary's clean-up on interrupt is process-wide.
 int WriteFileSafely(const std::string& path, std::string_view bytes);
+
+// What WriteFileSafely returns where an existing file cannot be replaced
+// safely because its folder takes no new file. No errno has this value, and
+// it fits an exit status.
+inline constexpr int kFolderTakesNoNewFile = 250;

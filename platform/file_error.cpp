@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "fileio/safe_file_write.h"
+
 FileErrorCause FileErrorCauseFromErrno(int error) {
     switch (error) {
     case 0:
@@ -38,6 +40,8 @@ FileErrorCause FileErrorCauseFromErrno(int error) {
         return FileErrorCause::BadSeek;
     case EMLINK:
         return FileErrorCause::DirectoryFull;
+    case kFolderTakesNoNewFile:
+        return FileErrorCause::NoSafeReplacement;
     default:
         return FileErrorCause::Generic;
     }
@@ -83,6 +87,10 @@ QString FileErrorText(FileErrorCause cause, const QString& path) {
         break;
     case FileErrorCause::DiskFull:
         text = "Disk full while accessing %1.";
+        break;
+    case FileErrorCause::NoSafeReplacement:
+        text = "%1 was left unchanged: its folder does not allow a new file to be written "
+               "safely next to it.";
         break;
     }
     if (text == nullptr) {

@@ -18,9 +18,12 @@ enum class FileErrorCause {
     SharingViolation,
     LockViolation,
     DiskFull,
+    // An existing file whose folder takes no new file: kept, not replaced.
+    NoSafeReplacement,
 };
 
-// The nearest cause for a system error number (errno); Generic for the rest.
+// The nearest cause for a system error number (errno), or the file writer's
+// kFolderTakesNoNewFile; Generic for the rest.
 FileErrorCause FileErrorCauseFromErrno(int error);
 
 // The message for a cause, naming the file.

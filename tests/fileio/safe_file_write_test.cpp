@@ -341,17 +341,51 @@ INSTANTIATE_TEST_SUITE_P(
                                .expected = kOld,
                                .entries = {"report.htm"},
                                .who = Who::OrdinaryUser},
-                    TargetCase{.name = "WritableFileInAFolderThatTakesNoNewFileIsRewrittenInPlace",
+                    // Rewriting it in place would lose it to a failure part-way:
+                    // it is kept, whatever would have stopped the write.
+                    TargetCase{.name = "WritableFileInAFolderThatTakesNoNewFileIsKept",
                                .prepare =
                                    [](Scene& s) {
                                        Make(s.dir / "report.htm", kOld, fs::perms(0666));
                                        fs::permissions(s.dir, fs::perms(0555));
                                        return s.Path("report.htm");
                                    },
+                               .error = kFolderTakesNoNewFile,
                                .readBack = "report.htm",
+                               .expected = kOld,
                                .entries = {"report.htm"},
                                .who = Who::OrdinaryUser,
                                .perms = fs::perms(0666)},
+                    TargetCase{.name = "WritableFileInAFolderThatTakesNoNewFileOverTheSizeLimit",
+                               .prepare =
+                                   [](Scene& s) {
+                                       Make(s.dir / "plan.csv", kOld, fs::perms(0666));
+                                       fs::permissions(s.dir, fs::perms(0555));
+                                       return s.Path("plan.csv");
+                                   },
+                               .error = kFolderTakesNoNewFile,
+                               .readBack = "plan.csv",
+                               .expected = kOld,
+                               .entries = {"plan.csv"},
+                               .who = Who::OrdinaryUser,
+                               .limit = Limit{RLIMIT_FSIZE, 8192},
+                               .bytes = std::string(100000, 'r')},
+                    TargetCase{.name = "WritableFileInAStickyFolderOfAnotherUserIsKept",
+                               .prepare =
+                                   [](Scene& s) {
+                                       // The folder takes new files but lets
+                                       // nobody replace a file they do not own:
+                                       // a file of root's, written as another user.
+                                       s.skipped = ::geteuid() != 0;
+                                       Make(s.dir / "report.htm", kOld, fs::perms(0666));
+                                       fs::permissions(s.dir, fs::perms(01777));
+                                       return s.Path("report.htm");
+                                   },
+                               .error = kFolderTakesNoNewFile,
+                               .readBack = "report.htm",
+                               .expected = kOld,
+                               .entries = {"report.htm"},
+                               .who = Who::OrdinaryUser},
                     TargetCase{.name = "NewFileInAFolderThatTakesNoNewFile",
                                .prepare =
                                    [](Scene& s) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fileio/safe_file_write.h"
 #include "platform/file_error.h"
 
 TEST(FileErrorText, NamesTheFileForEachCause) {
@@ -27,6 +28,8 @@ TEST(FileErrorText, NamesTheFileForEachCause) {
         {ENOLCK, "A locking violation occurred while accessing /d/r.htm."},
         {EXDEV, "An unknown error occurred while accessing /d/r.htm."},
         {0, "No error occurred."},
+        {kFolderTakesNoNewFile, "/d/r.htm was left unchanged: its folder does not allow a new "
+                                "file to be written safely next to it."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FileErrorText(FileErrorCauseFromErrno(c.error), "/d/r.htm"), c.text) << c.error;
