@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,6 +19,7 @@
 
 #include "cli/plan_command.h"
 #include "pdf_words.h"
+#include "shell_run.h"
 #include "plan/repayment_plan.h"
 #include "report/plan_report_html.h"
 #include "report/plan_summary_text.h"
@@ -403,6 +405,37 @@ TEST(ParsePlanCommand, DatesStandForTheirPayments) {
         Parse({"--start", "2025-03-15", "--format", "statement", "--year", "16"})));
     EXPECT_EQ(std::get<UsageError>(year).message,
               "--year: '16' year 16 is not a year of the plan (years 1 to 15)");
+}
+
+} // namespace
+
+namespace {
+
+// A file another user may write, in a folder that takes no new file: the
+// program refuses on one line, whatever limit the write would have run into,
+// and the file keeps every byte.
+TEST(PlanProgram, AFileWhoseFolderTakesNoNewFileIsKept) {
+    if (::geteuid() != 0 || std::system("command -v setpriv >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "needs root to write as another user";
+    }
+    const fs::path dir = fs::temp_directory_path() / ("quillfen-kept-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path target = dir / "f";
+    const std::string old(20000, 'o');
+    std::ofstream(target, std::ios::binary) << old;
+    fs::permissions(target, fs::perms(0666));
+    fs::permissions(dir, fs::perms(0755));
+    const std::string command = "ulimit -f 8; setpriv --reuid=65534 --regid=65534 --clear-groups " +
+                                std::string(QUILLFEN_REPORT_PROGRAM) +
+                                " plan --years 40 --periodicity Weekly --format csv -o " +
+                                target.string() + " 2>&1";
+    const ShellRun run = RunShell(command);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "quillfen-report: cannot write '" + target.string() +
+                           "': its folder does not allow a new file to be written safely next to "
+                           "it; the file is unchanged\n");
+    EXPECT_EQ(ReadFile(target), old);
+    fs::remove_all(dir);
 }
 
 } // namespace
