@@ -7,9 +7,14 @@
 
 namespace {
 
+// A figure that rounds to zero is written "0.00", never "-0.00".
 void AppendField(std::string& out, double value) {
     out.push_back(',');
+    const std::size_t start = out.size();
     AppendFixed2(out, value);
+    if (out.compare(start, std::string::npos, "-0.00") == 0) {
+        out.erase(start, 1);
+    }
 }
 
 } // namespace

@@ -136,3 +136,18 @@ TEST(LoanTerms, AgreedPlanCarriesTheReportsPaymentAndTotals) {
 }
 
 } // namespace
+
+namespace {
+
+// A negative rate on a small loan gives interest a fraction of a penny below
+// zero: each field reads "0.00", never "-0.00", while real negatives stay.
+TEST(ScheduleCsv, NoFieldIsMinusZero) {
+    const std::string csv = ScheduleCsv(ComputeAgreedPlan(Loan(1.0, 1, -5.0, Monthly)));
+    EXPECT_EQ(csv.find("-0.00"), std::string::npos) << csv.substr(0, 300);
+    const std::vector<std::string> lines = Split(csv, "\r\n");
+    EXPECT_EQ(Split(lines[1], ",")[4], "0.00"); // interest of -0.004
+    LoanPlan negative = ComputeAgreedPlan(Loan(1000.0, 1, -5.0, Monthly));
+    EXPECT_NE(ScheduleCsv(negative).find(",-4.1"), std::string::npos); // -£4.17 interest in period 1
+}
+
+} // namespace
