@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "calc/out_of_memory.h"
+#include "fileio/file_size_signal.h"
 #include "fileio/safe_file_write.h"
 
 namespace {
@@ -53,10 +54,12 @@ std::optional<UsageError> CheckOutputTarget(const OutputOptions& output) {
 
 int WriteCommandOutput(const OutputOptions& output, std::string_view bytes) {
     if (!output.path) {
+        const FileSizeSignalIgnored fileSizeSignal;
         if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
             std::fflush(stdout) != 0) {
+            const int error = errno;
             std::fprintf(stderr, "quillfen-report: cannot write to standard output: %s\n",
-                         std::strerror(errno));
+                         FileErrorReason(error).c_str());
             return 1;
         }
         return 0;

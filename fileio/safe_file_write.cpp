@@ -9,27 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "fileio/file_size_signal.h"
 #include "fileio/interrupt_cleanup.h"
 
 namespace {
-
-// Going over the file-size limit makes write() fail with EFBIG instead of
-// ending the process, for as long as a write is under way.
-class FileSizeSignalIgnored {
-public:
-    FileSizeSignalIgnored() {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        ::sigaction(SIGXFSZ, &ignore, &m_saved);
-    }
-    ~FileSizeSignalIgnored() { ::sigaction(SIGXFSZ, &m_saved, nullptr); }
-    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
-    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
-
-private:
-    struct sigaction m_saved {};
-};
 
 // Closes a descriptor on every way out.
 class Descriptor {

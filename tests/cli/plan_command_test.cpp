@@ -439,3 +439,18 @@ TEST(PlanProgram, AFileWhoseFolderTakesNoNewFileIsKept) {
 }
 
 } // namespace
+
+namespace {
+
+// Standard output over the file-size limit: the one-line error of a file, exit 1.
+TEST(PlanProgram, StandardOutputOverTheSizeLimitIsAnError) {
+    const fs::path out = fs::temp_directory_path() / ("quillfen-limit-" + std::to_string(::getpid()));
+    const ShellRun run = RunShell("ulimit -f 8; " + std::string(QUILLFEN_REPORT_PROGRAM) +
+                                  " plan --years 40 --periodicity Weekly --format csv 2>&1 >" +
+                                  out.string());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "quillfen-report: cannot write to standard output: File too large\n");
+    fs::remove(out);
+}
+
+} // namespace
