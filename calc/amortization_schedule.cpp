@@ -13,29 +13,13 @@ AmortizationSchedule CPaymentCalculator::BuildSchedule(double dRatePerPeriod, do
         rows.reserve(1 + static_cast<std::size_t>(periods) + static_cast<std::size_t>(periods / n));
     }
     rows.push_back({GrandTotal, 0.0, 0.0, 0.0});
-
-    double balance = dStartingBalance;
-    double yearInterest = 0.0;
-    double yearPrincipal = 0.0;
-    double grandInterest = 0.0;
-    double grandPrincipal = 0.0;
-    std::int32_t periodInYear = 0;
-    for (std::int32_t i = 0; i < periods; ++i) {
-        const double interest = balance * dRatePerPeriod;
-        const double principal = dPayment - interest;
-        balance = balance - principal;
-        rows.push_back({Period, interest, principal, balance});
-        grandInterest = grandInterest + interest;
-        grandPrincipal = grandPrincipal + principal;
-        yearInterest = yearInterest + interest;
-        yearPrincipal = yearPrincipal + principal;
-        if (++periodInYear == n) { // i mod n == n - 1
-            rows.push_back({YearTotal, yearInterest, yearPrincipal, 0.0});
-            yearInterest = 0.0;
-            yearPrincipal = 0.0;
-            periodInYear = 0;
-        }
-    }
-    rows.front() = {GrandTotal, grandInterest, grandPrincipal, 0.0};
+    WalkSchedule(dRatePerPeriod, dPayment, dStartingBalance, periods, n,
+                 [&rows](const ScheduleRow& row) {
+                     if (row.kind == GrandTotal) {
+                         rows.front() = row;
+                     } else {
+                         rows.push_back(row);
+                     }
+                 });
     return rows;
 }

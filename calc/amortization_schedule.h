@@ -21,3 +21,35 @@ struct ScheduleRow {
 // The grand total first, then for each year its periods followed by the
 // year's totals.
 using AmortizationSchedule = std::vector<ScheduleRow>;
+
+// The rows of a level-payment schedule in order, as the reports work them out:
+// each period's interest, principal and balance, and after every perYear
+// periods the year's totals; the grand totals at the end. Every schedule of
+// the reports and the check of its figures walk the same arithmetic.
+template <typename Visit>
+void WalkSchedule(double ratePerPeriod, double payment, double startingBalance,
+                  std::int32_t periods, std::int32_t perYear, Visit&& visit) {
+    double balance = startingBalance;
+    double yearInterest = 0.0;
+    double yearPrincipal = 0.0;
+    double grandInterest = 0.0;
+    double grandPrincipal = 0.0;
+    std::int32_t periodInYear = 0;
+    for (std::int32_t i = 0; i < periods; ++i) {
+        const double interest = balance * ratePerPeriod;
+        const double principal = payment - interest;
+        balance = balance - principal;
+        visit(ScheduleRow{Period, interest, principal, balance});
+        grandInterest = grandInterest + interest;
+        grandPrincipal = grandPrincipal + principal;
+        yearInterest = yearInterest + interest;
+        yearPrincipal = yearPrincipal + principal;
+        if (++periodInYear == perYear) { // i mod n == n - 1
+            visit(ScheduleRow{YearTotal, yearInterest, yearPrincipal, 0.0});
+            yearInterest = 0.0;
+            yearPrincipal = 0.0;
+            periodInYear = 0;
+        }
+    }
+    visit(ScheduleRow{GrandTotal, grandInterest, grandPrincipal, 0.0});
+}

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "calc/finite_figures.h"
 #include "calc/pay_periodicity.h"
 #include "cli/output_writer.h"
 #include "cli/pdf_output.h"
@@ -12,6 +13,7 @@
 #include "report/currency.h"
 #include "report/payment_calculators.h"
 #include "report/report_limits.h"
+#include "report/report_text.h"
 #include "report/report_title.h"
 #include "report/schedule_csv.h"
 
@@ -64,12 +66,15 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
         request.terms = DefaultMortgageTerms();
     } else {
         return UsageError{EscapedForMessage(args[0]) +
-                          ": unknown command (expected loan, mortgage, plan or compare)"};
+                          ": unknown command (expected loan, mortgage, plan, compare or solve)"};
     }
     LoanTerms& terms = request.terms;
     const bool isLoan = terms.kind == LoanKind::Loan;
     const std::string command(args[0]);
     std::string_view yearsText; // the defaults always fit, so only a given --years is named
+    // The amount (price) and rate as given, or the defaults.
+    std::string amountText = FormatRate(terms.amount);
+    std::string rateText = FormatRate(terms.annualRate);
     OptionReader reader(args.subspan(1));
     while (const std::optional<CommandOption> given = reader.Next()) {
         const std::string_view option = given->name;
@@ -109,6 +114,11 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
                                                   : terms.amount;
             if (auto error = ReadNumberArgument(option, value, target)) {
                 return *error;
+            }
+            if (option == "--rate") {
+                rateText = value;
+            } else if (option != "--down") {
+                amountText = value;
             }
         } else if (option == "--years") {
             const StrictNumber<long long> years = ParseStrictInteger(value);
@@ -153,6 +163,15 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
         return TooLarge(laidOutSchedule);
     case ReportFit::TooShort:
         return ArgumentError("--years", yearsText, kLengthTooShortProblem);
+    }
+    switch (FindOverflowingInput(terms)) {
+    case OverflowingInput::None:
+        break;
+    case OverflowingInput::Amount:
+        return ArgumentError(isLoan ? "--amount" : "--price", amountText,
+                             "is " + std::string(kFiguresOverflowProblem));
+    case OverflowingInput::Rate:
+        return ArgumentError("--rate", rateText, "is " + std::string(kFiguresOverflowProblem));
     }
     return request;
 }

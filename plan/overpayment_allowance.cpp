@@ -54,7 +54,7 @@ std::vector<AllowanceExcess> FindAllowanceExcesses(const LoanPlan& plan, double 
         const double allowance = ToPenny((percent * startBalance) * kPercent);
         if (ToPenny(overpaid) > allowance) {
             excesses.push_back(
-                {yearNumber, calendarYear, startBalance, allowance, ToPenny(overpaid)});
+                {yearNumber, startBalance, allowance, ToPenny(overpaid), calendarYear});
         }
         startBalance = plan.rows[end - 1].balance;
         first = end;

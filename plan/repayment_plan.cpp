@@ -6,6 +6,7 @@
 #include "calc/annuity.h"
 #include "calc/pay_periodicity.h"
 #include "calc/financing.h"
+#include "calc/finite_figures.h"
 #include "plan/payment_dates.h"
 #include "plan/whole_pennies.h"
 
@@ -411,14 +412,19 @@ std::variant<RepaymentPlan, PlanInputError> ComputeRepaymentPlan(const LoanTerms
     }
 
     if (!Finite(totals) || !Finite(plain)) {
-        // A balance that grows does so by the rate (at extreme rates the level
+        // The rate, when even the loan's own schedule overflows at any amount;
+        // a balance that grows does so by the rate (at extreme rates the level
         // payment's last-bit error is multiplied by 1 + rate every period);
         // otherwise the amount itself is too large.
+        if (FindOverflowingInput(terms) == OverflowingInput::Rate) {
+            return PlanInputError{PlanInput::Rate, 0,
+                                  "is " + std::string(kFiguresOverflowProblem)};
+        }
         if (totals.firstGrowingPeriod != 0 || plain.firstGrowingPeriod != 0) {
             return PlanInputError{PlanInput::Rate, 0,
                                   "is too high: the balance grows beyond any figure"};
         }
-        return PlanInputError{PlanInput::Amount, 0, "is too large: the figures overflow"};
+        return PlanInputError{PlanInput::Amount, 0, "is " + std::string(kFiguresOverflowProblem)};
     }
     SetTotals(plan, totals);
     SetTotals(comparison, plain);

@@ -1,10 +1,12 @@
 #include "platform/field_exchange.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "platform/control_id.h"
 #include "platform/field_text.h"
+#include "platform/label_name.h"
 
 namespace {
 
@@ -133,4 +135,17 @@ void FieldExchange::Fail(int id, const QString& message, MessageIcon icon) {
     if (auto* edit = qobject_cast<QLineEdit*>(field)) {
         edit->selectAll();
     }
+}
+
+QString FieldExchange::FieldName(int id) const {
+    QWidget* field = Field(id);
+    if (field == nullptr) {
+        return {};
+    }
+    for (const QLabel* label : m_pWindow->findChildren<QLabel*>()) {
+        if (label->buddy() == field) {
+            return NameFromLabel(label->text());
+        }
+    }
+    return field->accessibleName();
 }

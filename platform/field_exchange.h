@@ -53,6 +53,10 @@ public:
     // the same way as a field that cannot be read.
     void Fail(int id, const QString& message, MessageIcon icon = MessageIcon::Exclamation);
 
+    // The name of field id as its label gives it ("Interest rate, %"), or its
+    // accessible name.
+    QString FieldName(int id) const;
+
     // Whether the text of field id starts with a minus sign: the sign the
     // user typed, even where an unsigned field turns it into a large number.
     bool TypedNegative(int id) const;

@@ -80,6 +80,10 @@ bool CPaymentPage::ReadFields(bool bForReport) {
                             bForReport && m_bShowAmortization != 0)) {
         return false;
     }
+    const int amountId = terms.kind == LoanKind::Mortgage ? IDC_SALE_PRICE : IDC_LOAN_AMOUNT;
+    if (!AcceptFiniteFigures(dx, terms, amountId, IDC_RATE)) {
+        return false;
+    }
     emit FieldsRead();
     return true;
 }

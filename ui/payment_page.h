@@ -43,8 +43,9 @@ protected:
     // into the fields and connects "Calculate". A page with more lists binds
     // and fills them before calling this.
     bool OnInitDialog() override;
-    // Reads every field and checks the length; for a report, one that shows the
-    // schedule ("Show amortization") limits the length further.
+    // Reads every field and checks the length and that every figure will be a
+    // number; for a report, one that shows the schedule ("Show amortization")
+    // limits the length further.
     bool ReadFields(bool bForReport);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "calc/finite_figures.h"
 #include "platform/field_exchange.h"
 #include "platform/message_box.h"
 #include "report/report_limits.h"
@@ -32,5 +33,17 @@ bool AcceptReportLength(FieldExchange& dx, int yearsId, std::int32_t years,
         dx.Fail(yearsId, QString::fromStdString(ReportTooShortMessage()));
         return false;
     }
+    return false;
+}
+
+bool AcceptFiniteFigures(FieldExchange& dx, const LoanTerms& terms, int amountId, int rateId) {
+    const OverflowingInput input = FindOverflowingInput(terms);
+    if (input == OverflowingInput::None) {
+        return true;
+    }
+    const int id = input == OverflowingInput::Rate ? rateId : amountId;
+    dx.Fail(id, dx.FieldName(id) + QStringLiteral(": ") +
+                    QString::fromLatin1(kFiguresOverflowProblem.data(),
+                                        static_cast<qsizetype>(kFiguresOverflowProblem.size())));
     return false;
 }

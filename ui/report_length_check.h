@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "calc/loan_terms.h"
 #include "calc/pay_periodicity.h"
 
 class FieldExchange;
@@ -14,6 +15,12 @@ class FieldExchange;
 // Returns true when the report can be made.
 bool AcceptReportLength(FieldExchange& dx, int yearsId, std::int32_t years,
                         PayPeriodicity periodicity, bool bShowAmortization);
+
+// Refuses terms whose payment, schedule or totals would not be finite numbers:
+// the field to blame (the amount or price, or the rate) is named in the
+// message, "Interest rate, %: too large: the figures overflow", and gets the
+// focus. Returns true when every figure is a number.
+bool AcceptFiniteFigures(FieldExchange& dx, const LoanTerms& terms, int amountId, int rateId);
 
 // Message for a length whose payments cannot be counted, or whose years
 // digits do not fit in 32 bits at all, by the sign the user typed: a large

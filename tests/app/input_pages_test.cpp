@@ -223,3 +223,37 @@ TEST_F(MainWindowTest, AVeryLongLoanWithoutAmortizationStillReports) {
 }
 
 } // namespace
+
+namespace {
+
+// Figures that would overflow are refused on the field to blame, by its name,
+// with that field's text selected; the report never shows "$inf" or "$-nan".
+TEST_F(MainWindowTest, FiguresThatWouldOverflowNameTheirField) {
+    const std::string nines(400, '9'); // read as infinity
+    const struct {
+        bool loanPage;
+        int field;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {true, IDC_RATE, "1e308", "Annual interest rate, %: too large: the figures overflow"},
+        {false, IDC_SALE_PRICE, "1e308", "Sale Price of Home: too large: the figures overflow"},
+        {false, IDC_SALE_PRICE, nines.c_str(),
+         "Sale Price of Home: too large: the figures overflow"},
+        {false, IDC_RATE, "100000", "Interest rate, %: too large: the figures overflow"},
+    };
+    for (const auto& c : cases) {
+        CPropertyPage* page = c.loanPage ? static_cast<CPropertyPage*>(&m_window.m_pageLoan)
+                                         : static_cast<CPropertyPage*>(&m_window.m_pageMortgage);
+        Show(page);
+        const QString before = Edit(page, c.field)->text();
+        Type(page, c.field, c.text);
+        const Message message = CalculateExpectingMessage(page);
+        EXPECT_EQ(message.text.toStdString(), c.message);
+        EXPECT_EQ(page->window()->focusWidget(), Edit(page, c.field));
+        EXPECT_EQ(Edit(page, c.field)->selectedText().toStdString(), std::string(c.text));
+        Type(page, c.field, before);
+    }
+}
+
+} // namespace

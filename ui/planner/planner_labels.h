@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/label_name.h"
+
 class QFormLayout;
 class QLabel;
 class QWidget;
@@ -11,8 +13,6 @@ class QWidget;
 // the mnemonic marker and the closing colon, is the field's accessible name,
 // what a screen reader says.
 
-// The accessible name a label text gives: "&Loan amount:" -> "Loan amount".
-QString NameFromLabel(const QString& labelText);
 
 // Makes label name field.
 void NameByLabel(QLabel* label, QWidget* field);
