@@ -10,12 +10,15 @@
 namespace {
 
 PlannerFieldProblem Problem(const QLineEdit* field, const QString& message) {
-    return {const_cast<QLineEdit*>(field), field->accessibleName() + QStringLiteral(": ") + message};
+    return {const_cast<QLineEdit*>(field),
+            field->accessibleName() + QStringLiteral(": ") + message};
 }
 
 } // namespace
 
-std::string PlannerFieldText(const QString& text) { return text.toLatin1().toStdString(); }
+std::string PlannerFieldText(const QString& text) {
+    return text.toLatin1().toStdString();
+}
 
 std::optional<double> ReadOptionalNumber(const QLineEdit* field, PlannerFieldProblem& problem) {
     if (problem.field != nullptr || field->text().trimmed().isEmpty()) {
@@ -28,7 +31,8 @@ std::optional<double> ReadOptionalNumber(const QLineEdit* field, PlannerFieldPro
     return value;
 }
 
-std::optional<std::int32_t> ReadOptionalInteger(const QLineEdit* field, PlannerFieldProblem& problem) {
+std::optional<std::int32_t> ReadOptionalInteger(const QLineEdit* field,
+                                                PlannerFieldProblem& problem) {
     if (problem.field != nullptr || field->text().trimmed().isEmpty()) {
         return std::nullopt;
     }

@@ -29,4 +29,5 @@ std::string PlannerFieldText(const QString& text);
 std::optional<double> ReadOptionalNumber(const QLineEdit* field, PlannerFieldProblem& problem);
 
 // A whole-number field (a period, a count of years), likewise.
-std::optional<std::int32_t> ReadOptionalInteger(const QLineEdit* field, PlannerFieldProblem& problem);
+std::optional<std::int32_t> ReadOptionalInteger(const QLineEdit* field,
+                                                PlannerFieldProblem& problem);

@@ -27,8 +27,8 @@ QLineEdit* TargetEdit(QWidget* parent, const char* name) {
 
 PlannerGoalPanel::PlannerGoalPanel(LoanKind kind, QWidget* parent)
     : QWidget(parent), m_form(new QFormLayout), m_unknown(new QComboBox(this)),
-      m_lumpPeriod(TargetEdit(this, "goalLumpPeriod")), m_byPeriod(TargetEdit(this, "goalByPeriod")),
-      m_payment(TargetEdit(this, "goalPayment")),
+      m_lumpPeriod(TargetEdit(this, "goalLumpPeriod")),
+      m_byPeriod(TargetEdit(this, "goalByPeriod")), m_payment(TargetEdit(this, "goalPayment")),
       m_interestToSave(TargetEdit(this, "goalInterestToSave")), m_answer(new QLabel(this)),
       m_apply(new QPushButton(QStringLiteral("Apply"), this)) {
     m_unknown->setObjectName(QStringLiteral("goal"));
@@ -132,12 +132,20 @@ PlannerGoalPanel::Reading PlannerGoalPanel::Read() const {
         target = read.value_or(0.0);
     };
     switch (goal.unknown) {
-    case SolveFor::LumpSum: period(m_lumpPeriod, goal.lumpPeriod); [[fallthrough]];
-    case SolveFor::Overpayment: period(m_byPeriod, goal.byPeriod); break;
+    case SolveFor::LumpSum:
+        period(m_lumpPeriod, goal.lumpPeriod);
+        [[fallthrough]];
+    case SolveFor::Overpayment:
+        period(m_byPeriod, goal.byPeriod);
+        break;
     case SolveFor::Term:
     case SolveFor::Amount:
-    case SolveFor::Rate: money(m_payment, goal.payment); break;
-    case SolveFor::OverpaymentToSave: money(m_interestToSave, goal.interestToSave); break;
+    case SolveFor::Rate:
+        money(m_payment, goal.payment);
+        break;
+    case SolveFor::OverpaymentToSave:
+        money(m_interestToSave, goal.interestToSave);
+        break;
     }
     if (complete && problem.field == nullptr) {
         reading.goal = goal;
@@ -151,4 +159,6 @@ void PlannerGoalPanel::ShowAnswer(const QString& text, bool canApply) {
     m_apply->setEnabled(canApply);
 }
 
-void PlannerGoalPanel::DisableApply() { m_apply->setEnabled(false); }
+void PlannerGoalPanel::DisableApply() {
+    m_apply->setEnabled(false);
+}

@@ -114,7 +114,9 @@ void PlannerTermsPanel::SetAmount(double amount) {
              WriteExactNumberField(amount));
 }
 
-void PlannerTermsPanel::SetYears(std::int32_t years) { SetField(IDC_YEARS, WriteSignedField(years)); }
+void PlannerTermsPanel::SetYears(std::int32_t years) {
+    SetField(IDC_YEARS, WriteSignedField(years));
+}
 
 void PlannerTermsPanel::SetRate(double annualRate) {
     SetField(IDC_RATE, WriteExactNumberField(annualRate));
