@@ -25,7 +25,15 @@ constexpr Steps kMostRateSteps = Steps{1} << 53;
 
 double Money(Steps pennies) { return static_cast<double>(pennies) / 100.0; }
 double Rate(Steps steps) { return static_cast<double>(steps) / kRateStepsPerPercent; }
-Steps PenniesAbove(double amount) { return static_cast<Steps>(std::ceil(amount * 100.0)); }
+
+// Whole pennies at or above amount, at most kMostPennies (the search's ceiling).
+Steps PenniesAbove(double amount) {
+    const double pennies = std::ceil(amount * 100.0);
+    if (!(pennies < static_cast<double>(kMostPennies))) { // NaN, too large
+        return kMostPennies;
+    }
+    return pennies > 0.0 ? static_cast<Steps>(pennies) : 0;
+}
 
 std::string Number(std::int64_t value) {
     char buffer[24];

@@ -66,7 +66,7 @@ TEST_P(ParseReportCommandErrors, NameTheArgument) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseReportCommandErrors,
-    testing::Values(BadCommand{{}, "loan, mortgage, plan or compare"},
+    testing::Values(BadCommand{{}, "loan, mortgage, plan, compare or solve"},
                     BadCommand{{"lease"}, "lease"},
                     BadCommand{{"loan", "--price", "5"}, "--price"}, // mortgage-only option
                     BadCommand{{"mortgage", "--periodicity", "Weekly"}, "--periodicity"},

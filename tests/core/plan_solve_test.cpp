@@ -463,3 +463,41 @@ TEST(SolvePlan, BadGoalsNameTheirInput) {
 }
 
 } // namespace
+
+namespace {
+
+// Figures at the edge of what a double holds end in an answer or a reason,
+// never in a search that runs away or a conversion out of range.
+TEST(SolvePlan, HugeFiguresEndInAnAnswerOrAReason) {
+    SolveGoal save;
+    save.unknown = SolveFor::OverpaymentToSave;
+    save.interestToSave = 1e300;
+    LoanTerms huge = Example();
+    huge.amount = 1e300;
+    const struct {
+        const char* name;
+        LoanTerms terms;
+        SolveGoal goal;
+    } cases[] = {
+        {"amount for a huge payment", Example(), AtPayment(SolveFor::Amount, 1e300)},
+        {"rate for a huge payment", Example(), AtPayment(SolveFor::Rate, 1e300)},
+        {"term for a huge payment", Example(), AtPayment(SolveFor::Term, 1e300)},
+        {"saving more than any interest", Example(), save},
+        {"overpaying a huge loan", huge, RepaidBy(10)},
+        {"a huge loan's term", huge, AtPayment(SolveFor::Term, 1e305)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SolveOutcome outcome = SolvePlan(c.terms, {}, c.goal);
+        if (const auto* answer = std::get_if<SolveAnswer>(&outcome)) {
+            EXPECT_TRUE(std::isfinite(answer->value));
+            EXPECT_TRUE(std::isfinite(answer->plan.plan.TotalPaid()));
+        } else if (const auto* none = std::get_if<NoAnswer>(&outcome)) {
+            EXPECT_FALSE(NoAnswerText(*none, c.goal, c.terms, {}).empty());
+        }
+    }
+    // A payment that repays everything at once takes one period.
+    EXPECT_EQ(std::get<SolveAnswer>(SolvePlan(Example(), {}, AtPayment(SolveFor::Term, 1e300))).value, 1);
+}
+
+} // namespace
