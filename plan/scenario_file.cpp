@@ -62,6 +62,7 @@ constexpr const char* kRateChanges = "rateChanges";
 constexpr const char* kInterestOnly = "interestOnly";
 constexpr const char* kAllowancePercent = "allowancePercent";
 constexpr const char* kAllowanceYears = "allowanceYears";
+constexpr const char* kRegularPayment = "regularPayment";
 } // namespace key
 
 // Names of fields as a refusal shows them: "comparison.deals[1].productFee".
@@ -405,6 +406,9 @@ PlanScenario ReadPlan(const ScenarioReader& reader, const Node& object) {
         if (std::optional<Node> years = reader.Member(*extras, key::kAllowanceYears)) {
             what.allowanceYears = reader.Count(*years);
         }
+        if (std::optional<Node> payment = reader.Member(*extras, key::kRegularPayment)) {
+            what.regularPayment = reader.Number(*payment);
+        }
     }
     return plan;
 }
@@ -493,6 +497,9 @@ Json PlanJson(const PlanScenario& plan) {
     }
     if (what.allowanceYears) {
         extras[key::kAllowanceYears] = *what.allowanceYears;
+    }
+    if (what.regularPayment) {
+        extras[key::kRegularPayment] = *what.regularPayment;
     }
     return {{key::kTerms, std::move(terms)}, {key::kExtras, std::move(extras)}};
 }
@@ -589,6 +596,7 @@ std::string ScenarioFieldOf(const PlanInputError& error, ScenarioSection section
     case PlanInput::InterestOnly: return MemberName(extras, key::kInterestOnly);
     case PlanInput::Allowance: return MemberName(extras, key::kAllowancePercent);
     case PlanInput::AllowanceYears: return MemberName(extras, key::kAllowanceYears);
+    case PlanInput::Payment: return MemberName(extras, key::kRegularPayment);
     default: return key::kPlan;
     }
 }

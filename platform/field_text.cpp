@@ -188,6 +188,12 @@ std::string WriteNumberField(double value) {
     return std::string(buffer, result.ptr);
 }
 
+std::string WriteExactNumberField(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 std::string WriteSignedField(std::int32_t value) { return std::to_string(value); }
 
 std::string WriteUnsignedField(std::uint32_t value) { return std::to_string(value); }

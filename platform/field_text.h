@@ -48,6 +48,9 @@ bool StartsWithMinus(std::string_view text);
 
 // "%.*g" with 15 significant digits: 250000.0 is "250000", 8.25 is "8.25".
 std::string WriteNumberField(double value);
+// The shortest text that reads back as the same double: 4.4987, 199999.87.
+// For a value a calculation found, which fifteen digits might not give back.
+std::string WriteExactNumberField(double value);
 // "%d" and "%u".
 std::string WriteSignedField(std::int32_t value);
 std::string WriteUnsignedField(std::uint32_t value);

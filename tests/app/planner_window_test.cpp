@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -37,6 +38,8 @@
 #include "res/page_templates.h"
 #include "report/schedule_csv.h"
 #include "ui/planner/balance_chart_view.h"
+#include "ui/planner/planner_goal_panel.h"
+#include "ui/planner/planner_memory.h"
 #include "ui/planner/planner_output.h"
 #include "ui/planner/planner_text.h"
 #include "ui/planner/planner_terms_panel.h"
@@ -722,6 +725,7 @@ TEST_F(PlannerTest, EveryInputIsNamedByItsLabel) {
             {"years", loanPage ? "Length of loan, years" : "Length of mortgage, years"},
             {"rate", loanPage ? "Annual interest rate, %" : "Interest rate, %"},
             {"currency", "Currency"},
+            {"regularPayment", "Regular payment"},
             {"overpayment", "Regular overpayment"},
             {"overpaymentFrom", "From period"},
             {"overpaymentTo", "To period"},
@@ -736,6 +740,12 @@ TEST_F(PlannerTest, EveryInputIsNamedByItsLabel) {
             {"lumpSumsRemove", "Remove lump sum"},
             {"rateChangesAdd", "Add rate change"},
             {"rateChangesRemove", "Remove rate change"},
+            {"goal", "Find"},
+            {"goalLumpPeriod", "In period"},
+            {"goalByPeriod", "Repaid by period"},
+            {"goalPayment", "Payment"},
+            {"goalInterestToSave", "Interest to save"},
+            {"goalApply", "Apply"},
         };
         if (loanPage) {
             expected.push_back({"loanAmount", "Loan amount"});
@@ -769,6 +779,461 @@ TEST_F(PlannerTest, EveryInputIsNamedByItsLabel) {
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(planner->ScheduleView())->text(QAccessible::Name).isEmpty());
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(planner->Chart())->text(QAccessible::Name).isEmpty());
     }
+}
+
+// --- The regular payment and the goal ---
+
+// Money as the window writes it, "£1,234.56" anywhere in text: the first
+// such figure, or NaN when there is none.
+double FirstMoney(const QString& text) {
+    static const QRegularExpression money(QString::fromUtf8("\xC2\xA3(-?[0-9,]+\\.[0-9]{2})"));
+    const QRegularExpressionMatch match = money.match(text);
+    return match.hasMatch() ? match.captured(1).remove(',').toDouble() : std::nan("");
+}
+
+// "17 years 11 months" in months.
+int MonthsOf(const QString& span) {
+    int months = 0;
+    static const QRegularExpression part("(\\d+) (year|month)s?");
+    for (const QRegularExpressionMatch& match : part.globalMatch(span)) {
+        months += match.captured(1).toInt() * (match.captured(2) == "year" ? 12 : 1);
+    }
+    return months;
+}
+
+// The level payment of a loan over n periods at the rate r a period, and
+// what a payment repays over them: the closed forms, worked out here rather
+// than asked of the plan engine.
+double LevelPayment(double amount, int n, double r) { return amount * r / (1.0 - std::pow(1.0 + r, -n)); }
+double PresentValue(double payment, int n, double r) { return payment * (1.0 - std::pow(1.0 + r, -n)) / r; }
+
+constexpr double kMonthlyRate = 0.045 / 12.0; // 4.5 % a year, monthly
+
+// The planner opened on a loan of £200,000 over 25 years at 4.5 %, monthly,
+// or on the default mortgage in pounds.
+class PlannerGoalTest : public PlannerTest {
+protected:
+    PlannerWindow* OpenOn(bool mortgage) {
+        QWidget* page = mortgage ? static_cast<QWidget*>(&m_window.m_pageMortgage) : &m_window.m_pageLoan;
+        Show(page);
+        List(page, IDC_CURRENCY)->setCurrentText("pound");
+        if (!mortgage) {
+            Type(page, IDC_LOAN_AMOUNT, "200000");
+            Type(page, IDC_YEARS, "25");
+            Type(page, IDC_RATE, "4.5");
+            List(page, IDC_PERIODICITY)->setCurrentText("Monthly");
+        }
+        PlannerWindow* planner = OpenPlanner();
+        if (planner != nullptr) {
+            planner->activateWindow();
+        }
+        return planner;
+    }
+
+    // Closes the planner and forgets what it held, for the next case to
+    // open on the page's loan alone.
+    static void CloseAndForget(PlannerWindow* planner) {
+        planner->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ForgetPlannerInputs();
+    }
+
+    static PlannerGoalPanel* Goal(PlannerWindow* planner) { return planner->GoalPanel(); }
+
+    static QLabel* LabelOf(const QWidget* field) {
+        for (QLabel* label : field->parentWidget()->findChildren<QLabel*>()) {
+            if (label->buddy() == field) {
+                return label;
+            }
+        }
+        return nullptr;
+    }
+
+    // Chooses a goal as the user does, by its entry in the list.
+    static void Choose(PlannerWindow* planner, const char* entry) {
+        QComboBox* goals = Goal(planner)->Unknown();
+        const int index = goals->findText(QString::fromLatin1(entry));
+        ASSERT_GE(index, 0) << entry;
+        goals->setCurrentIndex(index);
+    }
+
+    // Types text into a field, replacing what it held, and leaves it.
+    static void TypeInto(QLineEdit* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+        emit field->editingFinished();
+    }
+
+    static QString Shown(PlannerWindow* planner, const QString& label, int column = 1) {
+        for (const QStringList& line : planner->ComparisonShown()) {
+            if (line[0] == label) {
+                return line[column];
+            }
+        }
+        ADD_FAILURE() << "no line " << label.toStdString();
+        return {};
+    }
+
+    static QString Answer(PlannerWindow* planner) {
+        QLabel* answer = Goal(planner)->Answer();
+        return answer->isHidden() ? QString() : answer->text();
+    }
+
+    static bool CanApply(PlannerWindow* planner) {
+        QPushButton* apply = Goal(planner)->ApplyButton();
+        return apply->isVisible() && apply->isEnabled();
+    }
+
+    // Presses Apply and waits for the plan of the inputs it changed.
+    static void Apply(PlannerWindow* planner) {
+        QTest::mouseClick(Goal(planner)->ApplyButton(), Qt::LeftButton);
+        ASSERT_TRUE(WaitForResult(planner));
+        ASSERT_TRUE(planner->InputProblem().isEmpty()) << planner->InputProblem().toStdString();
+    }
+};
+
+TEST_F(PlannerGoalTest, ARegularPaymentReplacesTheLevelPayment) {
+    PlannerWindow* planner = OpenOn(false);
+    ASSERT_NE(planner, nullptr);
+    EXPECT_FALSE(planner->ResultInputs().extras.regularPayment.has_value());
+    const int levelMonths = MonthsOf(Shown(planner, "Time to repay"));
+    ASSERT_EQ(levelMonths, 300);
+
+    auto* payment = Input<QLineEdit>(planner, "regularPayment");
+    EXPECT_EQ(payment->placeholderText(), Input<QLineEdit>(planner, "overpayment")->placeholderText());
+    TypeInto(payment, "1300");
+    ASSERT_TRUE(WaitForResult(planner));
+    EXPECT_EQ(planner->ResultInputs().extras.regularPayment, std::optional<double>(1300.0));
+    EXPECT_EQ(Shown(planner, "Payment"), QString::fromUtf8("\xC2\xA3" "1,300.00"));
+    // Paid £1,300 a month, the loan is repaid after NPER months, not 300.
+    const double months = -std::log(1.0 - kMonthlyRate * 200000.0 / 1300.0) / std::log(1.0 + kMonthlyRate);
+    EXPECT_EQ(MonthsOf(Shown(planner, "Time to repay")), static_cast<int>(std::ceil(months)));
+
+    // Refused and unreadable, it is named as the other amounts are.
+    const struct {
+        const char* typed;
+        const char* problem;
+    } bad[] = {{"0", "Payment: must be more than 0"},
+               {"lots", "Regular payment: Please enter a number."}};
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.typed);
+        TypeInto(payment, c.typed);
+        ASSERT_TRUE(WaitForResult(planner));
+        EXPECT_EQ(planner->InputProblem(), QString::fromLatin1(c.problem));
+    }
+    TypeInto(payment, "");
+    ASSERT_TRUE(WaitForResult(planner));
+    EXPECT_TRUE(planner->InputProblem().isEmpty());
+    EXPECT_FALSE(planner->ResultInputs().extras.regularPayment.has_value());
+    EXPECT_EQ(MonthsOf(Shown(planner, "Time to repay")), levelMonths);
+}
+
+// Each goal, its target typed, is answered beside it; Apply puts the answer
+// into the plan's inputs, and the plan computed from them meets the goal.
+TEST_F(PlannerGoalTest, EachGoalIsAnsweredAndApplyMeetsIt) {
+    const double levelPayment = LevelPayment(200000.0, 300, kMonthlyRate);
+    struct Case {
+        const char* entry;
+        bool mortgage;
+        std::vector<std::pair<const char*, const char*>> targets;
+        const char* begins;
+        // The answer's money worked out here, when it is cheap, and how near it must be.
+        double expected;
+        double within;
+        std::function<void(PlannerWindow*, double answer)> met;
+    };
+    const Case cases[] = {
+        {"Overpayment to be repaid by period", false, {{"goalByPeriod", "216"}}, "Overpay \xC2\xA3",
+         // Paying the level payment of 216 months repays in 216 months.
+         LevelPayment(200000.0, 216, kMonthlyRate) - levelPayment, 0.01,
+         [this](PlannerWindow* planner, double answer) {
+             EXPECT_EQ(Input<QLineEdit>(planner, "overpayment")->text().toDouble(), answer);
+             EXPECT_LE(MonthsOf(Shown(planner, "Time to repay")), 18 * 12);
+         }},
+        {"Lump sum to be repaid by period", false, {{"goalLumpPeriod", "24"}, {"goalByPeriod", "216"}},
+         "Pay a lump sum of \xC2\xA3",
+         // The balance after 24 payments, less what 192 more repay.
+         200000.0 * std::pow(1.0 + kMonthlyRate, 24) -
+             levelPayment * (std::pow(1.0 + kMonthlyRate, 24) - 1.0) / kMonthlyRate -
+             PresentValue(levelPayment, 192, kMonthlyRate),
+         0.01,
+         [this](PlannerWindow* planner, double answer) {
+             QTableWidget* lumps = planner->WhatIfPanel()->LumpSums();
+             ASSERT_EQ(lumps->rowCount(), 1);
+             EXPECT_EQ(lumps->item(0, 0)->text(), "24");
+             EXPECT_EQ(lumps->item(0, 1)->text().toDouble(), answer);
+             EXPECT_LE(MonthsOf(Shown(planner, "Time to repay")), 216);
+         }},
+        {"Term at a payment", false, {{"goalPayment", "1300"}}, "Repay in ", std::nan(""), 0.0,
+         [this](PlannerWindow* planner, double) {
+             const int months = static_cast<int>(std::ceil(
+                 -std::log(1.0 - kMonthlyRate * 200000.0 / 1300.0) / std::log(1.0 + kMonthlyRate)));
+             EXPECT_EQ(Input<QLineEdit>(planner, "regularPayment")->text(), "1300");
+             EXPECT_EQ(Edit(planner->TermsPanel(), IDC_YEARS)->text(), QString::number((months + 11) / 12));
+             EXPECT_EQ(Shown(planner, "Payment"), QString::fromUtf8("\xC2\xA3" "1,300.00"));
+             EXPECT_EQ(MonthsOf(Shown(planner, "Time to repay")), months);
+         }},
+        {"Amount at a payment", false, {{"goalPayment", "1000"}}, "Borrow up to \xC2\xA3",
+         PresentValue(1000.0, 300, kMonthlyRate), 0.01,
+         [this](PlannerWindow* planner, double answer) {
+             EXPECT_EQ(Edit(planner->TermsPanel(), IDC_LOAN_AMOUNT)->text().toDouble(), answer);
+             EXPECT_EQ(Shown(planner, "Payment"), QString::fromUtf8("\xC2\xA3" "1,000.00"));
+             EXPECT_LE(planner->Result()->Plan().payment, 1000.0);
+         }},
+        // The default mortgage: 15 % down, 20 years at 5 %.
+        {"Price at a payment", true, {{"goalPayment", "1000"}}, "Price up to \xC2\xA3",
+         PresentValue(1000.0, 240, 0.05 / 12.0) / 0.85, 0.02,
+         [this](PlannerWindow* planner, double answer) {
+             EXPECT_EQ(Edit(planner->TermsPanel(), IDC_SALE_PRICE)->text().toDouble(), answer);
+             EXPECT_LE(planner->Result()->Plan().payment, 1000.0);
+         }},
+        {"Rate for a payment", false, {{"goalPayment", "1250"}}, "Rate ", std::nan(""), 0.0,
+         [this](PlannerWindow* planner, double) {
+             // The rate as found, to 0.0001 %: the lowest whose level payment is £1,250.
+             const QString typed = Edit(planner->TermsPanel(), IDC_RATE)->text();
+             EXPECT_LE(typed.size() - typed.indexOf('.') - 1, 4) << typed.toStdString();
+             const double rate = typed.toDouble();
+             EXPECT_GE(LevelPayment(200000.0, 300, rate / 1200.0), 1250.0);
+             EXPECT_LT(LevelPayment(200000.0, 300, (rate - 0.0001) / 1200.0), 1250.0);
+             // A rate step changes the payment by about a penny: the nearest above.
+             const double payment = FirstMoney(Shown(planner, "Payment"));
+             EXPECT_GE(payment, 1250.0);
+             EXPECT_LE(payment, 1250.02);
+         }},
+        {"Overpayment to save interest", false, {{"goalInterestToSave", "20000"}}, "Overpay \xC2\xA3",
+         std::nan(""), 0.0,
+         [this](PlannerWindow* planner, double answer) {
+             EXPECT_EQ(Input<QLineEdit>(planner, "overpayment")->text().toDouble(), answer);
+             EXPECT_GE(FirstMoney(Shown(planner, "Interest saved")), 20000.0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        PlannerWindow* planner = OpenOn(c.mortgage);
+        ASSERT_NE(planner, nullptr);
+        Choose(planner, c.entry);
+        for (const auto& [name, text] : c.targets) {
+            TypeInto(Input<QLineEdit>(planner, name), QString::fromLatin1(text));
+        }
+        ASSERT_TRUE(WaitForResult(planner));
+        const QString answer = Answer(planner);
+        EXPECT_TRUE(answer.startsWith(QString::fromUtf8(c.begins))) << answer.toStdString();
+        EXPECT_TRUE(CanApply(planner));
+        const double money = FirstMoney(answer);
+        if (!std::isnan(c.expected)) {
+            EXPECT_NEAR(money, c.expected, c.within) << answer.toStdString();
+        }
+        Apply(planner);
+        c.met(planner, money);
+        // The goal asked again of the plan with its answer: the same answer.
+        EXPECT_EQ(Answer(planner), answer);
+        CloseAndForget(planner);
+    }
+}
+
+// The lump sum found is all that is paid in its period: Apply replaces the
+// lump sums already there rather than adding to them.
+TEST_F(PlannerGoalTest, ALumpSumAnswerStandsForItsPeriodsLumpSums) {
+    PlannerWindow* planner = OpenOn(false);
+    ASSERT_NE(planner, nullptr);
+    Choose(planner, "Lump sum to be repaid by period");
+    TypeInto(Input<QLineEdit>(planner, "goalLumpPeriod"), "24");
+    TypeInto(Input<QLineEdit>(planner, "goalByPeriod"), "216");
+    ASSERT_TRUE(WaitForResult(planner));
+    const QString alone = Answer(planner);
+
+    // Two rows in period 24 and one in period 36.
+    PlannerWhatIfPanel* whatIf = planner->WhatIfPanel();
+    QTableWidget* lumps = whatIf->LumpSums();
+    for (const auto& [period, amount] : {std::pair{"24", "1000"}, {"36", "2000"}, {"24", "500"}}) {
+        whatIf->AddLumpSum();
+        lumps->item(lumps->rowCount() - 1, 0)->setText(period);
+        lumps->item(lumps->rowCount() - 1, 1)->setText(amount);
+    }
+    ASSERT_TRUE(WaitForResult(planner));
+    const QString withOthers = Answer(planner);
+    ASSERT_TRUE(withOthers.startsWith(QString::fromUtf8("Pay a lump sum of \xC2\xA3"))) << withOthers.toStdString();
+    // The sum in period 36 counts; those of period 24 are what is asked.
+    EXPECT_LT(FirstMoney(withOthers), FirstMoney(alone));
+
+    Apply(planner);
+    ASSERT_EQ(lumps->rowCount(), 2);
+    EXPECT_EQ(lumps->item(0, 0)->text(), "24");
+    EXPECT_EQ(lumps->item(0, 1)->text().toDouble(), FirstMoney(withOthers));
+    EXPECT_EQ(lumps->item(1, 0)->text(), "36");
+    EXPECT_EQ(lumps->item(1, 1)->text(), "2000");
+    EXPECT_LE(MonthsOf(Shown(planner, "Time to repay")), 216);
+    EXPECT_EQ(Answer(planner), withOthers);
+}
+
+// What keeps a goal from an answer is said on the goal's one line, and
+// Apply has nothing to apply; the plan is computed all the same.
+TEST_F(PlannerGoalTest, AGoalWithoutAnAnswerSaysWhy) {
+    PlannerWindow* planner = OpenOn(false);
+    ASSERT_NE(planner, nullptr);
+    const struct {
+        const char* name;
+        const char* entry;
+        const char* field;
+        const char* typed;
+        const char* says;
+    } cases[] = {
+        // £500 is below the first month's interest, 4.5 % / 12 of £200,000.
+        {"a payment below the interest", "Term at a payment", "goalPayment", "500",
+         "No answer: a payment of \xC2\xA3" "500.00 does not cover the first month's interest of "
+         "\xC2\xA3" "750.00"},
+        {"a period after the term", "Overpayment to be repaid by period", "goalByPeriod", "400",
+         "Repaid by period: period 400 is outside the term (periods 1 to 300)"},
+        {"a period that is no number", "Overpayment to be repaid by period", "goalByPeriod", "soon",
+         "Repaid by period: Please enter an integer."},
+        {"a payment that is no number", "Rate for a payment", "goalPayment", "x",
+         "Payment: Please enter a number."},
+        {"no interest to save", "Overpayment to save interest", "goalInterestToSave", "0",
+         "Interest to save: must be more than 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Choose(planner, c.entry);
+        TypeInto(Input<QLineEdit>(planner, c.field), QString::fromLatin1(c.typed));
+        ASSERT_TRUE(WaitForResult(planner));
+        EXPECT_EQ(Answer(planner), QString::fromUtf8(c.says));
+        EXPECT_FALSE(Goal(planner)->ApplyButton()->isEnabled());
+        EXPECT_TRUE(planner->InputProblem().isEmpty()) << planner->InputProblem().toStdString();
+    }
+
+    // An input the plan takes but the solve cannot: an interest-only part is
+    // repaid at the end of the term, which a term goal asks for.
+    Choose(planner, "Term at a payment");
+    TypeInto(Input<QLineEdit>(planner, "goalPayment"), "1300");
+    TypeInto(Input<QLineEdit>(planner, "interestOnly"), "10000");
+    ASSERT_TRUE(WaitForResult(planner));
+    EXPECT_TRUE(planner->InputProblem().isEmpty());
+    EXPECT_TRUE(Answer(planner).startsWith("Interest-only part: ")) << Answer(planner).toStdString();
+    EXPECT_FALSE(Goal(planner)->ApplyButton()->isEnabled());
+}
+
+// An answer is only ever that of the inputs shown: when they change it can
+// no longer be applied, and when they cannot be read or make no plan it goes.
+TEST_F(PlannerGoalTest, NoStaleAnswerOutlivesItsInputs) {
+    PlannerWindow* planner = OpenOn(false);
+    ASSERT_NE(planner, nullptr);
+    Choose(planner, "Overpayment to be repaid by period");
+    TypeInto(Input<QLineEdit>(planner, "goalByPeriod"), "216");
+    ASSERT_TRUE(WaitForResult(planner));
+    const QString answer = Answer(planner);
+    ASSERT_TRUE(answer.startsWith(QString::fromUtf8("Overpay \xC2\xA3")));
+
+    QLineEdit* rate = Edit(planner->TermsPanel(), IDC_RATE);
+    QTableWidget* lumps = planner->WhatIfPanel()->LumpSums();
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        std::function<void()> mend;
+    } cases[] = {
+        {"a term that cannot be read", [&] { rate->setText("x"); }, [&] { rate->setText("4.5"); }},
+        {"a lump sum the plan refuses",
+         [&] {
+             planner->WhatIfPanel()->AddLumpSum();
+             lumps->item(0, 0)->setText("400");
+         },
+         [&] {
+             lumps->setRowCount(0);
+             emit planner->WhatIfPanel()->Edited();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spoil();
+        EXPECT_FALSE(Goal(planner)->ApplyButton()->isEnabled()) << "before the inputs are read";
+        ASSERT_TRUE(WaitForResult(planner));
+        EXPECT_FALSE(planner->InputProblem().isEmpty());
+        EXPECT_EQ(Answer(planner), QString());
+        EXPECT_FALSE(Goal(planner)->ApplyButton()->isEnabled());
+        c.mend();
+        ASSERT_TRUE(WaitForResult(planner));
+        EXPECT_EQ(Answer(planner), answer);
+        EXPECT_TRUE(CanApply(planner));
+    }
+
+    // "None" asks nothing and shows nothing.
+    Choose(planner, "None");
+    ASSERT_TRUE(WaitForResult(planner));
+    EXPECT_FALSE(planner->ResultInputs().goal.has_value());
+    EXPECT_FALSE(planner->Result()->solved.has_value());
+    EXPECT_TRUE(Goal(planner)->Answer()->isHidden());
+    EXPECT_TRUE(Goal(planner)->ApplyButton()->isHidden());
+}
+
+// Only the targets of the chosen goal show, each named by its label; the
+// list is named too, and the mortgage's amount is its price.
+TEST_F(PlannerGoalTest, EachGoalShowsItsOwnTargets) {
+    for (const bool mortgage : {false, true}) {
+        SCOPED_TRACE(mortgage ? "mortgage" : "loan");
+        PlannerWindow* planner = OpenOn(mortgage);
+        ASSERT_NE(planner, nullptr);
+        QComboBox* goals = Goal(planner)->Unknown();
+        QStringList entries;
+        for (int i = 0; i < goals->count(); ++i) {
+            entries.append(goals->itemText(i));
+        }
+        EXPECT_EQ(entries, QStringList({"None", "Overpayment to be repaid by period",
+                                        "Lump sum to be repaid by period", "Term at a payment",
+                                        mortgage ? "Price at a payment" : "Amount at a payment",
+                                        "Rate for a payment", "Overpayment to save interest"}));
+        EXPECT_EQ(goals->currentText(), "None");
+        EXPECT_EQ(goals->accessibleName(), "Find");
+
+        const char* const names[] = {"goalLumpPeriod", "goalByPeriod", "goalPayment", "goalInterestToSave"};
+        const QStringList shown[] = {{}, {"goalByPeriod"}, {"goalLumpPeriod", "goalByPeriod"}, {"goalPayment"},
+                                     {"goalPayment"}, {"goalPayment"}, {"goalInterestToSave"}};
+        for (int i = 0; i < goals->count(); ++i) {
+            SCOPED_TRACE(entries[i].toStdString());
+            goals->setCurrentIndex(i);
+            for (const char* name : names) {
+                auto* field = Input<QLineEdit>(planner, name);
+                const bool expected = shown[i].contains(QString::fromLatin1(name));
+                EXPECT_EQ(field->isVisible(), expected) << name;
+                QLabel* label = LabelOf(field);
+                ASSERT_NE(label, nullptr) << name;
+                EXPECT_EQ(label->isVisible(), expected) << name;
+                EXPECT_EQ(label->text(), field->accessibleName() + ":");
+            }
+        }
+        CloseAndForget(planner);
+    }
+}
+
+// The goal is chosen and answered with the keyboard alone: the list, its
+// targets and Apply follow one another by Tab, as they show on screen.
+TEST_F(PlannerGoalTest, TheGoalIsReachedByKeyboardInScreenOrder) {
+    PlannerWindow* planner = OpenOn(false);
+    ASSERT_NE(planner, nullptr);
+    // The regular payment comes before the regular overpayment.
+    Input<QLineEdit>(planner, "regularPayment")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Input<QLineEdit>(planner, "overpayment"));
+
+    QComboBox* goals = Goal(planner)->Unknown();
+    goals->setFocus();
+    QTest::keyClick(goals, Qt::Key_Down); // Overpayment to be repaid by period
+    QTest::keyClick(goals, Qt::Key_Down); // Lump sum to be repaid by period
+    EXPECT_EQ(goals->currentText(), "Lump sum to be repaid by period");
+    QTest::keyClick(goals, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Input<QLineEdit>(planner, "goalLumpPeriod"));
+    QTest::keyClicks(QApplication::focusWidget(), "24");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Input<QLineEdit>(planner, "goalByPeriod"));
+    QTest::keyClicks(QApplication::focusWidget(), "216");
+    ASSERT_TRUE(WaitForResult(planner));
+    ASSERT_TRUE(CanApply(planner)) << Answer(planner).toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Goal(planner)->ApplyButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(WaitForResult(planner));
+    ASSERT_EQ(planner->WhatIfPanel()->LumpSums()->rowCount(), 1);
+    EXPECT_EQ(planner->ResultInputs().extras.lumpSums[0].period, 24);
 }
 
 // --- Export, print, preview ---

@@ -329,6 +329,7 @@ TEST_F(RememberedTest, ThePlannersWhatIfInputsSurviveClosingAndAReStart) {
     Show(&m_window.m_pageLoan);
     PlannerWindow* planner = OpenPlanner(m_window);
     ASSERT_NE(planner, nullptr);
+    Input<QLineEdit>(planner, "regularPayment")->setText("2500");
     Input<QLineEdit>(planner, "overpayment")->setText("200");
     Input<QSpinBox>(planner, "overpaymentFrom")->setValue(13);
     planner->WhatIfPanel()->AddLumpSum();
@@ -339,6 +340,7 @@ TEST_F(RememberedTest, ThePlannersWhatIfInputsSurviveClosingAndAReStart) {
 
     const auto expectRestored = [](PlannerWindow* reopened) {
         ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(Input<QLineEdit>(reopened, "regularPayment")->text(), "2500");
         EXPECT_EQ(Input<QLineEdit>(reopened, "overpayment")->text(), "200");
         EXPECT_EQ(Input<QSpinBox>(reopened, "overpaymentFrom")->value(), 13);
         QTableWidget* lumps = reopened->WhatIfPanel()->LumpSums();
@@ -349,6 +351,7 @@ TEST_F(RememberedTest, ThePlannersWhatIfInputsSurviveClosingAndAReStart) {
         EXPECT_FALSE(Input<QRadioButton>(reopened, "shortenTerm")->isChecked());
         // The plan shown is computed from the restored inputs.
         const PlannerExtras& extras = reopened->ResultInputs().extras;
+        EXPECT_EQ(extras.regularPayment, std::optional<double>(2500.0));
         EXPECT_EQ(extras.overpayment, 200.0);
         ASSERT_EQ(extras.lumpSums.size(), 1u);
         EXPECT_EQ(extras.lumpSums[0].period, 12);

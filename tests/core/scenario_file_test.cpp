@@ -121,6 +121,7 @@ Scenario FullScenario() {
     plan.extras.interestOnly = 30000.0;
     plan.extras.allowancePercent = 10.0;
     plan.extras.allowanceYears = 2;
+    plan.extras.regularPayment = 1500.0 + 1.0 / 3.0;
     return {in, plan};
 }
 
@@ -146,6 +147,8 @@ TEST(ScenarioFile, WhatIsWrittenReadsBackTheSame) {
     ExpectSameNumber(30000.0, extras.interestOnly, "interest only");
     EXPECT_EQ(extras.allowancePercent, 10.0);
     EXPECT_EQ(extras.allowanceYears, 2);
+    ASSERT_TRUE(extras.regularPayment);
+    ExpectSameNumber(1500.0 + 1.0 / 3.0, *extras.regularPayment, "regular payment");
 }
 
 // Only what a scenario holds is written: no comparison, no plan, no optional
@@ -167,6 +170,13 @@ TEST(ScenarioFile, AbsentPartsStayAbsent) {
     const Scenario read = Read(text);
     EXPECT_FALSE(read.plan);
     ExpectSameComparison(*only.comparison, *read.comparison);
+    // A plan paying the level payment has no regular payment to write.
+    Scenario level;
+    level.plan = FullScenario().plan;
+    level.plan->extras.regularPayment.reset();
+    const std::string planText = WriteScenario(level);
+    EXPECT_EQ(planText.find("regularPayment"), std::string::npos) << planText;
+    EXPECT_FALSE(Read(planText).plan->extras.regularPayment);
 }
 
 // The smallest comparison a person would type, with keys this version does
@@ -214,6 +224,7 @@ TEST(ScenarioFile, LeftOutFieldsTakeTheirDefaults) {
     EXPECT_EQ(terms.periodicity, Monthly);
     EXPECT_EQ(terms.currency, "dollar");
     EXPECT_FALSE(read.plan->extras.allowancePercent);
+    EXPECT_FALSE(read.plan->extras.regularPayment);
 }
 
 // The value a field's name ("comparison.deals[0].productFee") stands for in
@@ -253,7 +264,7 @@ TEST(ScenarioFile, RefusedInputsNameFieldsTheFileHas) {
             ScenarioFieldOf(DealInputError{static_cast<DealInput>(input), 0, "", ""});
         EXPECT_NE(Resolve(document, name), nullptr) << name;
     }
-    for (int input = 0; input <= static_cast<int>(PlanInput::AllowanceYears); ++input) {
+    for (int input = 0; input <= static_cast<int>(PlanInput::Payment); ++input) {
         for (const ScenarioSection section : {ScenarioSection::Comparison, ScenarioSection::Plan}) {
             const std::string name =
                 ScenarioFieldOf(PlanInputError{static_cast<PlanInput>(input), 0, ""}, section);
@@ -268,6 +279,8 @@ TEST(ScenarioFile, RefusedInputsNameFieldsTheFileHas) {
     EXPECT_EQ(
         ScenarioFieldOf(PlanInputError{PlanInput::LumpSum, 0, ""}, ScenarioSection::Comparison),
         "comparison.overpayments.lumpSums[0]");
+    EXPECT_EQ(ScenarioFieldOf(PlanInputError{PlanInput::Payment, 0, ""}, ScenarioSection::Plan),
+              "plan.extras.regularPayment");
 }
 
 struct BadFile {
@@ -401,6 +414,10 @@ TEST(ScenarioFile, BadFilesAreRefusedAtTheFault) {
          Header(R"("version": 1, "plan": {"terms": {"amount": 1, "years": 1, "rate": 1},)"
                 "\n" R"( "extras": {"rateChanges": [{"period": 3}]}}})"),
          2, 29, "plan.extras.rateChanges[0]: \"rate\" is missing"},
+        {"a regular payment in words",
+         Header(R"("version": 1, "plan": {"terms": {"amount": 1, "years": 1, "rate": 1},)"
+                "\n" R"( "extras": {"regularPayment": "1,300"}}})"),
+         2, 31, "plan.extras.regularPayment: must be a number, not a string"},
         {"nesting without end",
          Header("\"version\": 1, \"x\": " + std::string(100, '[') + std::string(100, ']') + "}"), 1,
          115, "objects and arrays are nested more than 64 deep"},

@@ -120,4 +120,17 @@ TEST(WriteFields, FifteenSignificantDigitsAndPlainIntegers) {
     EXPECT_EQ(WriteUnsignedField(4294967291u), "4294967291");
 }
 
+// A value a calculation found goes into a field whole: the field reads back
+// the very double, where fifteen digits lose the last of some.
+TEST(WriteFields, ExactNumbersReadBackAsTheSameDouble) {
+    EXPECT_EQ(WriteExactNumberField(44987 / 10000.0), "4.4987");
+    EXPECT_EQ(WriteExactNumberField(19999987 / 100.0), "199999.87");
+    EXPECT_EQ(WriteExactNumberField(250000.0), "250000");
+    for (const double value : {2389.130210825867, 90071992547409.91, 0.1 + 0.2, -1e-7, 1e300}) {
+        const std::string written = WriteExactNumberField(value);
+        EXPECT_EQ(ReadNumberField(written), value) << written;
+    }
+    EXPECT_NE(ReadNumberField(WriteNumberField(0.1 + 0.2)), 0.1 + 0.2); // why the exact writer exists
+}
+
 } // namespace

@@ -1,10 +1,9 @@
 #include "ui/planner/planner_memory.h"
 
-#include <charconv>
-
 #include <QEvent>
 #include <QSettings>
 
+#include "platform/field_text.h"
 #include "platform/remembered_inputs.h"
 #include "platform/window_placement.h"
 #include "ui/planner/planner_terms_panel.h"
@@ -19,11 +18,7 @@ const QString kOpenedFromKey = QStringLiteral("Planner/openedFrom");
 const QString kGeometryKey = QStringLiteral("Planner/geometry");
 
 // The shortest text that reads back as the same double.
-QString Exact(double value) {
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QString::fromLatin1(buffer, written.ptr - buffer);
-}
+QString Exact(double value) { return QString::fromStdString(WriteExactNumberField(value)); }
 
 // The page's terms as one text, equal for equal terms: what the planner was
 // opened from.

@@ -7,6 +7,7 @@
 
 #include "calc/loan_terms.h"
 #include "plan/plan_extras.h"
+#include "plan/plan_solve.h"
 #include "plan/repayment_plan.h"
 
 // What the repayment planner asks and what it shows, as plain values, and the
@@ -23,6 +24,8 @@ using PlannerExtras = PlanExtras;
 struct PlannerInputs {
     LoanTerms terms;
     PlannerExtras extras;
+    // What the borrower wants to know about the plan, when anything.
+    std::optional<SolveGoal> goal;
 };
 
 struct PlannerResult {
@@ -32,11 +35,19 @@ struct PlannerResult {
     // The plan with the what-if inputs, its comparison (with its rows, for
     // the chart) and every figure the window shows.
     RepaymentPlan planned;
+    // The goal solved on the inputs, when there was a goal, and what the
+    // window says of it in one line: the answer, why there is none, or the
+    // goal's input or the plan input the solve refused.
+    std::optional<SolveOutcome> solved;
+    std::string goalText;
 
     const LoanPlan& Plan() const { return planned.plan; }
     const LoanPlan& Comparison() const { return planned.comparison; }
 };
 
-// Computes the plan and its comparison for the inputs. Pure: safe to call on
-// any thread. Out of memory comes back as a refusal.
+// Computes the plan and its comparison for the inputs, and solves their goal
+// when the plan could be made. A lump sum goal asks for all that is paid in
+// its period: lump sums already in that period are left out of its solve, as
+// its answer replaces them. Pure: safe to call on any thread. Out of memory
+// comes back as a refusal.
 PlannerResult ComputePlannerResult(const PlannerInputs& inputs);

@@ -102,3 +102,22 @@ PlannerTermsPanel::Reading PlannerTermsPanel::Read() const {
     }
     return {terms, nullptr, QString()};
 }
+
+void PlannerTermsPanel::SetField(int id, const std::string& text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(FindControl(this, id))) {
+        edit->setText(QString::fromStdString(text));
+    }
+}
+
+void PlannerTermsPanel::SetAmount(double amount) {
+    SetField(m_kind == LoanKind::Mortgage ? IDC_SALE_PRICE : IDC_LOAN_AMOUNT,
+             WriteExactNumberField(amount));
+}
+
+void PlannerTermsPanel::SetYears(std::int32_t years) {
+    SetField(IDC_YEARS, WriteSignedField(years));
+}
+
+void PlannerTermsPanel::SetRate(double annualRate) {
+    SetField(IDC_RATE, WriteExactNumberField(annualRate));
+}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include <QString>
 #include <QWidget>
@@ -30,11 +32,19 @@ public:
 
     LoanKind Kind() const { return m_kind; }
 
+    // Put a value into a field as typing it would (an edit follows): the
+    // amount (a mortgage's sale price), the years, the annual rate, each as
+    // the shortest text that reads back as the value.
+    void SetAmount(double amount);
+    void SetYears(std::int32_t years);
+    void SetRate(double annualRate);
+
 signals:
     // Any field changed.
     void Edited();
 
 private:
+    void SetField(int id, const std::string& text);
     QLineEdit* AddNumberField(QFormLayout* form, const QString& label, int id, const char* name);
     QComboBox* AddList(QFormLayout* form, const QString& label, int id, const char* name);
 

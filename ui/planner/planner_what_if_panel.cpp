@@ -27,15 +27,7 @@ namespace {
 
 constexpr int kMaxPeriod = std::numeric_limits<std::int32_t>::max();
 
-std::string Latin1(const QString& text) { return text.toLatin1().toStdString(); }
-
-// An amount field: empty is none (0), else read as the pages read numbers.
-std::optional<double> ReadAmount(const QString& text) {
-    if (text.trimmed().isEmpty()) {
-        return 0.0;
-    }
-    return ReadNumberField(Latin1(text));
-}
+QString Exact(double value) { return QString::fromStdString(WriteExactNumberField(value)); }
 
 QString CellText(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
@@ -62,12 +54,12 @@ std::optional<TableRow> ReadTableRow(const QTableWidget* table, int row, const Q
             .arg(row + 1)
             .arg(table->horizontalHeaderItem(column)->text());
     };
-    const IntegerFieldValue period = ReadSignedField(Latin1(periodText));
+    const IntegerFieldValue period = ReadSignedField(PlannerFieldText(periodText));
     if (period.status != IntegerFieldValue::Ok) {
         problem = {const_cast<QTableWidget*>(table), where(0) + EnterIntegerMessage()};
         return std::nullopt;
     }
-    const std::optional<double> value = ReadNumberField(Latin1(valueText));
+    const std::optional<double> value = ReadNumberField(PlannerFieldText(valueText));
     if (!value) {
         problem = {const_cast<QTableWidget*>(table), where(1) + EnterNumberMessage()};
         return std::nullopt;
@@ -94,7 +86,8 @@ QLineEdit* AmountEdit(QWidget* parent, const char* name) {
 } // namespace
 
 PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
-    : QWidget(parent), m_overpayment(AmountEdit(this, "overpayment")),
+    : QWidget(parent), m_regularPayment(AmountEdit(this, "regularPayment")),
+      m_overpayment(AmountEdit(this, "overpayment")),
       m_from(PeriodBox(this, 1, "overpaymentFrom")), m_to(PeriodBox(this, 0, "overpaymentTo")),
       m_interestOnly(AmountEdit(this, "interestOnly")),
       m_shorten(new QRadioButton(QStringLiteral("Shorten the term"), this)),
@@ -119,6 +112,7 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
         NameByLabel(label, field);
         form->addRow(label, field);
     };
+    row(QStringLiteral("Regular payment:"), m_regularPayment);
     row(QStringLiteral("Regular overpayment:"), m_overpayment);
     row(QStringLiteral("From period:"), m_from);
     row(QStringLiteral("To period:"), m_to);
@@ -160,7 +154,8 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
     allowanceForm->addRow(allowanceYearsLabel, m_allowanceYears);
     column->addStretch(1);
 
-    for (QLineEdit* edit : {m_overpayment, m_interestOnly, m_allowance, m_allowanceYears}) {
+    for (QLineEdit* edit :
+         {m_regularPayment, m_overpayment, m_interestOnly, m_allowance, m_allowanceYears}) {
         connect(edit, &QLineEdit::textChanged, this, &PlannerWhatIfPanel::Edited);
     }
     for (QSpinBox* box : {m_from, m_to}) {
@@ -220,7 +215,7 @@ std::int32_t PlannerWhatIfPanel::NextPeriod(const QTableWidget* table, std::int3
     const std::int32_t perYear = std::max(PeriodsPerYear(m_terms.periodicity), 1);
     std::int32_t last = 0;
     for (int row = 0; row < table->rowCount(); ++row) {
-        const IntegerFieldValue period = ReadSignedField(Latin1(CellText(table, row, 0)));
+        const IntegerFieldValue period = ReadSignedField(PlannerFieldText(CellText(table, row, 0)));
         if (period.status == IntegerFieldValue::Ok && period.value > last) {
             last = static_cast<std::int32_t>(period.value);
         }
@@ -280,17 +275,8 @@ void PlannerWhatIfPanel::RemoveRateChanges() { RemoveRows(m_rateChanges); }
 
 PlannerWhatIfPanel::Problem PlannerWhatIfPanel::Read(PlannerExtras& extras) const {
     Problem problem;
-    const auto amount = [&problem](QLineEdit* edit, double& value) {
-        if (problem.field != nullptr) {
-            return;
-        }
-        if (const std::optional<double> read = ReadAmount(edit->text())) {
-            value = *read;
-        } else {
-            problem = {edit, edit->accessibleName() + QStringLiteral(": ") + EnterNumberMessage()};
-        }
-    };
-    amount(m_overpayment, extras.overpayment);
+    extras.regularPayment = ReadOptionalNumber(m_regularPayment, problem);
+    extras.overpayment = ReadOptionalNumber(m_overpayment, problem).value_or(0.0);
     extras.overpaymentFrom = m_from->value();
     extras.overpaymentTo = m_to->value() == 0 ? std::nullopt : std::optional<std::int32_t>(m_to->value());
 
@@ -306,23 +292,40 @@ PlannerWhatIfPanel::Problem PlannerWhatIfPanel::Read(PlannerExtras& extras) cons
             extras.rateChanges.push_back({read->period, read->value});
         }
     }
-    amount(m_interestOnly, extras.interestOnly);
+    extras.interestOnly = ReadOptionalNumber(m_interestOnly, problem).value_or(0.0);
     extras.mode = m_lower->isChecked() ? PlannerOverpaymentMode::LowerPayment
                                        : PlannerOverpaymentMode::ShortenTerm;
     extras.wholePennies = m_pennies->isChecked();
-    double allowance = 0.0;
-    amount(m_allowance, allowance);
-    extras.allowancePercent = m_allowance->text().trimmed().isEmpty() ? std::nullopt
-                                                                       : std::optional<double>(allowance);
-    extras.allowanceYears.reset();
-    if (problem.field == nullptr && !m_allowanceYears->text().trimmed().isEmpty()) {
-        const IntegerFieldValue years = ReadSignedField(Latin1(m_allowanceYears->text()));
-        if (years.status == IntegerFieldValue::Ok) {
-            extras.allowanceYears = static_cast<std::int32_t>(years.value);
-        } else {
-            problem = {m_allowanceYears,
-                       m_allowanceYears->accessibleName() + QStringLiteral(": ") + EnterIntegerMessage()};
-        }
-    }
+    extras.allowancePercent = ReadOptionalNumber(m_allowance, problem);
+    extras.allowanceYears = ReadOptionalInteger(m_allowanceYears, problem);
     return problem;
+}
+
+void PlannerWhatIfPanel::SetRegularPayment(double payment) { m_regularPayment->setText(Exact(payment)); }
+
+void PlannerWhatIfPanel::SetOverpayment(double overpayment) { m_overpayment->setText(Exact(overpayment)); }
+
+void PlannerWhatIfPanel::SetLumpSum(std::int32_t period, double amount) {
+    const QSignalBlocker quiet(m_lumpSums); // one edit for the whole change
+    int kept = -1;
+    for (int row = m_lumpSums->rowCount() - 1; row >= 0; --row) {
+        const IntegerFieldValue read = ReadSignedField(PlannerFieldText(CellText(m_lumpSums, row, 0)));
+        if (read.status != IntegerFieldValue::Ok || read.value != period) {
+            continue;
+        }
+        if (kept >= 0) {
+            m_lumpSums->removeRow(kept); // a later row of the same period
+        }
+        kept = row;
+    }
+    if (kept < 0) {
+        kept = m_lumpSums->rowCount();
+        m_lumpSums->insertRow(kept);
+        m_lumpSums->setItem(kept, 0, new QTableWidgetItem(QString::number(period)));
+        m_lumpSums->item(kept, 0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    auto* cell = new QTableWidgetItem(Exact(amount));
+    cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_lumpSums->setItem(kept, 1, cell);
+    emit Edited();
 }

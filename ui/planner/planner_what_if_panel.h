@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/planner/planner_field_reading.h"
 #include "ui/planner/planner_model.h"
 
 class QCheckBox;
@@ -11,11 +12,11 @@ class QRadioButton;
 class QSpinBox;
 class QTableWidget;
 
-// The what-if inputs of the planner: a regular overpayment over a range of
-// periods, lump sums, rate changes, an interest-only part, what overpayments
-// do, whole pennies and the yearly overpayment allowance with the years it
-// holds for. An empty amount
-// field means none. Numbers are read with the pages' rules.
+// The what-if inputs of the planner: a regular payment chosen instead of the
+// level payment, a regular overpayment over a range of periods, lump sums,
+// rate changes, an interest-only part, what overpayments do, whole pennies
+// and the yearly overpayment allowance with the years it holds for. An empty
+// amount field means none. Numbers are read with the pages' rules.
 class PlannerWhatIfPanel : public QWidget {
     Q_OBJECT
 
@@ -23,10 +24,7 @@ public:
     explicit PlannerWhatIfPanel(QWidget* parent = nullptr);
 
     // The field that could not be read and why; no field when all were read.
-    struct Problem {
-        QWidget* field = nullptr;
-        QString message;
-    };
+    using Problem = PlannerFieldProblem;
     // Reads every input into extras.
     Problem Read(PlannerExtras& extras) const;
 
@@ -40,6 +38,14 @@ public:
     // Removes the selected rows, or the current one.
     void RemoveLumpSums();
     void RemoveRateChanges();
+
+    // Put a value into a field as typing it would (an edit follows): the
+    // shortest text that reads back as the value.
+    void SetRegularPayment(double payment);
+    void SetOverpayment(double overpayment);
+    // Makes the lump sums of period one row of amount: the first row of that
+    // period takes it and the others go, or a new row is added.
+    void SetLumpSum(std::int32_t period, double amount);
 
     QTableWidget* LumpSums() const { return m_lumpSums; }
     QTableWidget* RateChanges() const { return m_rateChanges; }
@@ -55,6 +61,7 @@ private:
     void RemoveRows(QTableWidget* table);
     std::int32_t NextPeriod(const QTableWidget* table, std::int32_t first) const;
 
+    QLineEdit* m_regularPayment; // empty: the level payment of the term
     QLineEdit* m_overpayment;
     QSpinBox* m_from;
     QSpinBox* m_to;

@@ -1,6 +1,7 @@
 #include "ui/planner/planner_window.h"
 
 #include <algorithm>
+#include <variant>
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -22,6 +23,8 @@
 #include "report/plan_comparison.h"
 #include "ui/planner/balance_chart_view.h"
 #include "ui/planner/planner_figures.h"
+#include "ui/planner/planner_goal_apply.h"
+#include "ui/planner/planner_goal_panel.h"
 #include "ui/planner/planner_memory.h"
 #include "ui/planner/planner_output.h"
 #include "ui/planner/planner_terms_panel.h"
@@ -63,6 +66,12 @@ PlannerWindow::PlannerWindow(const LoanTerms& terms, QWidget* owner) : QWidget(o
     connect(&m_recalculation, &QTimer::timeout, this, &PlannerWindow::Recalculate);
     connect(m_terms, &PlannerTermsPanel::Edited, &m_recalculation, qOverload<>(&QTimer::start));
     connect(m_whatIf, &PlannerWhatIfPanel::Edited, &m_recalculation, qOverload<>(&QTimer::start));
+    connect(m_goal, &PlannerGoalPanel::Edited, &m_recalculation, qOverload<>(&QTimer::start));
+    // The goal's answer is for the inputs it was found for: not applied once they change.
+    connect(m_terms, &PlannerTermsPanel::Edited, m_goal, &PlannerGoalPanel::DisableApply);
+    connect(m_whatIf, &PlannerWhatIfPanel::Edited, m_goal, &PlannerGoalPanel::DisableApply);
+    connect(m_goal, &PlannerGoalPanel::Edited, m_goal, &PlannerGoalPanel::DisableApply);
+    connect(m_goal, &PlannerGoalPanel::ApplyRequested, this, &PlannerWindow::ApplyGoal);
     // Leaving a field that was edited recomputes at once.
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
         connect(edit, &QLineEdit::editingFinished, this, &PlannerWindow::RecalculateNowIfWaiting);
@@ -109,6 +118,12 @@ QWidget* PlannerWindow::BuildInputs(const LoanTerms& terms) {
     m_whatIf->SetTerms(terms);
     whatIfLayout->addWidget(m_whatIf);
     column->addWidget(whatIf, 1);
+
+    auto* goal = new QGroupBox(QStringLiteral("Goal"), inputs);
+    auto* goalLayout = new QVBoxLayout(goal);
+    m_goal = new PlannerGoalPanel(terms.kind, goal);
+    goalLayout->addWidget(m_goal);
+    column->addWidget(goal);
 
     auto* scroll = new QScrollArea;
     scroll->setWidget(inputs);
@@ -229,8 +244,12 @@ void PlannerWindow::Recalculate() {
     m_inputProblem = problem;
     ShowNotes();
     if (!problem.isEmpty()) {
+        m_goal->ShowAnswer(QString(), false); // no answer for inputs that cannot be read
         return;
     }
+    PlannerGoalPanel::Reading goal = m_goal->Read();
+    inputs.goal = goal.goal;
+    m_goalProblem = goal.problem.message;
     if (m_computing) {
         m_waitingInputs = std::move(inputs);
         return;
@@ -266,6 +285,7 @@ void PlannerWindow::ShowResult(std::shared_ptr<const PlannerResult> result, Plan
         // the figures of the last inputs that could be stay, currency and all.
         m_inputProblem = Text(result->refusal);
         ShowNotes();
+        ShowGoal(nullptr, inputs);
         emit ResultShown();
         return;
     }
@@ -277,7 +297,31 @@ void PlannerWindow::ShowResult(std::shared_ptr<const PlannerResult> result, Plan
     ShowComparison(*m_result);
     ShowNotes();
     UpdateButtons();
+    ShowGoal(m_result.get(), m_resultInputs);
     emit ResultShown();
+}
+
+void PlannerWindow::ShowGoal(const PlannerResult* result, const PlannerInputs& inputs) {
+    if (result == nullptr || !m_inputProblem.isEmpty()) {
+        // Refused inputs, or newer ones that cannot be read: no answer stays.
+        m_goal->ShowAnswer(QString(), false);
+    } else if (!inputs.goal) {
+        m_goal->ShowAnswer(m_goalProblem, false);
+    } else {
+        const bool answered = result->solved && std::holds_alternative<SolveAnswer>(*result->solved);
+        m_goal->ShowAnswer(Text(result->goalText), answered);
+    }
+}
+
+void PlannerWindow::ApplyGoal() {
+    if (m_result == nullptr || !m_result->solved || !m_resultInputs.goal) {
+        return;
+    }
+    if (const auto* answer = std::get_if<SolveAnswer>(&*m_result->solved)) {
+        ApplyGoalAnswer(*answer, *m_resultInputs.goal, *m_terms, *m_whatIf);
+        // A button pressed, not a key typed: the new plan is computed at once.
+        RecalculateNowIfWaiting();
+    }
 }
 
 void PlannerWindow::SizeScheduleColumns() {

@@ -17,12 +17,13 @@ class QPushButton;
 class QScrollArea;
 class QTableView;
 class BalanceChartView;
+class PlannerGoalPanel;
 class PlannerTermsPanel;
 class PlannerWhatIfPanel;
 class ScheduleTableModel;
 
 // The repayment planner: a window of its own beside the main window. Left, the
-// loan's terms and the what-if inputs; right, the plan compared with the same
+// loan's terms, the what-if inputs and a goal to solve the plan for; right, the plan compared with the same
 // loan without overpaying, the balance of both over time, and the plan's
 // schedule. A change of an input recomputes the plan on a worker thread once
 // typing pauses (or the field is left), so typing never waits for it; changes
@@ -48,6 +49,7 @@ public:
 
     PlannerTermsPanel* TermsPanel() const { return m_terms; }
     PlannerWhatIfPanel* WhatIfPanel() const { return m_whatIf; }
+    PlannerGoalPanel* GoalPanel() const { return m_goal; }
     BalanceChartView* Chart() const { return m_chart; }
     QTableView* ScheduleView() const { return m_schedule; }
     ScheduleTableModel* ScheduleModel() const { return m_model; }
@@ -85,9 +87,14 @@ private:
     void FitComparisonHeight();
     void ShowNotes();
     void UpdateButtons();
+    // The goal's line for the result shown (and the inputs it was computed for).
+    void ShowGoal(const PlannerResult* result, const PlannerInputs& inputs);
+    void ApplyGoal();
 
     PlannerTermsPanel* m_terms = nullptr;
     PlannerWhatIfPanel* m_whatIf = nullptr;
+    PlannerGoalPanel* m_goal = nullptr;
+    QString m_goalProblem; // a goal's target that cannot be read, in the latest inputs
     QScrollArea* m_comparisonScroll = nullptr;
     QGridLayout* m_comparison = nullptr;
     std::vector<std::vector<QLabel*>> m_comparisonCells;

@@ -1,0 +1,164 @@
+#include "ui/planner/planner_goal_panel.h"
+
+#include <initializer_list>
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/planner/planner_labels.h"
+
+namespace {
+
+// The combo box's data for "None".
+constexpr int kNoGoal = -1;
+
+QLineEdit* TargetEdit(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
+} // namespace
+
+PlannerGoalPanel::PlannerGoalPanel(LoanKind kind, QWidget* parent)
+    : QWidget(parent), m_form(new QFormLayout), m_unknown(new QComboBox(this)),
+      m_lumpPeriod(TargetEdit(this, "goalLumpPeriod")),
+      m_byPeriod(TargetEdit(this, "goalByPeriod")), m_payment(TargetEdit(this, "goalPayment")),
+      m_interestToSave(TargetEdit(this, "goalInterestToSave")), m_answer(new QLabel(this)),
+      m_apply(new QPushButton(QStringLiteral("Apply"), this)) {
+    m_unknown->setObjectName(QStringLiteral("goal"));
+    const struct {
+        const char* text;
+        int unknown;
+    } entries[] = {
+        {"None", kNoGoal},
+        {"Overpayment to be repaid by period", static_cast<int>(SolveFor::Overpayment)},
+        {"Lump sum to be repaid by period", static_cast<int>(SolveFor::LumpSum)},
+        {"Term at a payment", static_cast<int>(SolveFor::Term)},
+        {kind == LoanKind::Mortgage ? "Price at a payment" : "Amount at a payment",
+         static_cast<int>(SolveFor::Amount)},
+        {"Rate for a payment", static_cast<int>(SolveFor::Rate)},
+        {"Overpayment to save interest", static_cast<int>(SolveFor::OverpaymentToSave)},
+    };
+    for (const auto& entry : entries) {
+        m_unknown->addItem(QString::fromLatin1(entry.text), entry.unknown);
+    }
+
+    m_answer->setObjectName(QStringLiteral("goalAnswer"));
+    m_answer->setAccessibleName(QStringLiteral("Answer"));
+    m_answer->setWordWrap(true);
+    m_answer->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_apply->setObjectName(QStringLiteral("goalApply"));
+    m_apply->setToolTip(QStringLiteral("Put the answer into the plan's inputs"));
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(m_form);
+    AddLabelledRow(m_form, QStringLiteral("Find:"), m_unknown);
+    AddLabelledRow(m_form, QStringLiteral("In period:"), m_lumpPeriod);
+    AddLabelledRow(m_form, QStringLiteral("Repaid by period:"), m_byPeriod);
+    AddLabelledRow(m_form, QStringLiteral("Payment:"), m_payment);
+    AddLabelledRow(m_form, QStringLiteral("Interest to save:"), m_interestToSave);
+    column->addWidget(m_answer);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_apply);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+
+    ShowTargets();
+    ShowAnswer(QString(), false);
+
+    connect(m_unknown, &QComboBox::currentIndexChanged, this, [this] {
+        ShowTargets();
+        emit Edited();
+    });
+    for (QLineEdit* edit : {m_lumpPeriod, m_byPeriod, m_payment, m_interestToSave}) {
+        connect(edit, &QLineEdit::textChanged, this, &PlannerGoalPanel::Edited);
+    }
+    connect(m_apply, &QPushButton::clicked, this, &PlannerGoalPanel::ApplyRequested);
+}
+
+std::optional<SolveFor> PlannerGoalPanel::Chosen() const {
+    const int unknown = m_unknown->currentData().toInt();
+    if (unknown == kNoGoal) {
+        return std::nullopt;
+    }
+    return static_cast<SolveFor>(unknown);
+}
+
+void PlannerGoalPanel::ShowTargets() {
+    const std::optional<SolveFor> unknown = Chosen();
+    const auto uses = [&unknown](std::initializer_list<SolveFor> goals) {
+        for (SolveFor goal : goals) {
+            if (unknown == goal) {
+                return true;
+            }
+        }
+        return false;
+    };
+    m_form->setRowVisible(m_lumpPeriod, uses({SolveFor::LumpSum}));
+    m_form->setRowVisible(m_byPeriod, uses({SolveFor::Overpayment, SolveFor::LumpSum}));
+    m_form->setRowVisible(m_payment, uses({SolveFor::Term, SolveFor::Amount, SolveFor::Rate}));
+    m_form->setRowVisible(m_interestToSave, uses({SolveFor::OverpaymentToSave}));
+    m_apply->setVisible(unknown.has_value());
+    m_answer->setVisible(unknown.has_value() && !m_answer->text().isEmpty());
+}
+
+PlannerGoalPanel::Reading PlannerGoalPanel::Read() const {
+    Reading reading;
+    const std::optional<SolveFor> unknown = Chosen();
+    if (!unknown) {
+        return reading;
+    }
+    SolveGoal goal;
+    goal.unknown = *unknown;
+    PlannerFieldProblem& problem = reading.problem;
+    // Every target the goal uses, in the order they show; one left empty
+    // leaves the goal unasked.
+    bool complete = true;
+    const auto period = [&](const QLineEdit* field, std::int32_t& target) {
+        const std::optional<std::int32_t> read = ReadOptionalInteger(field, problem);
+        complete = complete && read.has_value();
+        target = read.value_or(0);
+    };
+    const auto money = [&](const QLineEdit* field, double& target) {
+        const std::optional<double> read = ReadOptionalNumber(field, problem);
+        complete = complete && read.has_value();
+        target = read.value_or(0.0);
+    };
+    switch (goal.unknown) {
+    case SolveFor::LumpSum:
+        period(m_lumpPeriod, goal.lumpPeriod);
+        [[fallthrough]];
+    case SolveFor::Overpayment:
+        period(m_byPeriod, goal.byPeriod);
+        break;
+    case SolveFor::Term:
+    case SolveFor::Amount:
+    case SolveFor::Rate:
+        money(m_payment, goal.payment);
+        break;
+    case SolveFor::OverpaymentToSave:
+        money(m_interestToSave, goal.interestToSave);
+        break;
+    }
+    if (complete && problem.field == nullptr) {
+        reading.goal = goal;
+    }
+    return reading;
+}
+
+void PlannerGoalPanel::ShowAnswer(const QString& text, bool canApply) {
+    m_answer->setText(text);
+    m_answer->setVisible(Chosen().has_value() && !text.isEmpty());
+    m_apply->setEnabled(canApply);
+}
+
+void PlannerGoalPanel::DisableApply() {
+    m_apply->setEnabled(false);
+}
