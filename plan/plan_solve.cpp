@@ -118,7 +118,10 @@ public:
 
     SolveOutcome Solve() {
         const bool lump = m_goal.unknown == SolveFor::LumpSum;
-        if (!lump) {
+        if (lump) { // the unknown stands for every lump sum of its period
+            std::erase_if(m_extras.lumpSums,
+                          [this](const LumpSum& sum) { return sum.period == m_goal.lumpPeriod; });
+        } else {
             m_extras.overpayment = 0.0; // the unknown
         }
         auto base = ComputeRepaymentPlan(m_terms, m_extras);

@@ -412,17 +412,17 @@ std::variant<RepaymentPlan, PlanInputError> ComputeRepaymentPlan(const LoanTerms
     }
 
     if (!Finite(totals) || !Finite(plain)) {
-        // The rate, when even the loan's own schedule overflows at any amount;
-        // a balance that grows does so by the rate (at extreme rates the level
+        // A balance that grows does so by the rate (at extreme rates the level
         // payment's last-bit error is multiplied by 1 + rate every period);
+        // so does a loan whose own schedule overflows even for a sum of 1;
         // otherwise the amount itself is too large.
-        if (FindOverflowingInput(terms) == OverflowingInput::Rate) {
-            return PlanInputError{PlanInput::Rate, 0,
-                                  "is " + std::string(kFiguresOverflowProblem)};
-        }
         if (totals.firstGrowingPeriod != 0 || plain.firstGrowingPeriod != 0) {
             return PlanInputError{PlanInput::Rate, 0,
                                   "is too high: the balance grows beyond any figure"};
+        }
+        if (FindOverflowingInput(terms) == OverflowingInput::Rate) {
+            return PlanInputError{PlanInput::Rate, 0,
+                                  "is " + std::string(kFiguresOverflowProblem)};
         }
         return PlanInputError{PlanInput::Amount, 0, "is " + std::string(kFiguresOverflowProblem)};
     }

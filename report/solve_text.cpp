@@ -168,7 +168,7 @@ std::string GoalInputErrorMessage(const GoalInputError& error) {
     std::string name;
     switch (error.input) {
     case GoalInput::By: name = "Repaid by period"; break;
-    case GoalInput::In: name = "Lump sum in period"; break;
+    case GoalInput::In: name = "In period"; break;
     case GoalInput::Payment: name = "Payment"; break;
     case GoalInput::Save: name = "Interest to save"; break;
     }

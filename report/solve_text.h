@@ -22,7 +22,7 @@ std::string NoAnswerText(const NoAnswer& none, const SolveGoal& goal, const Loan
                          const PlanExtras& extras);
 
 // The goal's input that is wrong, with the name a reader knows it by
-// ("Repaid by period", "Lump sum in period", "Payment", "Interest to save"):
+// ("Repaid by period", "In period", "Payment", "Interest to save"):
 // "Repaid by period: 400 is outside the term (periods 1 to 300)".
 std::string GoalInputErrorMessage(const GoalInputError& error);
 

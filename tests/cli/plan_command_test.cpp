@@ -454,3 +454,31 @@ TEST(PlanProgram, StandardOutputOverTheSizeLimitIsAnError) {
 }
 
 } // namespace
+
+namespace {
+
+// Figures that would overflow are refused naming the argument given, and
+// nothing is written: never "inf" or "nan" in a file that exits 0.
+TEST(PlanProgram, OverflowingFiguresNameTheArgumentGiven) {
+    const std::string program = QUILLFEN_REPORT_PROGRAM;
+    const struct {
+        const char* args;
+        const char* message;
+    } cases[] = {
+        {"loan --rate 1e308 --years 1 --format csv",
+         "quillfen-report: --rate: '1e308' is too large: the figures overflow\n"},
+        {"mortgage --price 1e308", "quillfen-report: --price: '1e308' is too large: the figures overflow\n"},
+        {"loan --rate 1e5 --years 40 --amortization",
+         "quillfen-report: --rate: '1e5' is too large: the figures overflow\n"},
+        {"plan --rate 1e308", "quillfen-report: --rate: '1e308': is too large: the figures overflow\n"},
+    };
+    for (const auto& c : cases) {
+        const ShellRun run = RunShell(program + " " + c.args + " 2>&1 >/dev/null");
+        EXPECT_EQ(run.status, 2) << c.args;
+        EXPECT_EQ(run.out, c.message);
+        const ShellRun out = RunShell(program + " " + c.args + " 2>/dev/null");
+        EXPECT_EQ(out.out, "") << c.args;
+    }
+}
+
+} // namespace

@@ -141,6 +141,15 @@ TEST(SolvePlan, LumpSumInAPeriodToBeRepaidBy) {
     EXPECT_EQ(answer.value, std::round(answer.value * 100.0) / 100.0); // whole pennies
     ASSERT_EQ(answer.extras.lumpSums.size(), 1u);
     EXPECT_EQ(answer.extras.lumpSums[0].period, 24);
+    // A lump sum already in that period is what the answer replaces.
+    PlanExtras already;
+    already.lumpSums = {{24, 5'000}, {60, 1'000}};
+    const SolveAnswer replaced = Answer(SolvePlan(Example(), already, goal));
+    ASSERT_EQ(replaced.extras.lumpSums.size(), 2u);
+    EXPECT_EQ(replaced.extras.lumpSums[0].period, 60);
+    EXPECT_EQ(replaced.extras.lumpSums[1].period, 24);
+    EXPECT_EQ(replaced.extras.lumpSums[1].amount, replaced.value);
+    EXPECT_LT(replaced.value, answer.value); // the £1,000 in period 60 helps
 }
 
 TEST(SolvePlan, TermAtAPaymentIsTheSpreadsheetsNper) {
@@ -438,7 +447,7 @@ TEST(SolvePlan, BadGoalsNameTheirInput) {
         std::string message;
     } cases[] = {
         {RepaidBy(301), "Repaid by period: period 301 is outside the term (periods 1 to 300)"},
-        {lump, "Lump sum in period: period 0 is outside the term (periods 1 to 300)"},
+        {lump, "In period: period 0 is outside the term (periods 1 to 300)"},
         {AtPayment(SolveFor::Term, 0), "Payment: must be more than 0"},
         {AtPayment(SolveFor::Amount, -5), "Payment: must not be negative"},
         {AtPayment(SolveFor::Rate, INFINITY), "Payment: is not a finite number"},

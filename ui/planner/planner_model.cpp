@@ -9,17 +9,6 @@
 
 namespace {
 
-// The extras a goal is solved on: for a lump sum, without the lump sums of
-// its period, which the answer stands for.
-PlannerExtras ExtrasToSolve(const PlannerExtras& extras, const SolveGoal& goal) {
-    PlannerExtras solved = extras;
-    if (goal.unknown == SolveFor::LumpSum) {
-        std::erase_if(solved.lumpSums,
-                      [&goal](const LumpSum& lump) { return lump.period == goal.lumpPeriod; });
-    }
-    return solved;
-}
-
 std::string GoalText(const SolveOutcome& outcome, const SolveGoal& goal, const LoanTerms& terms,
                      const PlannerExtras& extras) {
     if (const auto* answer = std::get_if<SolveAnswer>(&outcome)) {
@@ -45,9 +34,8 @@ PlannerResult ComputeOrThrow(const PlannerInputs& inputs) {
     }
     result.planned = std::move(std::get<RepaymentPlan>(outcome));
     if (inputs.goal) {
-        const PlannerExtras extras = ExtrasToSolve(inputs.extras, *inputs.goal);
-        result.solved = SolvePlan(inputs.terms, extras, *inputs.goal);
-        result.goalText = GoalText(*result.solved, *inputs.goal, inputs.terms, extras);
+        result.solved = SolvePlan(inputs.terms, inputs.extras, *inputs.goal);
+        result.goalText = GoalText(*result.solved, *inputs.goal, inputs.terms, inputs.extras);
     }
     return result;
 }
