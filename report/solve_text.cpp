@@ -1,7 +1,9 @@
 #include "report/solve_text.h"
 
 #include <charconv>
+#include <optional>
 
+#include "plan/payment_dates.h"
 #include "report/plan_text.h"
 #include "report/report_text.h"
 
@@ -10,17 +12,23 @@ namespace {
 struct Texts {
     std::string symbol;
     PayPeriodicity periodicity;
+    std::optional<CalendarDate> start;
 
     std::string Money(double amount) const { return FormatMoney(amount, symbol); }
     std::string Period(std::int32_t period) const { return "period " + FormatCount(period); }
-    // "period 216 (18 years)": a period and how long from the start it ends.
+    // "period 216 (18 years)", or with dates "period 216 (18 years, March 2043)":
+    // a period, how long from the start it ends, and its month.
     std::string PeriodAndSpan(std::int32_t period) const {
-        return Period(period) + " (" + PeriodSpanText(period, periodicity) + ")";
+        std::string text = Period(period) + " (" + PeriodSpanText(period, periodicity);
+        if (start) {
+            text += ", " + MonthAndYear(PaymentDate(*start, periodicity, period));
+        }
+        return text + ")";
     }
 };
 
-Texts TextsFor(const LoanTerms& terms) {
-    return {PlanCurrencySymbol(terms.currency), terms.periodicity};
+Texts TextsFor(const LoanTerms& terms, const PlanExtras& extras) {
+    return {PlanCurrencySymbol(terms.currency), terms.periodicity, extras.startDate};
 }
 
 // "month" for "the first month's interest"; "period" where no word fits.
@@ -69,7 +77,7 @@ std::string PaymentFrequencyText(PayPeriodicity periodicity) {
 
 std::string SolveAnswerText(const SolveAnswer& answer, const SolveGoal& goal) {
     const LoanTerms& terms = answer.terms;
-    const Texts texts = TextsFor(terms);
+    const Texts texts = TextsFor(terms, answer.extras);
     const std::string often = PaymentFrequencyText(terms.periodicity);
     switch (answer.unknown) {
     case SolveFor::Overpayment:
@@ -87,10 +95,14 @@ std::string SolveAnswerText(const SolveAnswer& answer, const SolveGoal& goal) {
                texts.Money(answer.plan.InterestSaved()) + ")";
     case SolveFor::Term: {
         const std::int32_t periods = static_cast<std::int32_t>(answer.value);
-        return "Repay in " + PeriodSpanText(periods, terms.periodicity) + " (" +
-               FormatCount(periods) + (periods == 1 ? " payment" : " payments") + ") at " +
-               texts.Money(goal.payment) + " " + often + ", the last " +
-               texts.Money(answer.plan.figures.lastPayment.payment);
+        std::string text = "Repay in " + PeriodSpanText(periods, terms.periodicity) + " (" +
+                           FormatCount(periods) + (periods == 1 ? " payment" : " payments") +
+                           ") at " + texts.Money(goal.payment) + " " + often + ", the last " +
+                           texts.Money(answer.plan.figures.lastPayment.payment);
+        if (texts.start) {
+            text += " on " + DayMonthYear(PaymentDate(*texts.start, terms.periodicity, periods));
+        }
+        return text;
     }
     case SolveFor::Amount: {
         const std::string over = " at " + texts.Money(goal.payment) + " " + often + " over " +
@@ -112,7 +124,7 @@ std::string SolveAnswerText(const SolveAnswer& answer, const SolveGoal& goal) {
 
 std::string NoAnswerText(const NoAnswer& none, const SolveGoal& goal, const LoanTerms& terms,
                          const PlanExtras& extras) {
-    const Texts texts = TextsFor(terms);
+    const Texts texts = TextsFor(terms, extras);
     const std::string often = PaymentFrequencyText(terms.periodicity);
     const bool lump = goal.unknown == SolveFor::LumpSum;
     switch (none.reason) {

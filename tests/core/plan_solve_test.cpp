@@ -510,3 +510,21 @@ TEST(SolvePlan, HugeFiguresEndInAnAnswerOrAReason) {
 }
 
 } // namespace
+
+namespace {
+
+// With a start date the answer says when: the last payment's day, the month
+// a target period falls in.
+TEST(SolvePlan, AnswersWithAStartDateSayWhen) {
+    PlanExtras dated;
+    dated.startDate = CalendarDate{2025, 3, 15}; // payments on the 15th from April 2025
+    const SolveGoal term = AtPayment(SolveFor::Term, 1300.0);
+    EXPECT_EQ(SolveAnswerText(Answer(SolvePlan(Example(), dated, term)), term),
+              "Repay in 19 years 2 months (230 payments) at \xC2\xA3" "1,300.00 a month, the last "
+              "\xC2\xA3" "1,062.25 on 15 May 2044"); // payment 230: April 2025 + 229 months
+    EXPECT_EQ(SolveAnswerText(Answer(SolvePlan(Example(), dated, RepaidBy(216))), RepaidBy(216)),
+              "Overpay \xC2\xA3" "240.99 a month from period 1 to be repaid by period 216 "
+              "(18 years, March 2043)");
+}
+
+} // namespace
