@@ -72,6 +72,44 @@ int WriteCommandOutput(const OutputOptions& output, std::string_view bytes) {
     return 0;
 }
 
+int StreamCommandOutput(const OutputOptions& output, std::string_view what,
+                        const ByteSource& source) {
+    int error = 0;
+    const bool toStandardOutput = !output.path;
+    const bool enoughMemory = RunWithinMemory([&] {
+        if (toStandardOutput) {
+            const FileSizeSignalIgnored fileSizeSignal;
+            source([&error](std::string_view piece) {
+                if (error == 0 && std::fwrite(piece.data(), 1, piece.size(), stdout) != piece.size()) {
+                    error = errno;
+                }
+                return error == 0;
+            });
+            if (error == 0 && std::fflush(stdout) != 0) {
+                error = errno;
+            }
+        } else {
+            error = WriteFileSafely(*output.path, source);
+        }
+    });
+    if (!enoughMemory) {
+        std::fprintf(stderr, "quillfen-report: not enough memory for a %.*s this long\n",
+                     static_cast<int>(what.size()), what.data());
+        return 1;
+    }
+    if (error != 0 && toStandardOutput) {
+        std::fprintf(stderr, "quillfen-report: cannot write to standard output: %s\n",
+                     FileErrorReason(error).c_str());
+        return 1;
+    }
+    if (error != 0) {
+        std::fprintf(stderr, "quillfen-report: cannot write '%s': %s\n",
+                     EscapedForMessage(*output.path).c_str(), FileErrorReason(error).c_str());
+        return 1;
+    }
+    return 0;
+}
+
 int RefuseCommandLine(const UsageError& error) {
     std::fprintf(stderr, "quillfen-report: %s\n", error.message.c_str());
     return 2;

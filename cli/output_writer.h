@@ -8,6 +8,7 @@
 
 #include "cli/command_line.h"
 #include "cli/output_options.h"
+#include "fileio/safe_file_write.h"
 
 // A PDF is binary: it is not sent to a terminal, where it would only garble
 // the screen. Checked before any work is done.
@@ -23,6 +24,13 @@ std::string FileErrorReason(int error);
 // the file and the reason. Returns the exit status: 0, or 1 when the document
 // could not be written.
 int WriteCommandOutput(const OutputOptions& output, std::string_view bytes);
+
+// The same for a document made as it is written (a CSV of millions of rows),
+// never held whole: source hands its pieces to the writer it is given. Out of
+// memory part-way is reported as for a document built whole, naming what,
+// and leaves an existing file as it was. Returns the exit status: 0 or 1.
+int StreamCommandOutput(const OutputOptions& output, std::string_view what,
+                        const ByteSource& source);
 
 // Prints a refusal of the command line on one line; returns the exit status 2.
 int RefuseCommandLine(const UsageError& error);

@@ -190,6 +190,20 @@ std::string BuildRequestedReport(const ReportRequest& request) {
 }
 
 int RunReportCommand(std::span<const std::string_view> args) {
-    return RunParsedCommand(ParseReportCommand(args), ReportCommandUsage(), "report",
-                            BuildRequestedReport);
+    const ParsedCommand parsed = ParseReportCommand(args);
+    if (const auto* request = std::get_if<ReportRequest>(&parsed);
+        request != nullptr && request->output.format == OutputFormat::Csv) {
+        // The schedule is written row by row as it is worked out, never held.
+        const LoanTerms& terms = request->terms;
+        return StreamCommandOutput(request->output, "report", [&terms](const ByteWriter& write) {
+            ScheduleCsvWriter csv(terms.periodicity, std::nullopt, write);
+            WalkAgreedPlan(terms, [&csv](const PlanRow& row) {
+                if (csv.Ok()) {
+                    csv.Add(row);
+                }
+            });
+            csv.Finish();
+        });
+    }
+    return RunParsedCommand(parsed, ReportCommandUsage(), "report", BuildRequestedReport);
 }

@@ -1,7 +1,9 @@
 #include "cli/plan_command.h"
 
+#include <cstdio>
 #include <limits>
 
+#include "calc/out_of_memory.h"
 #include "calc/pay_periodicity.h"
 #include "cli/date_arguments.h"
 #include "cli/output_writer.h"
@@ -423,7 +425,35 @@ std::variant<std::string, UsageError> BuildRequestedPlan(const PlanRequest& requ
     return PlanDocument(plan, format);
 }
 
+namespace {
+
+// The schedule CSV of a plan, written as it is made: a plan of millions of
+// periods is held once, as rows, never also as one string of its text.
+int StreamPlanCsv(const PlanRequest& request) {
+    if (const auto error = CheckOutputTarget(request.output)) {
+        return RefuseCommandLine(*error);
+    }
+    std::optional<std::variant<RepaymentPlan, PlanInputError>> outcome;
+    if (!RunWithinMemory([&] { outcome = ComputeRepaymentPlan(request.terms, request.extras); })) {
+        std::fprintf(stderr, "quillfen-report: not enough memory for a plan this long\n");
+        return 1;
+    }
+    if (const auto* error = std::get_if<PlanInputError>(&*outcome)) {
+        return RefuseCommandLine(PlanRefusal(request, *error));
+    }
+    const RepaymentPlan& plan = std::get<RepaymentPlan>(*outcome);
+    return StreamCommandOutput(request.output, "plan", [&plan](const ByteWriter& write) {
+        WriteScheduleCsv(plan.plan, write);
+    });
+}
+
+} // namespace
+
 int RunPlanCommand(std::span<const std::string_view> args) {
-    return RunParsedCommand(ParsePlanCommand(args), PlanCommandUsage(), "plan",
-                            BuildRequestedPlan);
+    const ParsedPlanCommand parsed = ParsePlanCommand(args);
+    if (const auto* request = std::get_if<PlanRequest>(&parsed);
+        request != nullptr && request->output.format == OutputFormat::Csv && !request->statement) {
+        return StreamPlanCsv(*request);
+    }
+    return RunParsedCommand(parsed, PlanCommandUsage(), "plan", BuildRequestedPlan);
 }

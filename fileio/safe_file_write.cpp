@@ -53,6 +53,18 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+// Writes what source makes; the first failure stops it and is returned.
+int WriteFrom(int fd, const ByteSource& source) {
+    int error = 0;
+    source([fd, &error](std::string_view piece) {
+        if (error == 0) {
+            error = WriteAll(fd, piece);
+        }
+        return error == 0;
+    });
+    return error;
+}
+
 std::string FolderOf(const std::string& path) {
     const auto slash = path.rfind('/');
     if (slash == std::string::npos) {
@@ -112,7 +124,7 @@ int CreateTemporary(const std::string& folder, mode_t mode, int& fd, std::string
 
 // Writes the bytes to a temporary beside target and renames it over target.
 // existing is the file being replaced, or null for a new file.
-int ReplaceAtomically(const std::string& target, std::string_view bytes,
+int ReplaceAtomically(const std::string& target, const ByteSource& source,
                       const struct stat* existing) {
     InterruptCleanup cleanup;
     int created = -1;
@@ -125,7 +137,15 @@ int ReplaceAtomically(const std::string& target, std::string_view bytes,
         return error;
     }
     Descriptor fd(created);
-    int error = WriteAll(fd.Get(), bytes);
+    int error = 0;
+    try {
+        error = WriteFrom(fd.Get(), source);
+    } catch (...) {
+        fd.Close();
+        ::unlink(temporary.c_str());
+        cleanup.Disarm();
+        throw;
+    }
     if (error == 0 && existing != nullptr) {
         // Replacing someone else's file as root must not take it from them;
         // an ordinary user cannot give it away and keeps the new file.
@@ -155,17 +175,17 @@ int ReplaceAtomically(const std::string& target, std::string_view bytes,
 }
 
 // A device, FIFO or terminal takes the bytes as they come.
-int WriteToNonRegularFile(const std::string& path, std::string_view bytes) {
+int WriteToNonRegularFile(const std::string& path, const ByteSource& source) {
     Descriptor fd(::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC));
     if (fd.Get() < 0) {
         return LastError();
     }
-    const int error = WriteAll(fd.Get(), bytes);
+    const int error = WriteFrom(fd.Get(), source);
     const int closeError = fd.Close();
     return error != 0 ? error : closeError;
 }
 
-int ReplaceExistingFile(const std::string& path, std::string_view bytes,
+int ReplaceExistingFile(const std::string& path, const ByteSource& source,
                         const struct stat& existing) {
     // The file the links lead to, whose folder gets the temporary.
     char resolved[PATH_MAX];
@@ -180,7 +200,7 @@ int ReplaceExistingFile(const std::string& path, std::string_view bytes,
         return LastError();
     }
     fd.Close();
-    const int error = ReplaceAtomically(target, bytes, &existing);
+    const int error = ReplaceAtomically(target, source, &existing);
     if (error == EACCES || error == EPERM) {
         // The file may be written but its folder takes no new file: the file
         // is kept rather than rewritten where a failure would lose it.
@@ -192,6 +212,10 @@ int ReplaceExistingFile(const std::string& path, std::string_view bytes,
 } // namespace
 
 int WriteFileSafely(const std::string& path, std::string_view bytes) {
+    return WriteFileSafely(path, [bytes](const ByteWriter& write) { write(bytes); });
+}
+
+int WriteFileSafely(const std::string& path, const ByteSource& source) {
     if (path.empty()) {
         return ENOENT;
     }
@@ -209,9 +233,9 @@ int WriteFileSafely(const std::string& path, std::string_view bytes) {
             return EISDIR;
         }
         if (!S_ISREG(existing.st_mode)) {
-            return WriteToNonRegularFile(path, bytes);
+            return WriteToNonRegularFile(path, source);
         }
-        return ReplaceExistingFile(path, bytes, existing);
+        return ReplaceExistingFile(path, source, existing);
     }
     if (errno != ENOENT) {
         return LastError();
@@ -220,5 +244,5 @@ int WriteFileSafely(const std::string& path, std::string_view bytes) {
     if (const int error = ResolveDanglingLink(target)) {
         return error;
     }
-    return ReplaceAtomically(target, bytes, nullptr);
+    return ReplaceAtomically(target, source, nullptr);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,15 @@
 //
 // Writes are serialised: the temporary's clean-up on interrupt is process-wide.
 int WriteFileSafely(const std::string& path, std::string_view bytes);
+
+// The same for bytes made as they are written, so that a document of hundreds
+// of megabytes is never held whole: source is called once and hands each
+// piece to write, which returns false once writing has failed (source should
+// then stop). A source that throws leaves what an interrupted write leaves:
+// the existing file as it was, no temporary; the exception goes on.
+using ByteWriter = std::function<bool(std::string_view piece)>;
+using ByteSource = std::function<void(const ByteWriter& write)>;
+int WriteFileSafely(const std::string& path, const ByteSource& source);
 
 // What WriteFileSafely returns where an existing file cannot be replaced
 // safely because its folder takes no new file. No errno has this value, and

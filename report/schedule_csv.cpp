@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "plan/payment_dates.h"
 #include "report/report_text.h"
 
 namespace {
@@ -17,44 +16,80 @@ void AppendField(std::string& out, double value) {
     }
 }
 
+// Pieces handed on at about this size: large enough for few writes, small
+// enough that a schedule of millions of rows is never held whole.
+constexpr std::size_t kPieceBytes = 1 << 16;
+
 } // namespace
 
-std::string ScheduleCsv(const LoanPlan& plan) {
-    std::string out;
-    // About 70 bytes a row for ordinary figures; the string grows for longer ones.
-    out.reserve(kScheduleCsvHeader.size() + plan.rows.size() * 72);
-    std::optional<PaymentCalendar> calendar;
-    if (plan.startDate) {
-        calendar.emplace(*plan.startDate, plan.terms.periodicity);
-        out.append(kDatedScheduleCsvHeader);
+ScheduleCsvWriter::ScheduleCsvWriter(PayPeriodicity periodicity,
+                                     const std::optional<CalendarDate>& startDate,
+                                     std::function<bool(std::string_view)> write)
+    : m_periodsPerYear(PeriodsPerYear(periodicity)), m_write(std::move(write)) {
+    if (startDate) {
+        m_calendar.emplace(*startDate, periodicity);
+        m_out.append(kDatedScheduleCsvHeader);
     } else {
-        out.append(kScheduleCsvHeader);
+        m_out.append(kScheduleCsvHeader);
     }
+}
 
-    const std::int32_t periodsPerYear = plan.PeriodsPerYear();
-    double shownRate = std::nan("");
-    std::string rateText;
-    for (const PlanRow& row : plan.rows) {
-        // Rates change rarely, so the text is kept until the rate does.
-        if (!(row.annualRate == shownRate) || std::signbit(row.annualRate) != std::signbit(shownRate)) {
-            shownRate = row.annualRate;
-            rateText = FormatRate(row.annualRate);
-        }
-        AppendInt(out, row.period);
-        out.push_back(',');
-        if (calendar) {
-            out.append(IsoDate(calendar->DateOf(row.period)));
-            out.push_back(',');
-        }
-        AppendInt(out, periodsPerYear > 0 ? (row.period - 1) / periodsPerYear + 1 : 0);
-        out.push_back(',');
-        out.append(rateText);
-        AppendField(out, row.payment);
-        AppendField(out, row.interest);
-        AppendField(out, row.principal);
-        AppendField(out, row.overpayment);
-        AppendField(out, std::fabs(row.balance));
-        out.append("\r\n");
+void ScheduleCsvWriter::Add(const PlanRow& row) {
+    // Rates change rarely, so the text is kept until the rate does.
+    if (!(row.annualRate == m_shownRate) || std::signbit(row.annualRate) != std::signbit(m_shownRate)) {
+        m_shownRate = row.annualRate;
+        m_rateText = FormatRate(row.annualRate);
     }
-    return out;
+    std::string& out = m_out;
+    AppendInt(out, row.period);
+    out.push_back(',');
+    if (m_calendar) {
+        out.append(IsoDate(m_calendar->DateOf(row.period)));
+        out.push_back(',');
+    }
+    AppendInt(out, m_periodsPerYear > 0 ? (row.period - 1) / m_periodsPerYear + 1 : 0);
+    out.push_back(',');
+    out.append(m_rateText);
+    AppendField(out, row.payment);
+    AppendField(out, row.interest);
+    AppendField(out, row.principal);
+    AppendField(out, row.overpayment);
+    AppendField(out, std::fabs(row.balance));
+    out.append("\r\n");
+    if (m_write && m_out.size() >= kPieceBytes) {
+        Flush();
+    }
+}
+
+bool ScheduleCsvWriter::Finish() {
+    Flush();
+    return m_ok;
+}
+
+void ScheduleCsvWriter::Flush() {
+    if (m_write && !m_out.empty()) {
+        m_ok = m_ok && m_write(m_out);
+        m_out.clear();
+    }
+}
+
+std::string ScheduleCsv(const LoanPlan& plan) {
+    ScheduleCsvWriter writer(plan.terms.periodicity, plan.startDate);
+    // About 70 bytes a row for ordinary figures; the string grows for longer ones.
+    writer.Reserve(kScheduleCsvHeader.size() + plan.rows.size() * 72);
+    for (const PlanRow& row : plan.rows) {
+        writer.Add(row);
+    }
+    return writer.Take();
+}
+
+bool WriteScheduleCsv(const LoanPlan& plan, const std::function<bool(std::string_view)>& write) {
+    ScheduleCsvWriter writer(plan.terms.periodicity, plan.startDate, write);
+    for (const PlanRow& row : plan.rows) {
+        if (!writer.Ok()) {
+            break;
+        }
+        writer.Add(row);
+    }
+    return writer.Finish();
 }

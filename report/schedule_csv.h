@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "plan/loan_plan.h"
+#include "plan/payment_dates.h"
 
 // The schedule of a plan as a spreadsheet file: UTF-8 without a byte-order
 // mark, comma separated, CRLF line ends, a header row, then one row per
@@ -20,3 +24,32 @@ inline constexpr std::string_view kDatedScheduleCsvHeader =
     "Period,Date,Year,Annual rate %,Payment,Interest,Principal,Overpayment,Balance\r\n";
 
 std::string ScheduleCsv(const LoanPlan& plan);
+
+// The same text made row by row: whole in Take() without a write function,
+// or handed to write in pieces of about 64 KB as the rows come, so that a
+// schedule of millions of rows is never held whole. write returns false once
+// the bytes cannot be written; Ok() then turns false and Finish() says so.
+class ScheduleCsvWriter {
+public:
+    ScheduleCsvWriter(PayPeriodicity periodicity, const std::optional<CalendarDate>& startDate,
+                      std::function<bool(std::string_view)> write = {});
+    void Reserve(std::size_t bytes) { m_out.reserve(bytes); }
+    void Add(const PlanRow& row);
+    bool Ok() const { return m_ok; }
+    bool Finish();
+    std::string Take() { return std::move(m_out); }
+
+private:
+    void Flush();
+
+    std::int32_t m_periodsPerYear;
+    std::optional<PaymentCalendar> m_calendar;
+    std::function<bool(std::string_view)> m_write;
+    std::string m_out;
+    double m_shownRate = std::nan("");
+    std::string m_rateText;
+    bool m_ok = true;
+};
+
+// The plan's schedule CSV handed to write in pieces; false when write failed.
+bool WriteScheduleCsv(const LoanPlan& plan, const std::function<bool(std::string_view)>& write);

@@ -486,3 +486,37 @@ TEST(InterruptCleanup, DisarmedOrEndedGuardRemovesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// Bytes made as they are written arrive whole and in order; a source that
+// fails part-way (out of memory) leaves the old file and no temporary.
+TEST(SafeFileWriteFromSource, PiecesArriveInOrderAndAFailureKeepsTheOldFile) {
+    const fs::path dir = fs::temp_directory_path() / ("quillfen-source-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path target = dir / "plan.csv";
+    Make(target, kOld);
+
+    std::string expected;
+    const int error = WriteFileSafely(target.string(), [&expected](const ByteWriter& write) {
+        for (int i = 0; i < 5000; ++i) {
+            const std::string piece = "row " + std::to_string(i) + "\r\n";
+            expected += piece;
+            ASSERT_TRUE(write(piece));
+        }
+    });
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(Read(target), expected);
+
+    EXPECT_THROW(WriteFileSafely(target.string(),
+                                 [](const ByteWriter& write) {
+                                     write(std::string(100000, 'x'));
+                                     throw std::bad_alloc();
+                                 }),
+                 std::bad_alloc);
+    EXPECT_EQ(Read(target), expected);
+    EXPECT_EQ(EntriesUnder(dir), std::vector<std::string>{"plan.csv"});
+    fs::remove_all(dir);
+}
+
+} // namespace
