@@ -54,6 +54,12 @@ struct BadCommand {
     const char* named; // what the one-line message must name
 };
 
+void PrintTo(const BadCommand& c, std::ostream* os) {
+    for (std::string_view arg : c.args) {
+        *os << arg << ' ';
+    }
+}
+
 class ParseReportCommandErrors : public testing::TestWithParam<BadCommand> {};
 
 TEST_P(ParseReportCommandErrors, NameTheArgument) {

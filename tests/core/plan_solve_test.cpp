@@ -313,6 +313,11 @@ struct ClosedFormCase {
     PayPeriodicity periodicity;
 };
 
+void PrintTo(const ClosedFormCase& c, std::ostream* os) {
+    *os << c.amount << " over " << c.years << " years at " << c.rate << "%, "
+        << PeriodicityName(c.periodicity);
+}
+
 class ClosedForms : public testing::TestWithParam<ClosedFormCase> {};
 
 TEST_P(ClosedForms, TermAmountAndRateAgreeWithTheSpreadsheetFormulas) {

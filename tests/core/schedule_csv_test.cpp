@@ -44,6 +44,9 @@ struct CsvCase {
     LoanTerms terms;
 };
 
+// Named, not dumped as bytes, in the test listings.
+void PrintTo(const CsvCase& c, std::ostream* os) { *os << c.name; }
+
 class ScheduleCsvTest : public testing::TestWithParam<CsvCase> {};
 
 // Every figure of the file is the one the report shows for the same period.
