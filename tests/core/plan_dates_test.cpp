@@ -171,13 +171,23 @@ TEST(DailyInterest, NeedsAStartDate) {
         ComputeRepaymentPlan(Loan(100'000, 10, 5.0, Monthly), extras)));
 }
 
+// £180,000 over 25 years, 5.55 % fixed for 2 years then 7.49 %, £200 a
+// month overpaid: the example a borrower coming off a fix brings.
+struct FixEnding {
+    LoanTerms terms = Loan(180'000, 25, 5.55, Monthly);
+    PlanExtras extras;
+    FixEnding() {
+        terms.currency = "pound";
+        extras.rateChanges = {{25, 7.49}};
+        extras.overpayment = 200;
+    }
+};
+
 // A start date with the monthly basis adds dates and changes no figure.
 TEST(PlanDates, ADateAddsDatesAndNothingElse) {
-    LoanTerms terms = Loan(180'000, 25, 5.55, Monthly);
-    terms.currency = "pound";
-    PlanExtras extras;
-    extras.rateChanges = {{25, 7.49}};
-    extras.overpayment = 200;
+    FixEnding example;
+    const LoanTerms& terms = example.terms;
+    PlanExtras& extras = example.extras;
     const RepaymentPlan plain = Compute(terms, extras);
     extras.startDate = Day(2025, 3, 15);
     const RepaymentPlan dated = Compute(terms, extras);
@@ -205,11 +215,9 @@ TEST(PlanDates, ADateAddsDatesAndNothingElse) {
 
 // The statement of a year is the schedule's rows of that year, summed.
 TEST(PlanStatement, SetsOutAYearOfTheScheduleAsTheLenderDoes) {
-    LoanTerms terms = Loan(180'000, 25, 5.55, Monthly);
-    terms.currency = "pound";
-    PlanExtras extras;
-    extras.rateChanges = {{25, 7.49}};
-    extras.overpayment = 200;
+    FixEnding example;
+    const LoanTerms& terms = example.terms;
+    PlanExtras& extras = example.extras;
     extras.startDate = Day(2025, 3, 15);
     const RepaymentPlan plan = Compute(terms, extras);
     const std::string text = std::get<std::string>(PlanStatementText(plan, 3));
