@@ -9,7 +9,9 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QCoreApplication>
 #include <QThread>
+#include <QThreadPool>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -183,6 +185,18 @@ std::vector<PageSpan> Paginate(const QTextDocument& document, qreal pageHeight) 
     return pages;
 }
 
+// A long document takes a while to delete: the last one to let it go on
+// the window's thread hands that to a worker.
+void DeleteAway(QTextDocument* document) {
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr || QThread::currentThread() != application->thread()) {
+        delete document;
+        return;
+    }
+    document->moveToThread(nullptr);
+    QThreadPool::globalInstance()->start([document] { delete document; });
+}
+
 void PaintFooter(QPainter& painter, const QRectF& band, int page, int pages) {
     QFont font;
     font.setPixelSize(kFooterFontPixels);
@@ -208,7 +222,7 @@ std::optional<ReportPages> LayOutReportPages(const QByteArray& html, const QPage
     // The area inside the margins, in CSS pixels; the body leaves the
     // footer's band free.
     result.area = layout.paintRect(QPageLayout::Point).size() * (kCssPixelsPerInch / 72.0);
-    auto document = std::make_shared<ReportDocument>();
+    std::shared_ptr<QTextDocument> document(new ReportDocument, DeleteAway);
     LayOut(*document, html, result.area.width());
     if (Stopped(work)) {
         return std::nullopt;
@@ -273,6 +287,9 @@ bool PrintReportPages(const ReportPages& pages, QPagedPaintDevice& device, PageW
         painter.scale(scaleX, scaleY);
         PaintReportPage(painter, pages, static_cast<std::size_t>(page));
         painter.restore();
+    }
+    if (work != nullptr) {
+        work->SetProgress(pageCount, pageCount);
     }
     return painter.end();
 }

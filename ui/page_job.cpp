@@ -34,11 +34,14 @@ std::optional<std::shared_ptr<void>> RunPageJobErased(
     // Shown by the timer below, not by QProgressDialog's own guess.
     progress.setMinimumDuration(24 * 60 * 60 * 1000);
     bool cancelled = false;
-    QObject::connect(&progress, &QProgressDialog::canceled, &loop, [&] {
+    const auto cancel = [&] {
         cancelled = true;
         work->Cancel();
         loop.quit();
-    });
+    };
+    // The Cancel button and closing the dialog; Esc.
+    QObject::connect(&progress, &QProgressDialog::canceled, &loop, cancel);
+    QObject::connect(&progress, &QDialog::rejected, &loop, cancel);
     QTimer show;
     show.setSingleShot(true);
     QObject::connect(&show, &QTimer::timeout, &progress, [&] { progress.show(); });

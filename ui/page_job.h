@@ -15,8 +15,9 @@ class QWidget;
 // dialog over parent (after a moment, so that short jobs show none) tells how
 // far the job has come and can cancel it.
 //
-// Returns the job's result, or nothing when the user cancelled: the job is
-// told through its PageWork, and whatever it still makes is dropped. The job
+// Returns the job's result (an empty one when the job ran out of memory), or
+// nothing when the user cancelled: the job is told through its PageWork, and
+// whatever it still makes is dropped. The job
 // runs on after a cancel until it notices, so it must own everything it uses
 // (capture by value).
 std::optional<std::shared_ptr<void>> RunPageJobErased(
@@ -29,8 +30,11 @@ std::optional<Result> RunPageJob(QWidget* parent, const QString& text,
         parent, text, [job = std::move(job)](PageWork& work) -> std::shared_ptr<void> {
             return std::make_shared<Result>(job(work));
         });
-    if (!made || *made == nullptr) {
+    if (!made) {
         return std::nullopt;
+    }
+    if (*made == nullptr) {
+        return Result{};
     }
     return std::move(*std::static_pointer_cast<Result>(*made));
 }

@@ -644,8 +644,10 @@ TEST_F(SaveReport, ThePdfsProgressAnswersAndCancels) {
                 QApplication::activeModalWidget() == FindPageProgress()) {
                 answered = true;
                 if (c.cancel) {
-                    if (QProgressDialog* progress = FindPageProgress(); progress && progress->isVisible()) {
-                        progress->cancel();
+                    // As the user does: its Cancel button.
+                    QProgressDialog* progress = FindPageProgress();
+                    if (progress != nullptr && progress->isVisible()) {
+                        progress->findChild<QPushButton*>()->click();
                     }
                 }
             }
