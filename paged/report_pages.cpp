@@ -263,7 +263,8 @@ void PaintReportPage(QPainter& painter, const ReportPages& pages, std::size_t in
                 static_cast<int>(index) + 1, static_cast<int>(pages.Count()));
 }
 
-bool PrintReportPages(const ReportPages& pages, QPagedPaintDevice& device, PageWork* work) {
+bool PrintReportPages(const ReportPages& pages, QPagedPaintDevice& device, PageWork* work,
+                      const std::function<void()>& abandon) {
     device.setPageMargins(pages.layout.margins(), pages.layout.units());
     QPainter painter;
     if (!painter.begin(&device)) {
@@ -274,6 +275,9 @@ bool PrintReportPages(const ReportPages& pages, QPagedPaintDevice& device, PageW
     const int pageCount = static_cast<int>(pages.Count());
     for (int page = 0; page < pageCount; ++page) {
         if (Stopped(work)) {
+            if (abandon) {
+                abandon();
+            }
             painter.end();
             return false;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -54,5 +55,7 @@ void PaintReportPage(QPainter& painter, const ReportPages& pages, std::size_t in
 
 // Paints every page on device, first setting its margins to those of the
 // pages. False when the device cannot be painted on, or when work was
-// cancelled (the device's painting is then aborted where it can be).
-bool PrintReportPages(const ReportPages& pages, QPagedPaintDevice& device, PageWork* work = nullptr);
+// cancelled: abandon (a printer's abort) is then called before the painting
+// ends, so that a device that can drop what it was given does.
+bool PrintReportPages(const ReportPages& pages, QPagedPaintDevice& device, PageWork* work = nullptr,
+                      const std::function<void()>& abandon = {});

@@ -42,11 +42,7 @@ void PrintReport(QWidget* parent, const QByteArray& html, const QString& docName
         if (!pages || work.Cancelled()) {
             return false;
         }
-        const bool printed = PrintReportPages(*pages, *printer, &work);
-        if (!printed && work.Cancelled()) {
-            printer->abort();
-        }
-        return printed;
+        return PrintReportPages(*pages, *printer, &work, [&] { printer->abort(); });
     });
 }
 
