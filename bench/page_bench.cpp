@@ -77,9 +77,8 @@ void Measure(const char* name, const QByteArray& html, QWidget& window) {
     Print(name, "PDF on a worker", Watch([&] {
               PdfWhileTheWindowPaints(&window, ReportPdfSource(), html, QStringLiteral("Bench"));
           }));
-    Print(name, "preview pages on the window's thread", Watch([&] {
-              LayOutReportPages(html, ReportPageLayout(QPageSize(QPageSize::A4)));
-          }));
+    Print(name, "preview pages on the window's thread",
+          Watch([&] { LayOutReportPages(html, ReportPageLayout(QPageSize(QPageSize::A4))); }));
     // Until the preview window has painted its first pages.
     Print(name, "preview on a worker", Watch([&] {
               QTimer close;
@@ -125,8 +124,8 @@ int main(int argc, char** argv) {
     terms.periodicity = Weekly;
     const auto computed = ComputeRepaymentPlan(terms, PlanExtras{});
     const QByteArray planHtml = Bytes(PlanReportHtml(std::get<RepaymentPlan>(computed)));
-    const QByteArray reportHtml =
-        Bytes(CLoanCalculator(terms.amount, terms.annualRate, years, Weekly).BuildReport("$", true));
+    const QByteArray reportHtml = Bytes(
+        CLoanCalculator(terms.amount, terms.annualRate, years, Weekly).BuildReport("$", true));
     std::printf("%d years weekly: plan %lld bytes, payment report %lld bytes\n", years,
                 static_cast<long long>(planHtml.size()), static_cast<long long>(reportHtml.size()));
     Measure("plan", planHtml, window);

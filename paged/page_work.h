@@ -25,4 +25,6 @@ private:
 };
 
 // Whether work, if any, was asked to stop.
-inline bool Stopped(const PageWork* work) { return work != nullptr && work->Cancelled(); }
+inline bool Stopped(const PageWork* work) {
+    return work != nullptr && work->Cancelled();
+}

@@ -5,18 +5,18 @@
 #include <vector>
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QCoreApplication>
-#include <QThread>
-#include <QThreadPool>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
+#include <QThread>
+#include <QThreadPool>
 
 #include "paged/document_encoding.h"
 #include "paged/page_work.h"
@@ -185,11 +185,14 @@ std::vector<PageSpan> Paginate(const QTextDocument& document, qreal pageHeight) 
     return pages;
 }
 
-// A long document takes a while to delete: the last one to let it go on
-// the window's thread hands that to a worker.
-void DeleteAway(QTextDocument* document) {
+// A long document takes a while to delete. One laid out on a worker and
+// handed over to the window's thread is let go there, when the preview
+// closes: its deletion goes back to a worker (the window's event loop has
+// run the document's timers meanwhile).
+void DeleteAway(QTextDocument* document, const QThread* madeOn) {
     const QCoreApplication* application = QCoreApplication::instance();
-    if (application == nullptr || QThread::currentThread() != application->thread()) {
+    const QThread* here = QThread::currentThread();
+    if (application == nullptr || here != application->thread() || here == madeOn) {
         delete document;
         return;
     }
@@ -209,10 +212,10 @@ void PaintFooter(QPainter& painter, const QRectF& band, int page, int pages) {
 } // namespace
 
 QPageLayout ReportPageLayout(const QPageSize& size) {
-    return QPageLayout(size, QPageLayout::Portrait,
-                       QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres,
-                                 kMarginMillimetres),
-                       QPageLayout::Millimeter);
+    return QPageLayout(
+        size, QPageLayout::Portrait,
+        QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+        QPageLayout::Millimeter);
 }
 
 std::optional<ReportPages> LayOutReportPages(const QByteArray& html, const QPageLayout& layout,
@@ -222,7 +225,9 @@ std::optional<ReportPages> LayOutReportPages(const QByteArray& html, const QPage
     // The area inside the margins, in CSS pixels; the body leaves the
     // footer's band free.
     result.area = layout.paintRect(QPageLayout::Point).size() * (kCssPixelsPerInch / 72.0);
-    std::shared_ptr<QTextDocument> document(new ReportDocument, DeleteAway);
+    const QThread* madeOn = QThread::currentThread();
+    std::shared_ptr<QTextDocument> document(
+        new ReportDocument, [madeOn](QTextDocument* laidOut) { DeleteAway(laidOut, madeOn); });
     LayOut(*document, html, result.area.width());
     if (Stopped(work)) {
         return std::nullopt;

@@ -18,8 +18,9 @@ constexpr int kPollMs = 50;
 
 } // namespace
 
-std::optional<std::shared_ptr<void>> RunPageJobErased(
-    QWidget* parent, const QString& text, std::function<std::shared_ptr<void>(PageWork&)> job) {
+std::optional<std::shared_ptr<void>>
+RunPageJobErased(QWidget* parent, const QString& text,
+                 std::function<std::shared_ptr<void>(PageWork&)> job) {
     auto work = std::make_shared<PageWork>();
     QFutureWatcher<std::shared_ptr<void>> watcher;
     QEventLoop loop;

@@ -20,8 +20,9 @@ class QWidget;
 // whatever it still makes is dropped. The job
 // runs on after a cancel until it notices, so it must own everything it uses
 // (capture by value).
-std::optional<std::shared_ptr<void>> RunPageJobErased(
-    QWidget* parent, const QString& text, std::function<std::shared_ptr<void>(PageWork&)> job);
+std::optional<std::shared_ptr<void>>
+RunPageJobErased(QWidget* parent, const QString& text,
+                 std::function<std::shared_ptr<void>(PageWork&)> job);
 
 template <typename Result>
 std::optional<Result> RunPageJob(QWidget* parent, const QString& text,

@@ -42,13 +42,15 @@ qreal PageListView::Zoom() const {
     return width > 0 ? std::max<qreal>(0.1, (viewport()->width() - 2 * kGap) / width) : 1.0;
 }
 
-qreal PageListView::PageStride() const { return PaperSize(m_pages).height() * Zoom() + kGap; }
+qreal PageListView::PageStride() const {
+    return PaperSize(m_pages).height() * Zoom() + kGap;
+}
 
 void PageListView::UpdateScrollRange() {
     const qreal total = kGap + PageStride() * static_cast<qreal>(m_pages.Count());
     verticalScrollBar()->setPageStep(viewport()->height());
-    verticalScrollBar()->setRange(0, std::max(0, static_cast<int>(std::ceil(total)) -
-                                                     viewport()->height()));
+    verticalScrollBar()->setRange(
+        0, std::max(0, static_cast<int>(std::ceil(total)) - viewport()->height()));
 }
 
 int PageListView::PageInSight() const {
@@ -110,7 +112,8 @@ PagePreviewDialog::PagePreviewDialog(const ReportPages& pages, std::function<voi
     auto* printButton = new QPushButton(QStringLiteral("Print..."), this);
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setDefault(true);
-    connect(printButton, &QPushButton::clicked, this, [this, print = std::move(print)] { print(this); });
+    connect(printButton, &QPushButton::clicked, this,
+            [this, print = std::move(print)] { print(this); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;

@@ -49,17 +49,19 @@ void PrintReport(QWidget* parent, const QByteArray& html, const QString& docName
 void PreviewReport(QWidget* parent, const QByteArray& html, const QString& docName) {
     const std::shared_ptr<QPrinter> printer = NewPrinter(docName);
     QThread* window = QThread::currentThread();
-    const std::optional<ReportPages> pages = RunPageJob<ReportPages>(
-        parent, kLayingOut, [html, layout = ReportPageLayout(printer->pageLayout().pageSize()),
-                             window](PageWork& work) {
-            std::optional<ReportPages> laidOut = LayOutReportPages(html, layout, &work);
-            if (!laidOut) {
-                return ReportPages{};
-            }
-            // The preview paints them on the window's thread.
-            HandOverTo(*laidOut, window);
-            return std::move(*laidOut);
-        });
+    const std::optional<ReportPages> pages =
+        RunPageJob<ReportPages>(parent, kLayingOut,
+                                [html, layout = ReportPageLayout(printer->pageLayout().pageSize()),
+                                 window](PageWork& work) {
+                                    std::optional<ReportPages> laidOut =
+                                        LayOutReportPages(html, layout, &work);
+                                    if (!laidOut) {
+                                        return ReportPages{};
+                                    }
+                                    // The preview paints them on the window's thread.
+                                    HandOverTo(*laidOut, window);
+                                    return std::move(*laidOut);
+                                });
     if (!pages || pages->document == nullptr) {
         return;
     }
