@@ -3,10 +3,12 @@
 #include <QByteArray>
 #include <QString>
 
+class PageWork;
 class QPagedPaintDevice;
+struct ReportPages;
 
 // The one way a report reaches paper: printing, the print preview and PDF
-// export all lay it out and paint it here.
+// export all lay it out on pages (report_pages.h) and paint those pages.
 //
 // The report is laid out as a web browser prints it: a CSS pixel is 1/96
 // inch, so the reports' 12 px cells print at 9 pt, and borders, padding and
@@ -22,5 +24,8 @@ class QPagedPaintDevice;
 bool PaintReportPages(const QByteArray& html, QPagedPaintDevice& device);
 
 // The report as a PDF document on A4 paper whose document title is title.
-// Empty when no PDF could be made.
-QByteArray ReportPdf(const QByteArray& html, const QString& title);
+// Empty when no PDF could be made, or when work was cancelled.
+QByteArray ReportPdf(const QByteArray& html, const QString& title, PageWork* work = nullptr);
+
+// Pages laid out already, as a PDF document on their paper.
+QByteArray PdfOfPages(const ReportPages& pages, const QString& title, PageWork* work = nullptr);

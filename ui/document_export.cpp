@@ -1,21 +1,17 @@
 #include "ui/document_export.h"
 
-#include <memory>
-#include <new>
 #include <optional>
 #include <string_view>
 
-#include <QApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QThread>
 
 #include "fileio/safe_file_write.h"
 #include "paged/paged_report.h"
 #include "platform/file_error.h"
 #include "platform/message_box.h"
+#include "ui/page_job.h"
 
 namespace {
 
@@ -41,8 +37,9 @@ std::optional<QByteArray> BytesOf(QWidget* parent, const ExportedDocument& docum
     case ExportFormat::Pdf:
         break;
     }
-    QByteArray pdf = PdfWhileTheWindowPaints(document.pdf, document.html(), document.title);
-    if (pdf.isEmpty()) {
+    std::optional<QByteArray> pdf =
+        PdfWhileTheWindowPaints(parent, document.pdf, document.html(), document.title);
+    if (pdf && pdf->isEmpty()) {
         ShowErrorBox(parent, FileErrorText(FileErrorCause::Generic, path));
         return std::nullopt;
     }
@@ -81,7 +78,9 @@ ExportFormat ExportFormatFor(const QString& path, const QString& selectedFilter,
 }
 
 PdfSource ReportPdfSource() {
-    return [](const QByteArray& html, const QString& title) { return ReportPdf(html, title); };
+    return [](const QByteArray& html, const QString& title, PageWork& work) {
+        return ReportPdf(html, title, &work);
+    };
 }
 
 void ExportDocument(QWidget* parent, const QString& caption, const ExportedDocument& document) {
@@ -121,24 +120,10 @@ void ExportDocument(QWidget* parent, const QString& caption, const ExportedDocum
     }
 }
 
-QByteArray PdfWhileTheWindowPaints(const PdfSource& source, const QByteArray& html,
-                                   const QString& title) {
-    QByteArray pdf;
-    QEventLoop loop;
-    const std::unique_ptr<QThread> worker(QThread::create([&] {
-        // Out of memory is a PDF that could not be made, not the end of the
-        // program (an exception may not leave the thread).
-        try {
-            pdf = source(html, title);
-        } catch (const std::bad_alloc&) {
-            pdf.clear();
-        }
-    }));
-    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    worker->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker->wait();
-    QApplication::restoreOverrideCursor();
-    return pdf;
+std::optional<QByteArray> PdfWhileTheWindowPaints(QWidget* parent, const PdfSource& source,
+                                                  const QByteArray& html, const QString& title) {
+    return RunPageJob<QByteArray>(parent, QStringLiteral("Making the PDF..."),
+                                  [source, html, title](PageWork& work) {
+                                      return source(html, title, work);
+                                  });
 }

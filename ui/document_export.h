@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QByteArray>
 #include <QString>
 
+class PageWork;
 class QWidget;
 
 // Saving a report to a file, the one way every window does it: the save
@@ -40,8 +42,9 @@ ExportFormat ExportFormatFor(const QString& path, const QString& selectedFilter,
                              bool withSchedule, const QString& csvType = ScheduleCsvType());
 
 // Makes the PDF of an HTML document with a document title; empty when it
-// cannot. Called on a worker thread.
-using PdfSource = std::function<QByteArray(const QByteArray& html, const QString& title)>;
+// cannot, or when work was cancelled. Called on a worker thread.
+using PdfSource =
+    std::function<QByteArray(const QByteArray& html, const QString& title, PageWork& work)>;
 
 // The report laid out on A4 pages (paged/paged_report.h): how windows make
 // their PDFs.
@@ -65,11 +68,13 @@ struct ExportedDocument {
 // Save As / Export: a new save dialog (caption, or the platform's own when
 // empty) with an empty name and "All files" chosen; then the file in the
 // format chosen. A PDF that cannot be made, or a write that fails, is shown in
-// the error box for file errors, and no file is written or changed.
+// the error box for file errors, and no file is written or changed; neither
+// is one when the PDF is cancelled.
 void ExportDocument(QWidget* parent, const QString& caption, const ExportedDocument& document);
 
-// The PDF of html, made on a thread of its own: the longest reports take
-// seconds to lay out, and the window keeps painting meanwhile. Input waits
-// until the PDF is made.
-QByteArray PdfWhileTheWindowPaints(const PdfSource& source, const QByteArray& html,
-                                   const QString& title);
+// The PDF of html, made on a worker thread under a progress dialog over
+// parent (ui/page_job.h): the longest reports take seconds to lay out, and
+// the window goes on meanwhile. Nothing when the user cancelled; empty when
+// no PDF could be made.
+std::optional<QByteArray> PdfWhileTheWindowPaints(QWidget* parent, const PdfSource& source,
+                                                  const QByteArray& html, const QString& title);

@@ -1,8 +1,6 @@
 #include "ui/explorer.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -15,6 +13,7 @@
 #include "paged/paged_report.h"
 #include "paged/placeholder_resource.h"
 #include "paged/report_style.h"
+#include "ui/report_printing.h"
 
 namespace {
 
@@ -276,23 +275,12 @@ bool CExplorer1::ExecWB(int cmdId, int execOpt) {
     if (!m_bLoaded) {
         return false;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(m_documentName);
-    if (printer.printerName().isEmpty()) {
-        // No printer to say otherwise (printing to a file): A4.
-        printer.setPageSize(QPageSize(QPageSize::A4));
-    }
     if (cmdId == OLECMDID_PRINT) {
-        QPrintDialog dialog(&printer, this);
-        if (dialog.exec() == QDialog::Accepted) {
-            PrintDocument(&printer);
-        }
+        PrintReport(this, m_source, m_documentName);
         return true;
     }
     if (cmdId == OLECMDID_PRINTPREVIEW) {
-        QPrintPreviewDialog preview(&printer, this);
-        connect(&preview, &QPrintPreviewDialog::paintRequested, this, &CExplorer1::PrintDocument);
-        preview.exec();
+        PreviewReport(this, m_source, m_documentName);
         return true;
     }
     return false;

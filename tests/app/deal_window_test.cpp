@@ -19,7 +19,7 @@
 #include <QLineSeries>
 #include <QMenuBar>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
+#include "ui/page_preview.h"
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -787,7 +787,7 @@ TEST_F(DealWindowTest, PrintAndPreviewOpenTheirDialogs) {
     });
     Input<QPushButton>(deals, "print")->click();
     ModalDialogGuard::Expect([](QWidget* widget) {
-        EXPECT_NE(qobject_cast<QPrintPreviewDialog*>(widget), nullptr);
+        EXPECT_NE(qobject_cast<PagePreviewDialog*>(widget), nullptr);
         static_cast<QDialog*>(widget)->reject();
     });
     Input<QPushButton>(deals, "printPreview")->click();

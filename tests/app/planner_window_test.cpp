@@ -18,7 +18,7 @@
 #include <QLineSeries>
 #include <QMenuBar>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
+#include "ui/page_preview.h"
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -1384,7 +1384,7 @@ TEST_F(PlannerExportTest, TheTypeAndTheNamesSuffixChooseTheFormat) {
     const QByteArray csv = Bytes(ScheduleCsv(planner->Result()->Plan()));
     bool offTheWindowsThread = true;
     QByteArray laidOut;
-    planner->SetPdfSource([&](const QByteArray& document, const QString& title) {
+    planner->SetPdfSource([&](const QByteArray& document, const QString& title, PageWork&) {
         offTheWindowsThread = offTheWindowsThread && QThread::currentThread() != qApp->thread();
         laidOut = document;
         return "%PDF- " + title.toUtf8();
@@ -1432,7 +1432,7 @@ TEST_F(PlannerExportTest, TheTypeAndTheNamesSuffixChooseTheFormat) {
 TEST_F(PlannerExportTest, APdfThatCannotBeMadeWritesNothing) {
     PlannerWindow* planner = OpenPlanner();
     ASSERT_NE(planner, nullptr);
-    planner->SetPdfSource([](const QByteArray&, const QString&) { return QByteArray(); });
+    planner->SetPdfSource([](const QByteArray&, const QString&, PageWork&) { return QByteArray(); });
     const QString kept = m_dir.filePath("kept.pdf");
     {
         QFile old(kept);
@@ -1520,7 +1520,7 @@ TEST_F(PlannerTest, PrintAndPreviewOpenTheirDialogs) {
     });
     planner->OnPrint();
     ModalDialogGuard::Expect([](QWidget* widget) {
-        EXPECT_NE(qobject_cast<QPrintPreviewDialog*>(widget), nullptr);
+        EXPECT_NE(qobject_cast<PagePreviewDialog*>(widget), nullptr);
         static_cast<QDialog*>(widget)->reject();
     });
     planner->OnPrintPreview();

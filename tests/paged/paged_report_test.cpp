@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "open_watch.h"
+#include "paged/page_work.h"
 #include "paged/paged_report.h"
 #include "pdf_words.h"
 #include "plan/repayment_plan.h"
@@ -293,6 +294,22 @@ TEST(PagedReport, CurrencySymbolsPrintAsTheirCharacters) {
         EXPECT_NE(words.find(c.amount), std::string::npos) << words;
         EXPECT_EQ(words.find("\xC3\x82"), std::string::npos) << words; // no "Â"
     }
+}
+
+// A job cancelled before it starts makes no PDF; one left alone makes the
+// whole PDF and ends having counted every page.
+TEST(PagedReport, AJobCancelledMakesNoPdf) {
+    const std::string html = CLoanCalculator(1000.0, 10.0, 3, Monthly).BuildReport("$", true);
+    const QByteArray bytes(html.data(), static_cast<qsizetype>(html.size()));
+    PageWork cancelled;
+    cancelled.Cancel();
+    EXPECT_TRUE(ReportPdf(bytes, "Loan Payment Report", &cancelled).isEmpty());
+
+    PageWork whole;
+    const PdfText pdf = ReadPdfText(ToStd(ReportPdf(bytes, "Loan Payment Report", &whole)));
+    EXPECT_GT(pdf.pages.size(), 1u);
+    EXPECT_EQ(whole.Total(), static_cast<int>(pdf.pages.size()));
+    EXPECT_EQ(whole.Done(), whole.Total());
 }
 
 TEST(PagedReport, AnEmptyReportIsOnePage) {

@@ -41,9 +41,15 @@ void CloseUnexpected(QWidget* widget) {
     }
 }
 
+// The progress of a long print, preview or PDF asks nothing: it closes by
+// itself, and a test that cancels it finds it by name.
+bool IsPageProgress(const QWidget* widget) {
+    return widget->objectName() == QLatin1String("pageProgress");
+}
+
 void Poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || AlreadySeen(modal)) {
+    if (modal == nullptr || AlreadySeen(modal) || IsPageProgress(modal)) {
         return;
     }
     State().seen.append(modal);

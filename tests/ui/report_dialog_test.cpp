@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <functional>
 #include <new>
@@ -8,20 +9,23 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -42,9 +46,21 @@
 #include "report/payment_calculators.h"
 #include "report/schedule_csv.h"
 #include "res/report_dialog_template.h"
+#include "ui/page_job.h"
+#include "ui/page_preview.h"
 #include "ui/report_dialog.h"
 
 namespace {
+
+// The progress dialog of a print, preview or PDF, when one is open.
+QProgressDialog* FindPageProgress() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String(kPageProgressName)) {
+            return qobject_cast<QProgressDialog*>(widget);
+        }
+    }
+    return nullptr;
+}
 
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20000) {
     QElapsedTimer clock;
@@ -528,7 +544,7 @@ TEST_F(SaveReport, APdfThatCannotBeMadeWritesNothing) {
     OpenMortgage(false);
     int made = 0;
     bool outOfMemory = false;
-    dialog.m_pdfSource = [&](const QByteArray&, const QString&) {
+    dialog.m_pdfSource = [&](const QByteArray&, const QString&, PageWork&) {
         ++made;
         if (outOfMemory) {
             throw std::bad_alloc();
@@ -598,6 +614,53 @@ TEST_F(SaveReport, ThePdfIsMadeWhileTheWindowGoesOn) {
     EXPECT_GT(turns, 0);
 }
 
+// The PDF is made off the window's thread: the window answers while it is
+// made (a timer posted as it starts fires before it ends), and cancelling
+// its progress dialog writes no file, whatever the job still makes. The PDF
+// source waits for the test's signal, so neither depends on the machine's
+// speed.
+TEST_F(SaveReport, ThePdfsProgressAnswersAndCancels) {
+    OpenMortgage(true);
+    const struct {
+        const char* typed;
+        bool cancel;
+        bool written;
+    } cases[] = {{"answered", false, true}, {"cancelled", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::atomic<bool> answered = false;
+        dialog.m_pdfSource = [&](const QByteArray&, const QString&, PageWork& work) {
+            QDeadlineTimer limit(20000);
+            while (!(c.cancel ? work.Cancelled() : answered.load()) && !limit.hasExpired()) {
+                QThread::msleep(5);
+            }
+            return QByteArray("%PDF- made");
+        };
+        ExpectSaveDialog(c.typed, kFileTypes[2]);
+        // Posted once the save dialog has gone and the PDF is on its way.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (QApplication::activeModalWidget() == &dialog ||
+                QApplication::activeModalWidget() == FindPageProgress()) {
+                answered = true;
+                if (c.cancel) {
+                    // As the user does: its Cancel button.
+                    QProgressDialog* progress = FindPageProgress();
+                    if (progress != nullptr && progress->isVisible()) {
+                        progress->findChild<QPushButton*>()->click();
+                    }
+                }
+            }
+        });
+        answer.start(10);
+        dialog.OnBnClickedSaveAs();
+        answer.stop();
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(QFile::exists(PathOf(QString(c.typed) + ".pdf")), c.written);
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"answered.pdf"});
+}
+
 // Without a schedule there is no CSV type, and a name ending in .csv is
 // written in the chosen type's format.
 TEST_F(SaveReport, AWindowWithoutThePlanOffersNoCsv) {
@@ -633,10 +696,37 @@ TEST_F(OpenReport, PrintShowsThePrintDialogAndPreviewItsPreview) {
     });
     dialog.OnBnClickedPrint();
     ModalDialogGuard::Expect([](QWidget* widget) {
-        EXPECT_NE(qobject_cast<QPrintPreviewDialog*>(widget), nullptr);
+        EXPECT_NE(qobject_cast<PagePreviewDialog*>(widget), nullptr);
         qobject_cast<QDialog*>(widget)->reject();
     });
     dialog.OnBnClickedPrintPreview();
+}
+
+// A long report's preview is laid out off the window's thread: a timer
+// posted as the preview starts fires before its window opens, and the
+// preview shows every page of the PDF.
+TEST_F(OpenReport, ALongPreviewIsPreparedWhileTheWindowAnswers) {
+    Open(CLoanCalculator(250000.0, 8.0, 40, Weekly).BuildReport("$", true));
+    const int pdfPages =
+        static_cast<int>(ReadPdfText(ReportPdf(Bytes(dialog.m_strHtml), "x").toStdString()).pages.size());
+    bool answeredFirst = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        answeredFirst = QApplication::activeModalWidget() == nullptr ||
+                        qobject_cast<PagePreviewDialog*>(QApplication::activeModalWidget()) == nullptr;
+    });
+    int shownPages = 0;
+    ModalDialogGuard::Expect([&](QWidget* widget) {
+        auto* preview = qobject_cast<PagePreviewDialog*>(widget);
+        ASSERT_NE(preview, nullptr);
+        shownPages = preview->findChild<QLabel*>() != nullptr
+                         ? preview->findChild<QLabel*>()->text().split(' ').front().toInt()
+                         : 0;
+        preview->reject();
+    });
+    dialog.OnBnClickedPrintPreview();
+    EXPECT_TRUE(answeredFirst);
+    EXPECT_GT(pdfPages, 10);
+    EXPECT_EQ(shownPages, pdfPages);
 }
 
 // The height a PDF reader gives a word set in the reports' cell font at this

@@ -1,14 +1,10 @@
 #include "ui/deals/deal_output.h"
 
 #include <QCoreApplication>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-
-#include "paged/paged_report.h"
 #include "report/deal_comparison_text.h"
 #include "report/deal_comparison_csv.h"
 #include "report/deal_comparison_html.h"
+#include "ui/report_printing.h"
 
 namespace {
 
@@ -26,13 +22,16 @@ QByteArray Document(const DealWindowResult& result) {
     return Bytes(DealComparisonHtml(result.comparison));
 }
 
+QString DealTitle() {
+    return QString::fromUtf8(kDealReportTitle.data(), static_cast<qsizetype>(kDealReportTitle.size()));
+}
+
 } // namespace
 
 ExportedDocument DealDocument(std::shared_ptr<const DealWindowResult> result, PdfSource pdf) {
     ExportedDocument document;
     document.html = [result] { return Document(*result); };
-    document.title = QString::fromUtf8(kDealReportTitle.data(),
-                                       static_cast<qsizetype>(kDealReportTitle.size()));
+    document.title = DealTitle();
     document.scheduleCsv = [result] { return Bytes(DealComparisonCsv(result->comparison)); };
     document.csvType = DealOutput::tr("Deals compared, CSV (*.csv)");
     document.pdf = std::move(pdf);
@@ -45,18 +44,9 @@ void ExportDeals(QWidget* parent, std::shared_ptr<const DealWindowResult> result
 }
 
 void PrintDeals(QWidget* parent, const DealWindowResult& result) {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() == QDialog::Accepted) {
-        PaintReportPages(Document(result), printer);
-    }
+    PrintReport(parent, Document(result), DealTitle());
 }
 
 void PreviewDeals(QWidget* parent, const DealWindowResult& result) {
-    const QByteArray html = Document(result);
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(&printer, parent);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&html](QPrinter* target) { PaintReportPages(html, *target); });
-    preview.exec();
+    PreviewReport(parent, Document(result), DealTitle());
 }

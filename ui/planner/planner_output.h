@@ -6,17 +6,12 @@
 #include "ui/document_export.h"
 #include "ui/planner/planner_model.h"
 
-class QPagedPaintDevice;
 class QWidget;
 
 // The planner's plan report on paper and in files.
 
 // The plan report (HTML, UTF-8) of a result, as the command line writes it.
 std::string PlanReport(const PlannerResult& result);
-
-// Lays out the plan report on a paged device: a printer, a preview's printer
-// or a PDF writer. Printing and preview go through here.
-void PrintPlanReport(const std::string& html, QPagedPaintDevice* device);
 
 // The plan as a file holds it: the plan report (the HTML file, and what a PDF
 // lays out, titled "Repayment Plan") and the schedule CSV. The document keeps
