@@ -7,6 +7,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
@@ -105,18 +106,11 @@ void BalanceChartView::SetPlans(const LoanPlan& plan, const LoanPlan& withoutOve
     m_comparison->replace(comparisonPoints);
 
     if (plan.startDate) {
-        // Calendar time, a labelled tick on 1 January of every step-th year.
-        const YearAxis axis = CalendarYearAxisFor(extent.minYears, extent.maxYears);
-        for (const QString& label : m_calendarYears->categoriesLabels()) {
-            m_calendarYears->remove(label);
-        }
-        m_calendarYears->setStartValue(axis.start);
-        for (double year = axis.start; year <= axis.end; year += axis.step) {
-            m_calendarYears->append(QString::number(year, 'f', 0), year);
-        }
-        m_calendarYears->setRange(axis.start, axis.end);
+        m_calendarSpan = {extent.minYears, extent.maxYears};
+        ShowCalendarYears();
         PutAcross(m_calendarYears);
     } else {
+        m_calendarSpan.reset();
         const YearAxis axis = YearAxisFor(extent.maxYears);
         m_years->setRange(0.0, axis.end);
         m_years->setTickAnchor(0.0);
@@ -125,10 +119,21 @@ void BalanceChartView::SetPlans(const LoanPlan& plan, const LoanPlan& withoutOve
     }
 
     const double top = extent.maxBalance > extent.minBalance ? extent.maxBalance : extent.minBalance + 1.0;
+    m_balance->setTickType(QValueAxis::TicksFixed);
     m_balance->setRange(extent.minBalance, top);
     m_balance->applyNiceNumbers();
     if (!std::isfinite(m_balance->min()) || !std::isfinite(m_balance->max())) {
         m_balance->setRange(extent.minBalance, top); // rounded beyond a double
+    }
+    // The ticks nice numbers chose, counted up from the lowest: the chart
+    // works fixed ticks out as i x (max - min), which passes the largest
+    // double for balances near it and labels them "inf".
+    const int steps = std::max(m_balance->tickCount() - 1, 1);
+    const double interval = m_balance->max() / steps - m_balance->min() / steps;
+    if (interval > 0.0 && std::isfinite(interval)) {
+        m_balance->setTickAnchor(m_balance->min());
+        m_balance->setTickInterval(interval);
+        m_balance->setTickType(QValueAxis::TicksDynamic);
     }
     // Whole amounts, or for amounts past a thousand million million, "1.0e+308":
     // the axis is never hundreds of digits wide.
@@ -137,6 +142,32 @@ void BalanceChartView::SetPlans(const LoanPlan& plan, const LoanPlan& withoutOve
     m_balance->setLabelFormat(QString::fromUtf8(sign.data(), static_cast<qsizetype>(sign.size())) +
                               (largest >= kCompactAmountsFrom ? QStringLiteral("%.1e")
                                                               : QStringLiteral("%.0f")));
+}
+
+void BalanceChartView::ShowCalendarYears() {
+    // As many labelled years as fit side by side with room between them:
+    // fewer on a narrow chart, where a year would otherwise be cut to "2...".
+    // (The plot is the view less the balance axis and margins, about 100 pixels.)
+    const QFontMetrics metrics(m_calendarYears->labelsFont());
+    const int plot = std::max(width() - 100, 0);
+    const int fit = plot / (2 * metrics.horizontalAdvance(QStringLiteral("2099")));
+    const YearAxis axis =
+        CalendarYearAxisFor(m_calendarSpan->first, m_calendarSpan->second, std::clamp(fit, 1, 10));
+    for (const QString& label : m_calendarYears->categoriesLabels()) {
+        m_calendarYears->remove(label);
+    }
+    m_calendarYears->setStartValue(axis.start);
+    for (double year = axis.start; year <= axis.end; year += axis.step) {
+        m_calendarYears->append(QString::number(year, 'f', 0), year);
+    }
+    m_calendarYears->setRange(axis.start, axis.end);
+}
+
+void BalanceChartView::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    if (m_calendarSpan) {
+        ShowCalendarYears();
+    }
 }
 
 void BalanceChartView::PutAcross(QValueAxis* axis) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include <QChartView>
 
 #include "plan/loan_plan.h"
@@ -38,11 +41,14 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ApplyPalette();
     // Shows axis across the chart, in place of the other.
     void PutAcross(QValueAxis* axis);
+    // Labels the calendar years of m_calendarSpan, as many as the width holds.
+    void ShowCalendarYears();
 
     QChart* m_chart;
     QLineSeries* m_plan;
@@ -51,4 +57,5 @@ private:
     QCategoryAxis* m_calendarYears;
     QValueAxis* m_across; // m_years or m_calendarYears
     QValueAxis* m_balance;
+    std::optional<std::pair<double, double>> m_calendarSpan; // first and last point, dated plans
 };

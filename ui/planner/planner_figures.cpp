@@ -62,14 +62,14 @@ std::vector<BalancePoint> BalancePoints(const LoanPlan& plan, std::size_t maxPoi
     return points;
 }
 
-YearAxis YearAxisFor(double years) {
+YearAxis YearAxisFor(double years, int maxSteps) {
     const double length = std::isfinite(years) && years > 0.0 ? years : 1.0;
     constexpr double kMultiples[] = {1.0, 2.0, 5.0};
     for (double scale = 1.0;; scale *= 10.0) {
         for (const double multiple : kMultiples) {
             const double step = multiple * scale;
             const double ticks = std::ceil(length / step - 1e-9);
-            if (ticks <= 10.0) {
+            if (ticks <= std::max(maxSteps, 1)) {
                 return {0.0, std::max(ticks, 1.0) * step, step};
             }
         }
@@ -82,9 +82,9 @@ double CalendarYears(const CalendarDate& date) {
     return date.year + static_cast<double>(DayNumber(date) - newYear) / days;
 }
 
-YearAxis CalendarYearAxisFor(double first, double last) {
+YearAxis CalendarYearAxisFor(double first, double last, int maxSteps) {
     const double start = std::isfinite(first) ? std::floor(first) : 0.0;
-    const YearAxis length = YearAxisFor(last - start);
+    const YearAxis length = YearAxisFor(last - start, maxSteps);
     return {start, start + length.end, length.step};
 }
 

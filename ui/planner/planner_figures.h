@@ -42,14 +42,15 @@ std::vector<BalancePoint> BalancePoints(const LoanPlan& plan, std::size_t maxPoi
 
 // The years axis of the balance chart: from 0 to `end`, a tick every `step`
 // years. It ends at the longer of the lines, rounded up to a tick; the step
-// is the smallest of 1, 2, 5, 10, 20, 50, ... years that needs at most ten
-// ticks, so any length reads the same way whatever was edited before.
+// is the smallest of 1, 2, 5, 10, 20, 50, ... years that needs at most
+// maxSteps steps (ten unless said), so any length reads the same way
+// whatever was edited before.
 struct YearAxis {
     double start = 0.0;
     double end = 1.0;
     double step = 1.0;
 };
-YearAxis YearAxisFor(double years);
+YearAxis YearAxisFor(double years, int maxSteps = 10);
 
 // A day as a point in calendar time, in years: 2025.0 is 1 January 2025, and
 // each day of a year is its equal share of it.
@@ -58,7 +59,7 @@ double CalendarYears(const CalendarDate& date);
 // The axis of a plan with dates, in calendar years: from the first calendar
 // year's start, a tick on 1 January every step years (chosen as YearAxisFor
 // chooses it), to the tick at or after `last`.
-YearAxis CalendarYearAxisFor(double first, double last);
+YearAxis CalendarYearAxisFor(double first, double last, int maxSteps);
 
 // Above this the balance axis writes amounts in scientific notation
 // ("1.0e+308") rather than in hundreds of digits.
