@@ -39,6 +39,7 @@ PlanStatementDialog::PlanStatementDialog(std::shared_ptr<const PlannerResult> re
     m_text->setAccessibleName(QStringLiteral("Statement"));
 
     auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint); // a year needs no width
     AddLabelledRow(form, years.calendar ? QStringLiteral("Calendar year:") : QStringLiteral("Loan year:"),
                    m_year);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
