@@ -51,20 +51,29 @@ double LevelPayment(double amount, int n, double monthlyRate) {
 }
 
 // An amount as the schedule writes it, "99,840.07", as a number.
-double Amount(QString text) { return text.remove(',').toDouble(); }
+double Amount(QString text) {
+    return text.remove(',').toDouble();
+}
 
 // The payment of a loan lent on 15 March 2025, monthly, that falls in a month:
 // period 1 is April 2025.
-int PeriodFromMarch2025(int year, int month) { return (year - 2025) * 12 + (month - 3); }
+int PeriodFromMarch2025(int year, int month) {
+    return (year - 2025) * 12 + (month - 3);
+}
 
 // The table row of a period: each loan year's total follows its twelve months.
-int RowOf(int period) { return period - 1 + (period - 1) / 12; }
-int TotalRowOf(int year) { return year * 13 - 1; }
+int RowOf(int period) {
+    return period - 1 + (period - 1) / 12;
+}
+int TotalRowOf(int year) {
+    return year * 13 - 1;
+}
 
 class PlannerDatesTest : public MainWindowTest {
 protected:
     // The planner opened on a loan page of amount over years at rate, monthly, in pounds.
-    PlannerWindow* Open(const char* amount = "100000", const char* years = "25", const char* rate = "5") {
+    PlannerWindow* Open(const char* amount = "100000", const char* years = "25",
+                        const char* rate = "5") {
         QWidget* page = &m_window.m_pageLoan;
         Show(page);
         List(page, IDC_CURRENCY)->setCurrentText("pound");
@@ -88,8 +97,7 @@ protected:
         ForgetPlannerInputs();
     }
 
-    template <typename T>
-    static T* Input(PlannerWindow* planner, const char* name) {
+    template <typename T> static T* Input(PlannerWindow* planner, const char* name) {
         T* input = planner->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(input, nullptr) << name;
         return input;
@@ -161,9 +169,14 @@ TEST_F(PlannerDatesTest, AStartDateDatesEveryPaymentAndChangesNoFigure) {
     PlannerWindow* planner = Open();
     ASSERT_NE(planner, nullptr);
     const ScheduleTableModel* model = planner->ScheduleModel();
-    const QStringList undatedHeaders = {"Period",         "Year",          "Rate",
-                                        "Payment (\u00A3)", "Interest (\u00A3)", "Principal (\u00A3)",
-                                        "Overpayment (\u00A3)", "Balance (\u00A3)"};
+    const QStringList undatedHeaders = {"Period",
+                                        "Year",
+                                        "Rate",
+                                        "Payment (\u00A3)",
+                                        "Interest (\u00A3)",
+                                        "Principal (\u00A3)",
+                                        "Overpayment (\u00A3)",
+                                        "Balance (\u00A3)"};
     ASSERT_EQ(Headers(model), undatedHeaders);
     const std::vector<QStringList> figures = FiguresShown(model);
     const std::vector<QStringList> comparison = planner->ComparisonShown();
@@ -179,8 +192,12 @@ TEST_F(PlannerDatesTest, AStartDateDatesEveryPaymentAndChangesNoFigure) {
     const struct {
         int row;
         const char* date;
-    } days[] = {{RowOf(1), "29 Feb 2024"},  {RowOf(2), "31 Mar 2024"},   {RowOf(3), "30 Apr 2024"},
-                {RowOf(12), "31 Jan 2025"}, {RowOf(13), "28 Feb 2025"},  {RowOf(300), "31 Jan 2049"},
+    } days[] = {{RowOf(1), "29 Feb 2024"},
+                {RowOf(2), "31 Mar 2024"},
+                {RowOf(3), "30 Apr 2024"},
+                {RowOf(12), "31 Jan 2025"},
+                {RowOf(13), "28 Feb 2025"},
+                {RowOf(300), "31 Jan 2049"},
                 {TotalRowOf(1), "Year 1 (Feb 2024 to Jan 2025)"},
                 {TotalRowOf(2), "Year 2 (Feb 2025 to Jan 2026)"},
                 {TotalRowOf(25), "Year 25 (Feb 2048 to Jan 2049)"}};
@@ -228,8 +245,8 @@ TEST_F(PlannerDatesTest, DailyInterestCountsTheDaysSinceTheLastPayment) {
         SCOPED_TRACE(i + 1);
         const double interest = balance * kRate * days[i] / 365.0;
         EXPECT_NEAR(rows[std::size_t(i)].interest, interest, 1e-6);
-        EXPECT_NEAR(Amount(Cell(planner, RowOf(i + 1), ScheduleTableModel::InterestColumn)), interest,
-                    0.005);
+        EXPECT_NEAR(Amount(Cell(planner, RowOf(i + 1), ScheduleTableModel::InterestColumn)),
+                    interest, 0.005);
         balance = balance + interest - payment;
         EXPECT_NEAR(rows[std::size_t(i)].balance, balance, 1e-6);
     }
@@ -259,10 +276,16 @@ TEST_F(PlannerDatesTest, PeriodsTypedAsDatesStandForTheirPayments) {
              const PlannerExtras& extras = planner->ResultInputs().extras;
              ASSERT_EQ(extras.lumpSums.size(), 1u);
              EXPECT_EQ(extras.lumpSums[0].period, december2026);
-             EXPECT_EQ(Cell(planner, RowOf(december2026), ScheduleTableModel::OverpaymentColumn), "5,000.00");
-             EXPECT_EQ(Cell(planner, RowOf(december2026), ScheduleTableModel::DateColumn), "15 Dec 2026");
-             EXPECT_EQ(Cell(planner, RowOf(december2026 - 1), ScheduleTableModel::OverpaymentColumn), "0.00");
-             EXPECT_EQ(Cell(planner, RowOf(december2026 + 1), ScheduleTableModel::OverpaymentColumn), "0.00");
+             EXPECT_EQ(Cell(planner, RowOf(december2026), ScheduleTableModel::OverpaymentColumn),
+                       "5,000.00");
+             EXPECT_EQ(Cell(planner, RowOf(december2026), ScheduleTableModel::DateColumn),
+                       "15 Dec 2026");
+             EXPECT_EQ(
+                 Cell(planner, RowOf(december2026 - 1), ScheduleTableModel::OverpaymentColumn),
+                 "0.00");
+             EXPECT_EQ(
+                 Cell(planner, RowOf(december2026 + 1), ScheduleTableModel::OverpaymentColumn),
+                 "0.00");
              EXPECT_EQ(planner->WhatIfPanel()->LumpSums()->item(0, 0)->toolTip(),
                        QString("period %1, 15 Dec 2026").arg(december2026));
          }},
@@ -272,8 +295,11 @@ TEST_F(PlannerDatesTest, PeriodsTypedAsDatesStandForTheirPayments) {
          },
          [december2026](PlannerDatesTest&, PlannerWindow* planner) {
              EXPECT_EQ(planner->ResultInputs().extras.lumpSums.at(0).period, december2026 + 1);
-             EXPECT_EQ(Cell(planner, RowOf(december2026 + 1), ScheduleTableModel::OverpaymentColumn), "5,000.00");
-             EXPECT_EQ(Cell(planner, RowOf(december2026), ScheduleTableModel::OverpaymentColumn), "0.00");
+             EXPECT_EQ(
+                 Cell(planner, RowOf(december2026 + 1), ScheduleTableModel::OverpaymentColumn),
+                 "5,000.00");
+             EXPECT_EQ(Cell(planner, RowOf(december2026), ScheduleTableModel::OverpaymentColumn),
+                       "0.00");
          }},
         {"a rate change from a month, beside a period typed as a number",
          [](PlannerDatesTest&, PlannerWindow* planner) {
@@ -286,7 +312,8 @@ TEST_F(PlannerDatesTest, PeriodsTypedAsDatesStandForTheirPayments) {
              EXPECT_EQ(Cell(planner, RowOf(april2027), ScheduleTableModel::RateColumn), "6%");
              EXPECT_EQ(Cell(planner, RowOf(61), ScheduleTableModel::RateColumn), "7%");
              QTableWidget* changes = planner->WhatIfPanel()->RateChanges();
-             EXPECT_EQ(changes->item(0, 0)->toolTip(), QString("period %1, 15 Apr 2027").arg(april2027));
+             EXPECT_EQ(changes->item(0, 0)->toolTip(),
+                       QString("period %1, 15 Apr 2027").arg(april2027));
              EXPECT_EQ(changes->item(1, 0)->toolTip(), "15 Apr 2030");
          }},
         {"a goal repaid by a month",
@@ -297,7 +324,8 @@ TEST_F(PlannerDatesTest, PeriodsTypedAsDatesStandForTheirPayments) {
          [](PlannerDatesTest&, PlannerWindow* planner) {
              ASSERT_TRUE(planner->ResultInputs().goal.has_value());
              EXPECT_EQ(planner->ResultInputs().goal->byPeriod, 180);
-             EXPECT_EQ(Input<QLabel>(planner, "goalByPeriodDate")->text(), "period 180, 15 Mar 2040");
+             EXPECT_EQ(Input<QLabel>(planner, "goalByPeriodDate")->text(),
+                       "period 180, 15 Mar 2040");
              EXPECT_TRUE(Input<QLabel>(planner, "goalByPeriodDate")->isVisible());
              EXPECT_TRUE(planner->GoalPanel()->Answer()->text().startsWith("Overpay "))
                  << planner->GoalPanel()->Answer()->text().toStdString();
@@ -312,7 +340,8 @@ TEST_F(PlannerDatesTest, PeriodsTypedAsDatesStandForTheirPayments) {
              ASSERT_TRUE(planner->ResultInputs().goal.has_value());
              EXPECT_EQ(planner->ResultInputs().goal->lumpPeriod, PeriodFromMarch2025(2027, 3));
              EXPECT_EQ(planner->ResultInputs().goal->byPeriod, 216);
-             EXPECT_EQ(Input<QLabel>(planner, "goalLumpPeriodDate")->text(), "period 24, 15 Mar 2027");
+             EXPECT_EQ(Input<QLabel>(planner, "goalLumpPeriodDate")->text(),
+                       "period 24, 15 Mar 2027");
              EXPECT_EQ(Input<QLabel>(planner, "goalByPeriodDate")->text(), "15 Mar 2043");
          }},
         {"overpayments from and to a period, each showing its day",
@@ -324,7 +353,8 @@ TEST_F(PlannerDatesTest, PeriodsTypedAsDatesStandForTheirPayments) {
          [](PlannerDatesTest&, PlannerWindow* planner) {
              EXPECT_EQ(Input<QLabel>(planner, "overpaymentFromDate")->text(), "15 Apr 2026");
              EXPECT_EQ(Input<QLabel>(planner, "overpaymentToDate")->text(), "15 Mar 2027");
-             EXPECT_EQ(Input<QSpinBox>(planner, "overpaymentFrom")->accessibleDescription(), "15 Apr 2026");
+             EXPECT_EQ(Input<QSpinBox>(planner, "overpaymentFrom")->accessibleDescription(),
+                       "15 Apr 2026");
              EXPECT_EQ(Cell(planner, RowOf(12), ScheduleTableModel::OverpaymentColumn), "0.00");
              EXPECT_EQ(Cell(planner, RowOf(13), ScheduleTableModel::OverpaymentColumn), "100.00");
              EXPECT_EQ(Cell(planner, RowOf(24), ScheduleTableModel::OverpaymentColumn), "100.00");
@@ -387,8 +417,10 @@ TEST_F(PlannerDatesTest, WhatNoPaymentStandsForIsRefusedNamingItsField) {
          "Lump sums, row 1, Period: 2025-03 is before the first payment (15 April 2025)"},
         {"a lump sum after the last payment", [&] { AddRow(planner, lumps, "2050-03-16", "1000"); },
          "Lump sums, row 1, Period: 2050-03-16 is after the last payment (15 March 2050)"},
-        {"a rate change on a day the calendar lacks", [&] { AddRow(planner, changes, "2026-02-29", "6"); },
-         "Rate changes, row 1, From period: Please enter a period, or a date as YYYY-MM-DD or YYYY-MM."},
+        {"a rate change on a day the calendar lacks",
+         [&] { AddRow(planner, changes, "2026-02-29", "6"); },
+         "Rate changes, row 1, From period: Please enter a period, or a date as YYYY-MM-DD or "
+         "YYYY-MM."},
         {"a start date written the British way", [&] { SetStart(planner, "15/03/2025"); },
          "Start date: Please enter a date as YYYY-MM-DD."},
         {"a start date without its day", [&] { SetStart(planner, "2025-03"); },
@@ -476,7 +508,8 @@ TEST_F(PlannerDatesTest, TheStatementSetsOutAYearOfTheSchedule) {
         "Overpayments: " + pound + "6,200.00",
     };
     for (const QString& line : expectedLines) {
-        EXPECT_TRUE(text.split('\n').contains(line)) << line.toStdString() << "\n" << text.toStdString();
+        EXPECT_TRUE(text.split('\n').contains(line)) << line.toStdString() << "\n"
+                                                     << text.toStdString();
     }
 
     const ShellRun run = RunShell(std::string(QUILLFEN_REPORT_PROGRAM) + " plan " + kLoanArguments +
@@ -508,7 +541,8 @@ TEST_F(PlannerDatesTest, TheStatementSetsOutAYearOfTheSchedule) {
     EXPECT_EQ(calendar.Year()->accessibleName(), "Calendar year");
     EXPECT_EQ(calendar.Year()->minimum(), 2025);
     EXPECT_EQ(calendar.Year()->value(), 2025);
-    EXPECT_TRUE(calendar.Statement()->toPlainText().startsWith("Statement for 2025, 1 January to 31 December\n"));
+    EXPECT_TRUE(calendar.Statement()->toPlainText().startsWith(
+        "Statement for 2025, 1 January to 31 December\n"));
     calendar.Year()->setValue(2026);
     const QStringList lines = calendar.Statement()->toPlainText().split('\n');
     EXPECT_TRUE(lines.contains("Balance brought forward (15 December 2025): " + pound +
@@ -557,16 +591,18 @@ TEST_F(PlannerDatesTest, TheDatedDailyScheduleIsTheCommandLines) {
     ASSERT_EQ(run.status, 0);
     // Row by row as the table shows it: period, date, rate and figures.
     QStringList csv = QString::fromStdString(run.out).split("\r\n", Qt::SkipEmptyParts);
-    ASSERT_EQ(csv.takeFirst(), "Period,Date,Year,Annual rate %,Payment,Interest,Principal,Overpayment,Balance");
+    ASSERT_EQ(csv.takeFirst(),
+              "Period,Date,Year,Annual rate %,Payment,Interest,Principal,Overpayment,Balance");
     ASSERT_EQ(csv.size(), static_cast<qsizetype>(planner->Result()->Plan().rows.size()));
     for (qsizetype i = 0; i < csv.size(); ++i) {
         const QStringList fields = csv[i].split(',');
         const int row = RowOf(static_cast<int>(i) + 1);
         SCOPED_TRACE(csv[i].toStdString());
         EXPECT_EQ(Cell(planner, row, ScheduleTableModel::PeriodColumn), fields[0]);
-        EXPECT_EQ(QDate::fromString(Cell(planner, row, ScheduleTableModel::DateColumn), "d MMM yyyy")
-                      .toString(Qt::ISODate),
-                  fields[1]);
+        EXPECT_EQ(
+            QDate::fromString(Cell(planner, row, ScheduleTableModel::DateColumn), "d MMM yyyy")
+                .toString(Qt::ISODate),
+            fields[1]);
         EXPECT_EQ(Cell(planner, row, ScheduleTableModel::RateColumn), fields[3] + "%");
         const ScheduleTableModel::Column money[] = {
             ScheduleTableModel::PaymentColumn, ScheduleTableModel::InterestColumn,
@@ -620,8 +656,9 @@ TEST_F(PlannerDatesTest, TheChartRunsInCalendarYearsWithAStartDate) {
         const char* name;
         QSize size;
         QStringList labels;
-    } sizes[] = {{"wide", QSize(1300, 820), {"2025", "2030", "2035", "2040", "2045", "2050", "2055"}},
-                 {"narrow", QSize(760, 570), {"2025", "2035", "2045", "2055"}}};
+    } sizes[] = {
+        {"wide", QSize(1300, 820), {"2025", "2030", "2035", "2040", "2045", "2050", "2055"}},
+        {"narrow", QSize(760, 570), {"2025", "2035", "2045", "2055"}}};
     for (const auto& size : sizes) {
         SCOPED_TRACE(size.name);
         planner->resize(size.size);

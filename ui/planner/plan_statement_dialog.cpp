@@ -23,7 +23,8 @@
 #include "report/plan_statement.h"
 #include "ui/planner/planner_labels.h"
 
-PlanStatementDialog::PlanStatementDialog(std::shared_ptr<const PlannerResult> result, QWidget* parent)
+PlanStatementDialog::PlanStatementDialog(std::shared_ptr<const PlannerResult> result,
+                                         QWidget* parent)
     : QDialog(parent), m_result(std::move(result)), m_year(new QSpinBox(this)),
       m_text(new QPlainTextEdit(this)), m_copy(new QPushButton(QStringLiteral("Copy"), this)),
       m_save(new QPushButton(QStringLiteral("Save as Text..."), this)) {
@@ -40,7 +41,8 @@ PlanStatementDialog::PlanStatementDialog(std::shared_ptr<const PlannerResult> re
 
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint); // a year needs no width
-    AddLabelledRow(form, years.calendar ? QStringLiteral("Calendar year:") : QStringLiteral("Loan year:"),
+    AddLabelledRow(form,
+                   years.calendar ? QStringLiteral("Calendar year:") : QStringLiteral("Loan year:"),
                    m_year);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->addButton(m_copy, QDialogButtonBox::ActionRole);

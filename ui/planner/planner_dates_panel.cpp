@@ -15,7 +15,8 @@ PlannerDatesPanel::PlannerDatesPanel(QWidget* parent)
     m_interest->setObjectName(QStringLiteral("interestBasis"));
     m_interest->addItem(QStringLiteral("Per payment period"),
                         static_cast<int>(InterestBasis::PerPeriod));
-    m_interest->addItem(QStringLiteral("Daily, actual/365"), static_cast<int>(InterestBasis::Daily));
+    m_interest->addItem(QStringLiteral("Daily, actual/365"),
+                        static_cast<int>(InterestBasis::Daily));
     m_interest->setToolTip(QStringLiteral(
         "Per payment period: the annual rate over the payments of a year.\n"
         "Daily: the rate over 365 for each day since the last payment (needs a start date)."));
