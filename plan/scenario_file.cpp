@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/pay_periodicity.h"
+#include "plan/calendar_date.h"
 #include "plan/located_json.h"
 
 namespace {
@@ -63,6 +64,9 @@ constexpr const char* kInterestOnly = "interestOnly";
 constexpr const char* kAllowancePercent = "allowancePercent";
 constexpr const char* kAllowanceYears = "allowanceYears";
 constexpr const char* kRegularPayment = "regularPayment";
+constexpr const char* kStartDate = "startDate";
+constexpr const char* kInterest = "interest";
+constexpr const char* kAllowanceYear = "allowanceYear";
 } // namespace key
 
 // Names of fields as a refusal shows them: "comparison.deals[1].productFee".
@@ -92,6 +96,11 @@ constexpr Choice<OverpaymentMode> kModes[] = {{"shorten", OverpaymentMode::Short
 constexpr Choice<AfterCurrentFix> kAfterFixes[] = {{"reversion", AfterCurrentFix::Reversion},
                                                    {"best", AfterCurrentFix::BestNewDeal}};
 constexpr Choice<LoanKind> kKinds[] = {{"loan", LoanKind::Loan}, {"mortgage", LoanKind::Mortgage}};
+// The first of each list is the default, left out when written.
+constexpr Choice<InterestBasis> kInterestBases[] = {{"monthly", InterestBasis::PerPeriod},
+                                                    {"daily", InterestBasis::Daily}};
+constexpr Choice<AllowanceYear> kAllowanceYears[] = {{"loan", AllowanceYear::Loan},
+                                                     {"calendar", AllowanceYear::Calendar}};
 
 template <typename T, std::size_t N> const char* NameOf(const Choice<T> (&choices)[N], T value) {
     for (const Choice<T>& choice : choices) {
@@ -253,6 +262,16 @@ public:
         return text;
     }
 
+    // A day as "YYYY-MM-DD"; whether the plan can start on it is the plan's own check.
+    CalendarDate Date(const Node& node) const {
+        const std::string text = Text(node);
+        const std::optional<DateText> date = ParseDateText(text);
+        if (!date || date->wholeMonth) {
+            Refuse(node, "must be a date as \"YYYY-MM-DD\", not \"" + text + "\"");
+        }
+        return date->date;
+    }
+
     PayPeriodicity Periodicity(const Node& node) const {
         const std::string text = Text(node);
         if (!IsPeriodicityName(text)) {
@@ -409,6 +428,15 @@ PlanScenario ReadPlan(const ScenarioReader& reader, const Node& object) {
         if (std::optional<Node> payment = reader.Member(*extras, key::kRegularPayment)) {
             what.regularPayment = reader.Number(*payment);
         }
+        if (std::optional<Node> start = reader.Member(*extras, key::kStartDate)) {
+            what.startDate = reader.Date(*start);
+        }
+        if (std::optional<Node> basis = reader.Member(*extras, key::kInterest)) {
+            what.interestBasis = reader.Chosen(*basis, kInterestBases);
+        }
+        if (std::optional<Node> years = reader.Member(*extras, key::kAllowanceYear)) {
+            what.allowanceYear = reader.Chosen(*years, kAllowanceYears);
+        }
     }
     return plan;
 }
@@ -500,6 +528,17 @@ Json PlanJson(const PlanScenario& plan) {
     }
     if (what.regularPayment) {
         extras[key::kRegularPayment] = *what.regularPayment;
+    }
+    // Dates and how interest and allowance years are counted: only when not the default,
+    // so that a plan without them reads as it always did.
+    if (what.startDate) {
+        extras[key::kStartDate] = IsoDate(*what.startDate);
+    }
+    if (what.interestBasis != kInterestBases[0].value) {
+        extras[key::kInterest] = NameOf(kInterestBases, what.interestBasis);
+    }
+    if (what.allowanceYear != kAllowanceYears[0].value) {
+        extras[key::kAllowanceYear] = NameOf(kAllowanceYears, what.allowanceYear);
     }
     return {{key::kTerms, std::move(terms)}, {key::kExtras, std::move(extras)}};
 }
@@ -597,6 +636,9 @@ std::string ScenarioFieldOf(const PlanInputError& error, ScenarioSection section
     case PlanInput::Allowance: return MemberName(extras, key::kAllowancePercent);
     case PlanInput::AllowanceYears: return MemberName(extras, key::kAllowanceYears);
     case PlanInput::Payment: return MemberName(extras, key::kRegularPayment);
+    case PlanInput::StartDate: return MemberName(extras, key::kStartDate);
+    case PlanInput::InterestBasis: return MemberName(extras, key::kInterest);
+    case PlanInput::AllowanceYear: return MemberName(extras, key::kAllowanceYear);
     default: return key::kPlan;
     }
 }

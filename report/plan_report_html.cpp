@@ -135,11 +135,11 @@ void Schedule(std::string& out, const LoanPlan& plan, const std::string& symbol)
         const bool yearEnds = perYear > 0 && row.period % perYear == 0;
         if (yearEnds || i + 1 == plan.rows.size()) {
             const std::int32_t yearNumber = perYear > 0 ? (row.period - 1) / perYear + 1 : 1;
-            std::string label = "Year " + FormatCount(yearNumber);
-            if (calendar) { // a loan year, from its first payment to its last
-                label += " (" + ShortMonthAndYear(calendar->DateOf(yearStart)) + " to " +
-                         ShortMonthAndYear(calendar->DateOf(row.period)) + ")";
-            }
+            // A loan year, with dates from its first payment to its last.
+            const std::string label =
+                calendar ? YearTotalLabel(yearNumber, calendar->DateOf(yearStart),
+                                          calendar->DateOf(row.period))
+                         : YearTotalLabel(yearNumber);
             TotalRow(out, label, year, row.balance, symbol, "year", calendar.has_value());
             year = Sums();
             yearStart = row.period + 1;

@@ -23,6 +23,20 @@ std::string Left(const std::string& text, std::size_t width) {
 
 } // namespace
 
+StatementYears PlanStatementYears(const RepaymentPlan& result) {
+    const LoanPlan& plan = result.plan;
+    const std::int32_t perYear = plan.PeriodsPerYear();
+    if (plan.rows.empty() || perYear <= 0) {
+        return {};
+    }
+    if (plan.startDate && result.extras.allowanceYear == AllowanceYear::Calendar) {
+        const PaymentCalendar calendar(*plan.startDate, plan.terms.periodicity);
+        return {calendar.DateOf(1).year, calendar.DateOf(plan.rows.back().period).year, true};
+    }
+    const std::int64_t years = (std::int64_t{plan.rows.back().period} + perYear - 1) / perYear;
+    return {1, static_cast<std::int32_t>(years), false};
+}
+
 std::variant<std::string, StatementYearError> PlanStatementText(const RepaymentPlan& result,
                                                                 std::int32_t year) {
     const LoanPlan& plan = result.plan;
@@ -32,22 +46,19 @@ std::variant<std::string, StatementYearError> PlanStatementText(const RepaymentP
     if (plan.startDate) {
         calendar.emplace(*plan.startDate, plan.terms.periodicity);
     }
-    const bool calendarYears =
-        calendar && result.extras.allowanceYear == AllowanceYear::Calendar;
-    if (plan.rows.empty() || perYear <= 0) {
+    const StatementYears years = PlanStatementYears(result);
+    if (years.last < years.first) {
         return StatementYearError{"the plan has no payments"};
     }
 
     // The rows of the year: [first, end).
     std::size_t first = 0, end = 0;
     std::string title;
-    if (calendarYears) {
-        const std::int32_t firstYear = calendar->DateOf(1).year;
-        const std::int32_t lastYear = calendar->DateOf(plan.rows.back().period).year;
-        if (year < firstYear || year > lastYear) {
+    if (years.calendar) {
+        if (year < years.first || year > years.last) {
             return StatementYearError{"no payment falls in " + std::to_string(year) +
-                                      " (payments from " + std::to_string(firstYear) + " to " +
-                                      std::to_string(lastYear) + ")"};
+                                      " (payments from " + std::to_string(years.first) + " to " +
+                                      std::to_string(years.last) + ")"};
         }
         while (first < plan.rows.size() && calendar->DateOf(plan.rows[first].period).year < year) {
             ++first;
@@ -58,11 +69,10 @@ std::variant<std::string, StatementYearError> PlanStatementText(const RepaymentP
         }
         title = "Statement for " + std::to_string(year) + ", 1 January to 31 December";
     } else {
-        const std::int64_t years = (std::int64_t{plan.rows.back().period} + perYear - 1) / perYear;
-        if (year < 1 || year > years) {
+        if (year < years.first || year > years.last) {
             return StatementYearError{"year " + std::to_string(year) +
                                       " is not a year of the plan (years 1 to " +
-                                      FormatCount(years) + ")"};
+                                      FormatCount(years.last) + ")"};
         }
         first = std::size_t(year - 1) * std::size_t(perYear);
         end = std::min(plan.rows.size(), first + std::size_t(perYear));

@@ -16,5 +16,15 @@ struct StatementYearError {
     std::string problem; // "year 30 is after the last payment (year 25)"
 };
 
+// The years a plan has statements for: loan years 1 to the year of its last
+// payment, or with calendar allowance years the calendar years of its first
+// and last payments. A plan without payments has none (last < first).
+struct StatementYears {
+    std::int32_t first = 1;
+    std::int32_t last = 0;
+    bool calendar = false; // calendar years (2026), not loan years
+};
+StatementYears PlanStatementYears(const RepaymentPlan& plan);
+
 std::variant<std::string, StatementYearError> PlanStatementText(const RepaymentPlan& plan,
                                                                 std::int32_t year);

@@ -83,3 +83,11 @@ std::string PeriodSpanText(std::int32_t periods, PayPeriodicity periodicity) {
     const std::string yearText = Plural(years, "year", "years");
     return sign + (rest == 0 ? yearText : yearText + " " + part);
 }
+
+std::string YearTotalLabel(std::int32_t year) { return "Year " + FormatCount(year); }
+
+std::string YearTotalLabel(std::int32_t year, const CalendarDate& firstPayment,
+                           const CalendarDate& lastPayment) {
+    return YearTotalLabel(year) + " (" + ShortMonthAndYear(firstPayment) + " to " +
+           ShortMonthAndYear(lastPayment) + ")";
+}

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calc/pay_periodicity.h"
+#include "plan/calendar_date.h"
 
 // Texts the plan writers show figures with: UTF-8, "C" locale numbers,
 // amounts to the penny with thousands separators.
@@ -28,3 +29,10 @@ std::string FormatPercent(double rate);
 // weeks ("6 years 25 weeks") for weekly and bi-weekly ones, where a year is
 // 52 weeks.
 std::string PeriodSpanText(std::int32_t periods, PayPeriodicity periodicity);
+
+// A year of a schedule as its total row names it: "Year 3"; in a plan with
+// dates, with the months of its first and last payments, "Year 1 (Apr 2025 to
+// Mar 2026)".
+std::string YearTotalLabel(std::int32_t year);
+std::string YearTotalLabel(std::int32_t year, const CalendarDate& firstPayment,
+                           const CalendarDate& lastPayment);

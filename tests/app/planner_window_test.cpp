@@ -513,6 +513,7 @@ TEST_F(PlannerTest, TheComparisonIsTheCommandLinesSummary) {
         bool loanPage;
         std::function<void(PlannerWindow*)> enter;
         const char* arguments;
+        std::size_t lines = 7; // and "Repaid by" with a start date
     };
     const Case cases[] = {
         {"the borrower of the example", true,
@@ -551,6 +552,27 @@ TEST_F(PlannerTest, TheComparisonIsTheCommandLinesSummary) {
          },
          "--price 150000 --down 15 --years 20 --rate 5 --currency pound --interest-only 40000 "
          "--overpay 100 --lower-payment"},
+        {"dated, interest by the day, periods given as dates", true,
+         [this](PlannerWindow* planner) {
+             Edit(planner->TermsPanel(), IDC_LOAN_AMOUNT)->setText("100000");
+             Edit(planner->TermsPanel(), IDC_YEARS)->setText("25");
+             Edit(planner->TermsPanel(), IDC_RATE)->setText("5");
+             Input<QLineEdit>(planner, "startDate")->setText("2027-12-31");
+             Input<QComboBox>(planner, "interestBasis")->setCurrentText("Daily, actual/365");
+             Input<QComboBox>(planner, "allowanceYear")->setCurrentText("Calendar years");
+             Input<QLineEdit>(planner, "overpayment")->setText("100");
+             Input<QLineEdit>(planner, "allowance")->setText("1");
+             planner->WhatIfPanel()->AddLumpSum();
+             planner->WhatIfPanel()->LumpSums()->item(0, 0)->setText("2029-06");
+             planner->WhatIfPanel()->LumpSums()->item(0, 1)->setText("5000");
+             planner->WhatIfPanel()->AddRateChange();
+             planner->WhatIfPanel()->RateChanges()->item(0, 0)->setText("2030-01-15");
+             planner->WhatIfPanel()->RateChanges()->item(0, 1)->setText("6.5");
+         },
+         "--amount 100000 --years 25 --rate 5 --currency pound --start 2027-12-31 --interest daily "
+         "--allowance-year calendar --overpay 100 --allowance 1 --lump 2029-06:5000 "
+         "--rate-from 2030-01-15:6.5",
+         8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -570,8 +592,12 @@ TEST_F(PlannerTest, TheComparisonIsTheCommandLinesSummary) {
             RunShell(std::string(QUILLFEN_REPORT_PROGRAM) + " plan " + c.arguments);
         ASSERT_EQ(run.status, 0);
         const std::vector<QStringList> expected = SummaryComparison(run.out);
-        ASSERT_EQ(expected.size(), 7u) << run.out;
+        ASSERT_EQ(expected.size(), c.lines) << run.out;
         EXPECT_EQ(planner->ComparisonShown(), expected) << run.out;
+        // The allowance's years above it, as the summary lists them.
+        for (const QString& note : planner->NotesShown().split('\n', Qt::SkipEmptyParts)) {
+            EXPECT_NE(run.out.find(note.toStdString()), std::string::npos) << note.toStdString();
+        }
     }
 }
 
@@ -736,6 +762,9 @@ TEST_F(PlannerTest, EveryInputIsNamedByItsLabel) {
             {"lowerPayment", "Lower the payment"},
             {"wholePennies", "Whole pennies"},
             {"allowance", "Overpayment allowance, % a year"},
+            {"allowanceYear", "Count years"},
+            {"startDate", "Start date"},
+            {"interestBasis", "Interest"},
             {"lumpSumsAdd", "Add lump sum"},
             {"lumpSumsRemove", "Remove lump sum"},
             {"rateChangesAdd", "Add rate change"},
@@ -779,6 +808,33 @@ TEST_F(PlannerTest, EveryInputIsNamedByItsLabel) {
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(planner->ScheduleView())->text(QAccessible::Name).isEmpty());
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(planner->Chart())->text(QAccessible::Name).isEmpty());
     }
+}
+
+// The inputs follow one another by Tab as they stand on screen: the loan's
+// start date and interest after its terms, the tables in their place among the
+// what-if inputs, how allowance years are counted after the allowance.
+TEST_F(PlannerTest, TheInputsAreReachedByKeyboardInScreenOrder) {
+    Show(&m_window.m_pageLoan);
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    planner->activateWindow();
+    Input<QLineEdit>(planner, "loanAmount")->setFocus();
+    const QStringList expected = {
+        "loanAmount", "years", "rate", "periodicity", "currency", "startDate", "interestBasis",
+        "regularPayment", "overpayment", "overpaymentFrom", "overpaymentTo",
+        "lumpSums", "lumpSumsAdd", "lumpSumsRemove", "rateChanges", "rateChangesAdd", "rateChangesRemove",
+        "interestOnly", "shortenTerm", "wholePennies", "allowance", "allowanceYears", "allowanceYear",
+        "goal"};
+    QStringList reached;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        // A spin box takes the keys in its own line edit.
+        QWidget* input = qobject_cast<QAbstractSpinBox*>(focus->parentWidget()) ? focus->parentWidget() : focus;
+        reached.append(input->objectName());
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    EXPECT_EQ(reached, expected);
 }
 
 // --- The regular payment and the goal ---

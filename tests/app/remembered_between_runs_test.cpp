@@ -336,6 +336,14 @@ TEST_F(RememberedTest, ThePlannersWhatIfInputsSurviveClosingAndAReStart) {
     planner->WhatIfPanel()->LumpSums()->item(0, 1)->setText("5000");
     Input<QRadioButton>(planner, "lowerPayment")->setChecked(true);
     Input<QCheckBox>(planner, "wholePennies")->setChecked(true);
+    // The start date and how interest and allowance years are counted, with
+    // a lump sum given as the month its payment falls in.
+    Input<QLineEdit>(planner, "startDate")->setText("2025-03-15");
+    Input<QComboBox>(planner, "interestBasis")->setCurrentText("Daily, actual/365");
+    Input<QComboBox>(planner, "allowanceYear")->setCurrentText("Calendar years");
+    planner->WhatIfPanel()->AddLumpSum();
+    planner->WhatIfPanel()->LumpSums()->item(1, 0)->setText("2026-12");
+    planner->WhatIfPanel()->LumpSums()->item(1, 1)->setText("750");
     ClosePlanner(m_window);
 
     const auto expectRestored = [](PlannerWindow* reopened) {
@@ -343,21 +351,29 @@ TEST_F(RememberedTest, ThePlannersWhatIfInputsSurviveClosingAndAReStart) {
         EXPECT_EQ(Input<QLineEdit>(reopened, "regularPayment")->text(), "2500");
         EXPECT_EQ(Input<QLineEdit>(reopened, "overpayment")->text(), "200");
         EXPECT_EQ(Input<QSpinBox>(reopened, "overpaymentFrom")->value(), 13);
+        EXPECT_EQ(Input<QLineEdit>(reopened, "startDate")->text(), "2025-03-15");
+        EXPECT_EQ(Input<QComboBox>(reopened, "interestBasis")->currentText(), "Daily, actual/365");
+        EXPECT_EQ(Input<QComboBox>(reopened, "allowanceYear")->currentText(), "Calendar years");
         QTableWidget* lumps = reopened->WhatIfPanel()->LumpSums();
-        ASSERT_EQ(lumps->rowCount(), 1);
+        ASSERT_EQ(lumps->rowCount(), 2);
         EXPECT_EQ(lumps->item(0, 0)->text(), "12");
         EXPECT_EQ(lumps->item(0, 1)->text(), "5000");
+        EXPECT_EQ(lumps->item(1, 0)->text(), "2026-12");
         EXPECT_TRUE(Input<QRadioButton>(reopened, "lowerPayment")->isChecked());
         EXPECT_FALSE(Input<QRadioButton>(reopened, "shortenTerm")->isChecked());
         // The plan shown is computed from the restored inputs.
         const PlannerExtras& extras = reopened->ResultInputs().extras;
         EXPECT_EQ(extras.regularPayment, std::optional<double>(2500.0));
         EXPECT_EQ(extras.overpayment, 200.0);
-        ASSERT_EQ(extras.lumpSums.size(), 1u);
+        ASSERT_EQ(extras.lumpSums.size(), 2u);
         EXPECT_EQ(extras.lumpSums[0].period, 12);
         EXPECT_EQ(extras.lumpSums[0].amount, 5000.0);
+        EXPECT_EQ(extras.lumpSums[1].period, 21); // December 2026, 21 months after March 2025
         EXPECT_EQ(extras.mode, PlannerOverpaymentMode::LowerPayment);
         EXPECT_TRUE(extras.wholePennies);
+        EXPECT_EQ(extras.startDate, (CalendarDate{2025, 3, 15}));
+        EXPECT_EQ(extras.interestBasis, InterestBasis::Daily);
+        EXPECT_EQ(extras.allowanceYear, AllowanceYear::Calendar);
     };
     expectRestored(OpenPlanner(m_window));
 
@@ -413,6 +429,9 @@ TEST_F(RememberedTest, StoredPlannerInputsThatDoNotReadAreDroppedAndTheOthersKep
         settings.setValue("Planner/WhatIf/lumpSums", QStringList{"x", "1000"});
         settings.setValue("Planner/WhatIf/interestOnly", "10000");
         settings.setValue("Planner/WhatIf/wholePennies", "true");
+        settings.setValue("Planner/WhatIf/startDate", "15/03/2025");
+        settings.setValue("Planner/WhatIf/interestBasis", "Hourly");
+        settings.setValue("Planner/WhatIf/rateChanges", QStringList{"2027-04", "6"});
     }
     PlannerWindow* planner = OpenPlanner(m_window);
     ASSERT_NE(planner, nullptr);
@@ -421,6 +440,10 @@ TEST_F(RememberedTest, StoredPlannerInputsThatDoNotReadAreDroppedAndTheOthersKep
     EXPECT_EQ(planner->WhatIfPanel()->LumpSums()->rowCount(), 0);
     EXPECT_EQ(Input<QLineEdit>(planner, "interestOnly")->text(), "10000");
     EXPECT_TRUE(Input<QCheckBox>(planner, "wholePennies")->isChecked());
+    EXPECT_EQ(Input<QLineEdit>(planner, "startDate")->text(), "");
+    EXPECT_EQ(Input<QComboBox>(planner, "interestBasis")->currentText(), "Per payment period");
+    // A period given as a date reads only with the start date it was given with.
+    EXPECT_EQ(planner->WhatIfPanel()->RateChanges()->rowCount(), 0);
     EXPECT_TRUE(planner->InputProblem().isEmpty()) << planner->InputProblem().toStdString();
 }
 

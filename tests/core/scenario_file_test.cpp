@@ -122,6 +122,9 @@ Scenario FullScenario() {
     plan.extras.allowancePercent = 10.0;
     plan.extras.allowanceYears = 2;
     plan.extras.regularPayment = 1500.0 + 1.0 / 3.0;
+    plan.extras.startDate = CalendarDate{2024, 2, 29};
+    plan.extras.interestBasis = InterestBasis::Daily;
+    plan.extras.allowanceYear = AllowanceYear::Calendar;
     return {in, plan};
 }
 
@@ -149,6 +152,9 @@ TEST(ScenarioFile, WhatIsWrittenReadsBackTheSame) {
     EXPECT_EQ(extras.allowanceYears, 2);
     ASSERT_TRUE(extras.regularPayment);
     ExpectSameNumber(1500.0 + 1.0 / 3.0, *extras.regularPayment, "regular payment");
+    EXPECT_EQ(extras.startDate, (CalendarDate{2024, 2, 29}));
+    EXPECT_EQ(extras.interestBasis, InterestBasis::Daily);
+    EXPECT_EQ(extras.allowanceYear, AllowanceYear::Calendar);
 }
 
 // Only what a scenario holds is written: no comparison, no plan, no optional
@@ -177,6 +183,49 @@ TEST(ScenarioFile, AbsentPartsStayAbsent) {
     const std::string planText = WriteScenario(level);
     EXPECT_EQ(planText.find("regularPayment"), std::string::npos) << planText;
     EXPECT_FALSE(Read(planText).plan->extras.regularPayment);
+
+    // A plan without dates, charged by the period and counting loan years,
+    // is written as before they existed; each is written alone when it is
+    // not the default.
+    // A key as it stands in the file ("interest" is also the start of "interestOnly").
+    const auto written = [](const char* key) { return "\"" + std::string(key) + "\":"; };
+    const struct {
+        const char* key;
+        const char* written; // the text of the key's line, from the key
+        void (*set)(PlanExtras&);
+    } alone[] = {
+        {"startDate", "\"startDate\": \"2031-12-01\"",
+         [](PlanExtras& extras) { extras.startDate = CalendarDate{2031, 12, 1}; }},
+        {"interest", "\"interest\": \"daily\"",
+         [](PlanExtras& extras) { extras.interestBasis = InterestBasis::Daily; }},
+        {"allowanceYear", "\"allowanceYear\": \"calendar\"",
+         [](PlanExtras& extras) { extras.allowanceYear = AllowanceYear::Calendar; }},
+    };
+    level.plan->extras.startDate.reset();
+    level.plan->extras.interestBasis = InterestBasis::PerPeriod;
+    level.plan->extras.allowanceYear = AllowanceYear::Loan;
+    const std::string undated = WriteScenario(level);
+    for (const auto& key : alone) {
+        EXPECT_EQ(undated.find(written(key.key)), std::string::npos) << undated;
+    }
+    const PlanExtras plain = Read(undated).plan->extras;
+    EXPECT_FALSE(plain.startDate);
+    EXPECT_EQ(plain.interestBasis, InterestBasis::PerPeriod);
+    EXPECT_EQ(plain.allowanceYear, AllowanceYear::Loan);
+    for (const auto& key : alone) {
+        SCOPED_TRACE(key.key);
+        Scenario one = level;
+        key.set(one.plan->extras);
+        const std::string text = WriteScenario(one);
+        EXPECT_NE(text.find(key.written), std::string::npos) << text;
+        for (const auto& other : alone) {
+            EXPECT_EQ(text.find(written(other.key)) == std::string::npos, &other != &key) << other.key;
+        }
+        const PlanExtras read = Read(text).plan->extras;
+        EXPECT_EQ(read.startDate, one.plan->extras.startDate);
+        EXPECT_EQ(read.interestBasis, one.plan->extras.interestBasis);
+        EXPECT_EQ(read.allowanceYear, one.plan->extras.allowanceYear);
+    }
 }
 
 // The smallest comparison a person would type, with keys this version does
@@ -225,6 +274,9 @@ TEST(ScenarioFile, LeftOutFieldsTakeTheirDefaults) {
     EXPECT_EQ(terms.currency, "dollar");
     EXPECT_FALSE(read.plan->extras.allowancePercent);
     EXPECT_FALSE(read.plan->extras.regularPayment);
+    EXPECT_FALSE(read.plan->extras.startDate);
+    EXPECT_EQ(read.plan->extras.interestBasis, InterestBasis::PerPeriod);
+    EXPECT_EQ(read.plan->extras.allowanceYear, AllowanceYear::Loan);
 }
 
 // The value a field's name ("comparison.deals[0].productFee") stands for in
@@ -264,7 +316,7 @@ TEST(ScenarioFile, RefusedInputsNameFieldsTheFileHas) {
             ScenarioFieldOf(DealInputError{static_cast<DealInput>(input), 0, "", ""});
         EXPECT_NE(Resolve(document, name), nullptr) << name;
     }
-    for (int input = 0; input <= static_cast<int>(PlanInput::Payment); ++input) {
+    for (int input = 0; input <= static_cast<int>(PlanInput::AllowanceYear); ++input) {
         for (const ScenarioSection section : {ScenarioSection::Comparison, ScenarioSection::Plan}) {
             const std::string name =
                 ScenarioFieldOf(PlanInputError{static_cast<PlanInput>(input), 0, ""}, section);
@@ -281,6 +333,8 @@ TEST(ScenarioFile, RefusedInputsNameFieldsTheFileHas) {
         "comparison.overpayments.lumpSums[0]");
     EXPECT_EQ(ScenarioFieldOf(PlanInputError{PlanInput::Payment, 0, ""}, ScenarioSection::Plan),
               "plan.extras.regularPayment");
+    EXPECT_EQ(ScenarioFieldOf(PlanInputError{PlanInput::InterestBasis, 0, ""}, ScenarioSection::Plan),
+              "plan.extras.interest");
 }
 
 struct BadFile {
@@ -418,6 +472,30 @@ TEST(ScenarioFile, BadFilesAreRefusedAtTheFault) {
          Header(R"("version": 1, "plan": {"terms": {"amount": 1, "years": 1, "rate": 1},)"
                 "\n" R"( "extras": {"regularPayment": "1,300"}}})"),
          2, 31, "plan.extras.regularPayment: must be a number, not a string"},
+        {"a start date the calendar lacks",
+         Header(R"("version": 1, "plan": {"terms": {"amount": 1, "years": 1, "rate": 1},)"
+                "\n" R"( "extras": {"startDate": "2025-02-29"}}})"),
+         2, 26, "plan.extras.startDate: must be a date as \"YYYY-MM-DD\", not \"2025-02-29\""},
+        {"a start date without its day",
+         Header(R"("version": 1, "plan": {"terms": {"amount": 1, "years": 1, "rate": 1},)"
+                "\n" R"( "extras": {"startDate": "2025-03"}}})"),
+         2, 26, "plan.extras.startDate: must be a date as \"YYYY-MM-DD\", not \"2025-03\""},
+        {"a start date written as a number",
+         Header(R"("version": 1, "plan": {"terms": {"amount": 1, "years": 1, "rate": 1},)"
+                "\n" R"( "extras": {"startDate": 20250315}}})"),
+         2, 26, "plan.extras.startDate: must be a string, not a number"},
+        {"a start date the British way",
+         Header(R"("version": 1, "plan": {"terms": {"amount": 1, "years": 1, "rate": 1},)"
+                "\n" R"( "extras": {"startDate": "15/03/2025"}}})"),
+         2, 26, "plan.extras.startDate: must be a date as \"YYYY-MM-DD\", not \"15/03/2025\""},
+        {"an interest basis not in the list",
+         Header(R"("version": 1, "plan": {"terms": {"amount": 1, "years": 1, "rate": 1},)"
+                "\n" R"( "extras": {"mode": "lower", "interest": "Daily"}}})"),
+         2, 42, "plan.extras.interest: must be one of \"monthly\", \"daily\", not \"Daily\""},
+        {"allowance years not in the list",
+         Header(R"("version": 1, "plan": {"terms": {"amount": 1, "years": 1, "rate": 1},)"
+                "\n" R"( "extras": {"allowanceYear": "tax"}}})"),
+         2, 30, "plan.extras.allowanceYear: must be one of \"loan\", \"calendar\", not \"tax\""},
         {"nesting without end",
          Header("\"version\": 1, \"x\": " + std::string(100, '[') + std::string(100, ']') + "}"), 1,
          115, "objects and arrays are nested more than 64 deep"},

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
@@ -30,6 +33,7 @@ QList<QPointF> Points(const LoanPlan& plan) {
 
 // The extent of both lines, for the axes.
 struct Extent {
+    double minYears = std::numeric_limits<double>::infinity();
     double maxYears = 0.0;
     double minBalance = 0.0;
     double maxBalance = 0.0;
@@ -38,6 +42,7 @@ struct Extent {
 void Extend(Extent& extent, const QList<QPointF>& points) {
     for (const QPointF& point : points) {
         if (std::isfinite(point.x())) {
+            extent.minYears = std::min(extent.minYears, point.x());
             extent.maxYears = std::max(extent.maxYears, point.x());
         }
         if (std::isfinite(point.y())) {
@@ -53,7 +58,8 @@ BalanceChartView::BalanceChartView(QWidget* parent)
     // The chart is handed over at construction: a chart replaced later
     // would be released by the view, not deleted.
     : QChartView(new QChart, parent), m_chart(chart()), m_plan(new QLineSeries),
-      m_comparison(new QLineSeries), m_years(new QValueAxis), m_balance(new QValueAxis) {
+      m_comparison(new QLineSeries), m_years(new QValueAxis), m_calendarYears(new QCategoryAxis(this)),
+      m_across(m_years), m_balance(new QValueAxis) {
     m_plan->setName(QString::fromUtf8(kThisPlanColumn.data(),
                                       static_cast<qsizetype>(kThisPlanColumn.size())));
     m_comparison->setName(QString::fromUtf8(kWithoutOverpayingColumn.data(),
@@ -69,6 +75,10 @@ BalanceChartView::BalanceChartView(QWidget* parent)
     // Ticks at whole steps from 0, as YearAxisFor sets them: never the
     // axis's own choice, which changes with the range it had before.
     m_years->setTickType(QValueAxis::TicksDynamic);
+    // Calendar years are labels of their own, on 1 January: a number axis
+    // would write 2025 as "2,025" in the chart's locale.
+    m_calendarYears->setTitleText(QStringLiteral("Year"));
+    m_calendarYears->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_balance->setTitleText(QStringLiteral("Balance"));
     m_chart->addAxis(m_years, Qt::AlignBottom);
     m_chart->addAxis(m_balance, Qt::AlignLeft);
@@ -95,16 +105,85 @@ void BalanceChartView::SetPlans(const LoanPlan& plan, const LoanPlan& withoutOve
     m_plan->replace(planPoints);
     m_comparison->replace(comparisonPoints);
 
-    const YearAxis axis = YearAxisFor(extent.maxYears);
-    m_years->setRange(0.0, axis.end);
-    m_years->setTickAnchor(0.0);
-    m_years->setTickInterval(axis.step);
+    if (plan.startDate) {
+        m_calendarSpan = {extent.minYears, extent.maxYears};
+        ShowCalendarYears();
+        PutAcross(m_calendarYears);
+    } else {
+        m_calendarSpan.reset();
+        const YearAxis axis = YearAxisFor(extent.maxYears);
+        m_years->setRange(0.0, axis.end);
+        m_years->setTickAnchor(0.0);
+        m_years->setTickInterval(axis.step);
+        PutAcross(m_years);
+    }
+
     const double top = extent.maxBalance > extent.minBalance ? extent.maxBalance : extent.minBalance + 1.0;
+    m_balance->setTickType(QValueAxis::TicksFixed);
     m_balance->setRange(extent.minBalance, top);
     m_balance->applyNiceNumbers();
+    if (!std::isfinite(m_balance->min()) || !std::isfinite(m_balance->max())) {
+        m_balance->setRange(extent.minBalance, top); // rounded beyond a double
+    }
+    // The ticks nice numbers chose, counted up from the lowest: the chart
+    // works fixed ticks out as i x (max - min), which passes the largest
+    // double for balances near it and labels them "inf".
+    const int steps = std::max(m_balance->tickCount() - 1, 1);
+    const double interval = m_balance->max() / steps - m_balance->min() / steps;
+    if (interval > 0.0 && std::isfinite(interval)) {
+        m_balance->setTickAnchor(m_balance->min());
+        m_balance->setTickInterval(interval);
+        m_balance->setTickType(QValueAxis::TicksDynamic);
+    }
+    // Whole amounts, or for amounts past a thousand million million, "1.0e+308":
+    // the axis is never hundreds of digits wide.
+    const double largest = std::max(std::fabs(m_balance->min()), std::fabs(m_balance->max()));
     const std::string sign = CurrencySign(plan.terms.currency);
     m_balance->setLabelFormat(QString::fromUtf8(sign.data(), static_cast<qsizetype>(sign.size())) +
-                              QStringLiteral("%.0f"));
+                              (largest >= kCompactAmountsFrom ? QStringLiteral("%.1e")
+                                                              : QStringLiteral("%.0f")));
+}
+
+void BalanceChartView::ShowCalendarYears() {
+    // As many labelled years as fit side by side with room between them:
+    // fewer on a narrow chart, where a year would otherwise be cut to "2...".
+    // (The plot is the view less the balance axis and margins, about 100 pixels.)
+    const QFontMetrics metrics(m_calendarYears->labelsFont());
+    const int plot = std::max(width() - 100, 0);
+    const int fit = plot / (2 * metrics.horizontalAdvance(QStringLiteral("2099")));
+    const YearAxis axis =
+        CalendarYearAxisFor(m_calendarSpan->first, m_calendarSpan->second, std::clamp(fit, 1, 10));
+    for (const QString& label : m_calendarYears->categoriesLabels()) {
+        m_calendarYears->remove(label);
+    }
+    m_calendarYears->setStartValue(axis.start);
+    for (double year = axis.start; year <= axis.end; year += axis.step) {
+        m_calendarYears->append(QString::number(year, 'f', 0), year);
+    }
+    m_calendarYears->setRange(axis.start, axis.end);
+}
+
+void BalanceChartView::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    if (m_calendarSpan) {
+        ShowCalendarYears();
+    }
+}
+
+void BalanceChartView::PutAcross(QValueAxis* axis) {
+    if (axis == m_across) {
+        return;
+    }
+    for (QLineSeries* series : {m_comparison, m_plan}) {
+        series->detachAxis(m_across);
+    }
+    m_chart->removeAxis(m_across);
+    m_across->setParent(this); // the chart gives it back
+    m_chart->addAxis(axis, Qt::AlignBottom);
+    for (QLineSeries* series : {m_comparison, m_plan}) {
+        series->attachAxis(axis);
+    }
+    m_across = axis;
 }
 
 void BalanceChartView::Clear() {
@@ -120,7 +199,7 @@ void BalanceChartView::changeEvent(QEvent* event) {
 }
 
 void BalanceChartView::ApplyPalette() {
-    ApplyChartPalette(this, {m_years, m_balance});
+    ApplyChartPalette(this, {m_years, m_calendarYears, m_balance});
     const QPalette colours = palette();
     QColor faint = colours.color(QPalette::WindowText);
     faint.setAlphaF(0.55f);

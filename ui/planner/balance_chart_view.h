@@ -1,17 +1,22 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include <QChartView>
 
 #include "plan/loan_plan.h"
 
+class QCategoryAxis;
 class QChart;
 class QLineSeries;
 class QValueAxis;
 
 // The balance of the plan and of the same loan without overpaying over time:
-// two lines,
-// years across, the balance in the loan's currency up, with thousands
-// separators. Colours come from the window's palette, dark ones too.
+// two lines, years across (calendar years, for a plan with a start date), the
+// balance in the loan's currency up, with thousands separators (in scientific
+// notation past kCompactAmountsFrom). Colours come from the window's palette,
+// dark ones too.
 class BalanceChartView : public QChartView {
     Q_OBJECT
 
@@ -26,18 +31,31 @@ public:
 
     QLineSeries* PlanSeries() const { return m_plan; }
     QLineSeries* ComparisonSeries() const { return m_comparison; }
+    // The axis across: years since the start for a plan without dates, or
+    // calendar years labelled on 1 January for one with dates.
     QValueAxis* YearsAxis() const { return m_years; }
+    QCategoryAxis* CalendarYearsAxis() const { return m_calendarYears; }
+    // The one of them the chart shows.
+    QValueAxis* AxisAcross() const { return m_across; }
     QValueAxis* BalanceAxis() const { return m_balance; }
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ApplyPalette();
+    // Shows axis across the chart, in place of the other.
+    void PutAcross(QValueAxis* axis);
+    // Labels the calendar years of m_calendarSpan, as many as the width holds.
+    void ShowCalendarYears();
 
     QChart* m_chart;
     QLineSeries* m_plan;
     QLineSeries* m_comparison;
     QValueAxis* m_years;
+    QCategoryAxis* m_calendarYears;
+    QValueAxis* m_across; // m_years or m_calendarYears
     QValueAxis* m_balance;
+    std::optional<std::pair<double, double>> m_calendarSpan; // first and last point, dated plans
 };

@@ -15,6 +15,8 @@
 // The sums of one year of a plan's periods.
 struct PlanYearTotal {
     std::int32_t year = 0; // counted from 1
+    std::int32_t firstPeriod = 0; // the year's first and last periods paid
+    std::int32_t lastPeriod = 0;
     double payment = 0.0;
     double interest = 0.0;
     double principal = 0.0;
@@ -29,24 +31,39 @@ std::vector<PlanYearTotal> YearTotals(const LoanPlan& plan);
 std::int32_t YearOfPeriod(std::int32_t period, std::int32_t periodsPerYear);
 
 struct BalancePoint {
-    double years;   // time since the loan started
+    double years;   // time since the loan started; with a start date, the calendar time (CalendarYears)
     double balance; // outstanding then
 };
 
-// The balance over time: the amount financed at 0, then the balance after each
-// period. A plan of more periods than maxPoints is thinned to evenly spaced
-// periods, always keeping the last.
+// The balance over time: the amount financed at the start, then the balance
+// after each period, at its payment. A plan of more periods than maxPoints is
+// thinned to evenly spaced periods, always keeping the last.
 std::vector<BalancePoint> BalancePoints(const LoanPlan& plan, std::size_t maxPoints);
 
 // The years axis of the balance chart: from 0 to `end`, a tick every `step`
 // years. It ends at the longer of the lines, rounded up to a tick; the step
-// is the smallest of 1, 2, 5, 10, 20, 50, ... years that needs at most ten
-// ticks, so any length reads the same way whatever was edited before.
+// is the smallest of 1, 2, 5, 10, 20, 50, ... years that needs at most
+// maxSteps steps (ten unless said), so any length reads the same way
+// whatever was edited before.
 struct YearAxis {
+    double start = 0.0;
     double end = 1.0;
     double step = 1.0;
 };
-YearAxis YearAxisFor(double years);
+YearAxis YearAxisFor(double years, int maxSteps = 10);
+
+// A day as a point in calendar time, in years: 2025.0 is 1 January 2025, and
+// each day of a year is its equal share of it.
+double CalendarYears(const CalendarDate& date);
+
+// The axis of a plan with dates, in calendar years: from the first calendar
+// year's start, a tick on 1 January every step years (chosen as YearAxisFor
+// chooses it), to the tick at or after `last`.
+YearAxis CalendarYearAxisFor(double first, double last, int maxSteps);
+
+// Above this the balance axis writes amounts in scientific notation
+// ("1.0e+308") rather than in hundreds of digits.
+inline constexpr double kCompactAmountsFrom = 1e15;
 
 // What the window says below the comparison, one paragraph each: the warning
 // of a growing balance, and the years whose overpayments exceed the allowance

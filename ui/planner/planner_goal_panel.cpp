@@ -60,8 +60,8 @@ PlannerGoalPanel::PlannerGoalPanel(LoanKind kind, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addLayout(m_form);
     AddLabelledRow(m_form, QStringLiteral("Find:"), m_unknown);
-    AddLabelledRow(m_form, QStringLiteral("In period:"), m_lumpPeriod);
-    AddLabelledRow(m_form, QStringLiteral("Repaid by period:"), m_byPeriod);
+    m_lumpDate = AddPeriodRow(QStringLiteral("In period:"), m_lumpPeriod, "goalLumpPeriodDate");
+    m_byDate = AddPeriodRow(QStringLiteral("Repaid by period:"), m_byPeriod, "goalByPeriodDate");
     AddLabelledRow(m_form, QStringLiteral("Payment:"), m_payment);
     AddLabelledRow(m_form, QStringLiteral("Interest to save:"), m_interestToSave);
     column->addWidget(m_answer);
@@ -80,7 +80,56 @@ PlannerGoalPanel::PlannerGoalPanel(LoanKind kind, QWidget* parent)
     for (QLineEdit* edit : {m_lumpPeriod, m_byPeriod, m_payment, m_interestToSave}) {
         connect(edit, &QLineEdit::textChanged, this, &PlannerGoalPanel::Edited);
     }
+    for (QLineEdit* edit : {m_lumpPeriod, m_byPeriod}) {
+        connect(edit, &QLineEdit::textChanged, this, &PlannerGoalPanel::ShowPeriodDates);
+    }
     connect(m_apply, &QPushButton::clicked, this, &PlannerGoalPanel::ApplyRequested);
+}
+
+QLabel* PlannerGoalPanel::AddPeriodRow(const QString& label, QLineEdit* field, const char* noteName) {
+    auto* note = new QLabel(this);
+    note->setObjectName(QString::fromLatin1(noteName));
+    note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    note->hide(); // shown with a start date
+    auto* title = new QLabel(label, this);
+    NameByLabel(title, field);
+    auto* pair = new QHBoxLayout;
+    pair->addWidget(field, 1);
+    pair->addWidget(note);
+    m_form->addRow(title, pair);
+    return note;
+}
+
+void PlannerGoalPanel::SetRowShown(QLineEdit* field, bool shown) {
+    if (field == m_lumpPeriod || field == m_byPeriod) {
+        // A row of a field and its note: the form hides the row's label,
+        // the field and the note are hidden here.
+        QLabel* note = field == m_lumpPeriod ? m_lumpDate : m_byDate;
+        for (int row = 0; row < m_form->rowCount(); ++row) {
+            QLayoutItem* item = m_form->itemAt(row, QFormLayout::FieldRole);
+            if (item != nullptr && item->layout() != nullptr && item->layout()->indexOf(field) >= 0) {
+                m_form->setRowVisible(row, shown);
+            }
+        }
+        field->setVisible(shown);
+        note->setVisible(shown && m_dating.start.has_value());
+        return;
+    }
+    m_form->setRowVisible(field, shown);
+}
+
+void PlannerGoalPanel::ShowDating(const PeriodDating& dating) {
+    m_dating = dating;
+    ShowPeriodDates();
+    ShowTargets();
+}
+
+void PlannerGoalPanel::ShowPeriodDates() {
+    for (QLineEdit* field : {m_lumpPeriod, m_byPeriod}) {
+        const QString note = PeriodNote(field->text(), m_dating);
+        (field == m_lumpPeriod ? m_lumpDate : m_byDate)->setText(note);
+        field->setAccessibleDescription(note);
+    }
 }
 
 std::optional<SolveFor> PlannerGoalPanel::Chosen() const {
@@ -101,15 +150,15 @@ void PlannerGoalPanel::ShowTargets() {
         }
         return false;
     };
-    m_form->setRowVisible(m_lumpPeriod, uses({SolveFor::LumpSum}));
-    m_form->setRowVisible(m_byPeriod, uses({SolveFor::Overpayment, SolveFor::LumpSum}));
-    m_form->setRowVisible(m_payment, uses({SolveFor::Term, SolveFor::Amount, SolveFor::Rate}));
-    m_form->setRowVisible(m_interestToSave, uses({SolveFor::OverpaymentToSave}));
+    SetRowShown(m_lumpPeriod, uses({SolveFor::LumpSum}));
+    SetRowShown(m_byPeriod, uses({SolveFor::Overpayment, SolveFor::LumpSum}));
+    SetRowShown(m_payment, uses({SolveFor::Term, SolveFor::Amount, SolveFor::Rate}));
+    SetRowShown(m_interestToSave, uses({SolveFor::OverpaymentToSave}));
     m_apply->setVisible(unknown.has_value());
     m_answer->setVisible(unknown.has_value() && !m_answer->text().isEmpty());
 }
 
-PlannerGoalPanel::Reading PlannerGoalPanel::Read() const {
+PlannerGoalPanel::Reading PlannerGoalPanel::Read(const PeriodDating& dating) const {
     Reading reading;
     const std::optional<SolveFor> unknown = Chosen();
     if (!unknown) {
@@ -122,7 +171,7 @@ PlannerGoalPanel::Reading PlannerGoalPanel::Read() const {
     // leaves the goal unasked.
     bool complete = true;
     const auto period = [&](const QLineEdit* field, std::int32_t& target) {
-        const std::optional<std::int32_t> read = ReadOptionalInteger(field, problem);
+        const std::optional<std::int32_t> read = ReadOptionalPeriod(field, dating, problem);
         complete = complete && read.has_value();
         target = read.value_or(0);
     };

@@ -21,7 +21,8 @@ class QPushButton;
 // saves an amount of interest), its target fields, the answer the window
 // computed for it and a button to put the answer into the plan's inputs.
 // Only the fields the chosen goal uses show; "None" shows none and asks
-// nothing.
+// nothing. With a start date its periods may be dates, and each shows the day
+// of its payment beside it.
 class PlannerGoalPanel : public QWidget {
     Q_OBJECT
 
@@ -29,14 +30,16 @@ public:
     // A mortgage asks for the sale price where a loan asks for the amount.
     explicit PlannerGoalPanel(LoanKind kind, QWidget* parent = nullptr);
 
-    // The goal as the fields hold it. No goal when "None" is chosen or a
-    // target it needs is left empty; a field that cannot be read is named,
-    // and there is no goal then either.
+    // The goal as the fields hold it, its periods as dating reads them. No
+    // goal when "None" is chosen or a target it needs is left empty; a field
+    // that cannot be read is named, and there is no goal then either.
     struct Reading {
         std::optional<SolveGoal> goal;
         PlannerFieldProblem problem;
     };
-    Reading Read() const;
+    Reading Read(const PeriodDating& dating) const;
+    // Shows the day of each period's payment with dating's start date, or none.
+    void ShowDating(const PeriodDating& dating);
 
     // Shows what the window has to say of the goal (nothing clears it), and
     // whether it is an answer that Apply can put into the plan.
@@ -57,6 +60,10 @@ signals:
 private:
     std::optional<SolveFor> Chosen() const;
     void ShowTargets();
+    void ShowPeriodDates();
+    // Adds the row of a period field with the day of its payment beside it.
+    QLabel* AddPeriodRow(const QString& label, QLineEdit* field, const char* noteName);
+    void SetRowShown(QLineEdit* field, bool shown);
 
     QFormLayout* m_form;
     QComboBox* m_unknown;
@@ -64,6 +71,9 @@ private:
     QLineEdit* m_byPeriod;
     QLineEdit* m_payment;
     QLineEdit* m_interestToSave;
+    QLabel* m_lumpDate = nullptr; // the days of the period fields' payments
+    QLabel* m_byDate = nullptr;
+    PeriodDating m_dating;
     QLabel* m_answer;
     QPushButton* m_apply;
 };

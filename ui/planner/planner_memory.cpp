@@ -6,6 +6,7 @@
 #include "platform/field_text.h"
 #include "platform/remembered_inputs.h"
 #include "platform/window_placement.h"
+#include "ui/planner/planner_dates_panel.h"
 #include "ui/planner/planner_terms_panel.h"
 #include "ui/planner/planner_what_if_panel.h"
 #include "ui/planner/planner_window.h"
@@ -32,6 +33,16 @@ QString PageTermsText(const LoanTerms& terms) {
         .join(QLatin1Char(' '));
 }
 
+// The borrower's own inputs, whatever page the planner opens from: the start
+// date and interest basis, read before the what-if inputs, and those.
+std::vector<NamedInput> WhatIfInputs(const PlannerWindow* planner) {
+    std::vector<NamedInput> inputs = InputsByObjectName(planner->DatesPanel());
+    for (NamedInput& input : InputsByObjectName(planner->WhatIfPanel())) {
+        inputs.push_back(std::move(input));
+    }
+    return inputs;
+}
+
 // Lives as long as its planner: restores it when made, stores it when it closes.
 class PlannerMemory : public QObject {
 public:
@@ -39,9 +50,9 @@ public:
         : QObject(planner), m_planner(planner), m_openedFrom(PageTermsText(pageTerms)),
           m_terms(kTermsGroup, InputsByObjectName(planner->TermsPanel()),
                   [planner] { return planner->TermsPanel()->Read().failedField; }),
-          m_whatIf(kWhatIfGroup, InputsByObjectName(planner->WhatIfPanel()), [planner] {
-              PlannerExtras extras;
-              return planner->WhatIfPanel()->Read(extras).field;
+          m_whatIf(kWhatIfGroup, WhatIfInputs(planner), [planner] {
+              PlannerInputs inputs;
+              return planner->ReadPlanInputs(inputs).field;
           }) {
         planner->installEventFilter(this);
     }
@@ -50,6 +61,7 @@ public:
         RestoreWindowGeometry(m_planner, kGeometryKey);
         const QSignalBlocker quietTerms(m_planner->TermsPanel());
         const QSignalBlocker quietWhatIf(m_planner->WhatIfPanel());
+        const QSignalBlocker quietDates(m_planner->DatesPanel());
         if (QSettings().value(kOpenedFromKey).toString() == m_openedFrom) {
             m_terms.Restore();
         }

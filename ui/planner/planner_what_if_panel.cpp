@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <optional>
+#include <variant>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,9 +43,10 @@ struct TableRow {
     double value = 0.0;
 };
 
-// Reads row of table; rows left empty are skipped (nullopt with no problem).
+// Reads row of table, its period as dating reads it; rows left empty are
+// skipped (nullopt with no problem).
 std::optional<TableRow> ReadTableRow(const QTableWidget* table, int row, const QString& name,
-                                     PlannerWhatIfPanel::Problem& problem) {
+                                     const PeriodDating& dating, PlannerWhatIfPanel::Problem& problem) {
     const QString periodText = CellText(table, row, 0);
     const QString valueText = CellText(table, row, 1);
     if (periodText.trimmed().isEmpty() && valueText.trimmed().isEmpty()) {
@@ -54,9 +58,9 @@ std::optional<TableRow> ReadTableRow(const QTableWidget* table, int row, const Q
             .arg(row + 1)
             .arg(table->horizontalHeaderItem(column)->text());
     };
-    const IntegerFieldValue period = ReadSignedField(PlannerFieldText(periodText));
-    if (period.status != IntegerFieldValue::Ok) {
-        problem = {const_cast<QTableWidget*>(table), where(0) + EnterIntegerMessage()};
+    const auto period = ReadPeriodText(periodText, dating);
+    if (const auto* message = std::get_if<QString>(&period)) {
+        problem = {const_cast<QTableWidget*>(table), where(0) + *message};
         return std::nullopt;
     }
     const std::optional<double> value = ReadNumberField(PlannerFieldText(valueText));
@@ -64,7 +68,7 @@ std::optional<TableRow> ReadTableRow(const QTableWidget* table, int row, const Q
         problem = {const_cast<QTableWidget*>(table), where(1) + EnterNumberMessage()};
         return std::nullopt;
     }
-    return TableRow{static_cast<std::int32_t>(period.value), *value};
+    return TableRow{std::get<std::int32_t>(period), *value};
 }
 
 QSpinBox* PeriodBox(QWidget* parent, int minimum, const char* name) {
@@ -74,6 +78,17 @@ QSpinBox* PeriodBox(QWidget* parent, int minimum, const char* name) {
     box->setGroupSeparatorShown(false);
     box->setKeyboardTracking(true);
     return box;
+}
+
+// The day of a period's payment, beside its field.
+QLabel* DateNote(QWidget* parent, const char* name) {
+    auto* note = new QLabel(parent);
+    note->setObjectName(QString::fromLatin1(name));
+    note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // As wide as the widest day, so that the boxes beside the notes line up.
+    note->setMinimumWidth(note->fontMetrics().horizontalAdvance(QStringLiteral("30 Sep 2099")));
+    note->hide();
+    return note;
 }
 
 QLineEdit* AmountEdit(QWidget* parent, const char* name) {
@@ -93,13 +108,21 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
       m_shorten(new QRadioButton(QStringLiteral("Shorten the term"), this)),
       m_lower(new QRadioButton(QStringLiteral("Lower the payment"), this)),
       m_pennies(new QCheckBox(QStringLiteral("Whole pennies"), this)),
-      m_allowance(AmountEdit(this, "allowance")), m_allowanceYears(AmountEdit(this, "allowanceYears")) {
+      m_allowance(AmountEdit(this, "allowance")), m_allowanceYears(AmountEdit(this, "allowanceYears")),
+      m_allowanceYear(new QComboBox(this)), m_fromDate(DateNote(this, "overpaymentFromDate")),
+      m_toDate(DateNote(this, "overpaymentToDate")) {
     m_allowanceYears->setPlaceholderText(tr("all"));
     m_to->setSpecialValueText(QStringLiteral("end of the loan"));
     m_shorten->setObjectName(QStringLiteral("shortenTerm"));
     m_lower->setObjectName(QStringLiteral("lowerPayment"));
     m_pennies->setObjectName(QStringLiteral("wholePennies"));
     m_shorten->setChecked(true);
+    m_allowanceYear->setObjectName(QStringLiteral("allowanceYear"));
+    m_allowanceYear->addItem(QStringLiteral("From the first payment"),
+                             static_cast<int>(AllowanceYear::Loan));
+    m_allowanceYear->addItem(QStringLiteral("Calendar years"), static_cast<int>(AllowanceYear::Calendar));
+    m_allowanceYear->setToolTip(
+        QStringLiteral("Calendar years run 1 January to 31 December and need a start date"));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -114,8 +137,17 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
     };
     row(QStringLiteral("Regular payment:"), m_regularPayment);
     row(QStringLiteral("Regular overpayment:"), m_overpayment);
-    row(QStringLiteral("From period:"), m_from);
-    row(QStringLiteral("To period:"), m_to);
+    // A period and the day of its payment, side by side.
+    const auto periodRow = [this, form](const QString& text, QSpinBox* field, QLabel* date) {
+        auto* label = new QLabel(text, this);
+        NameByLabel(label, field);
+        auto* pair = new QHBoxLayout;
+        pair->addWidget(field, 1);
+        pair->addWidget(date);
+        form->addRow(label, pair);
+    };
+    periodRow(QStringLiteral("From period:"), m_from, m_fromDate);
+    periodRow(QStringLiteral("To period:"), m_to, m_toDate);
 
     column->addWidget(BuildTable(m_lumpSums, QStringLiteral("Lump sums:"), "lumpSums",
                                  {QStringLiteral("Period"), QStringLiteral("Amount")},
@@ -152,7 +184,23 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
     auto* allowanceYearsLabel = new QLabel(tr("Allowance for the first years:"), this);
     NameByLabel(allowanceYearsLabel, m_allowanceYears);
     allowanceForm->addRow(allowanceYearsLabel, m_allowanceYears);
+    auto* allowanceYearLabel = new QLabel(tr("Count years:"), this);
+    NameByLabel(allowanceYearLabel, m_allowanceYear);
+    allowanceForm->addRow(allowanceYearLabel, m_allowanceYear);
     column->addStretch(1);
+
+    // The keyboard goes through the inputs as they stand on screen, the
+    // tables (made after the other fields) in their place.
+    QWidget* const order[] = {
+        m_regularPayment, m_overpayment, m_from, m_to,
+        m_lumpSums, findChild<QPushButton*>(QStringLiteral("lumpSumsAdd")),
+        findChild<QPushButton*>(QStringLiteral("lumpSumsRemove")),
+        m_rateChanges, findChild<QPushButton*>(QStringLiteral("rateChangesAdd")),
+        findChild<QPushButton*>(QStringLiteral("rateChangesRemove")),
+        m_interestOnly, m_shorten, m_lower, m_pennies, m_allowance, m_allowanceYears, m_allowanceYear};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
 
     for (QLineEdit* edit :
          {m_regularPayment, m_overpayment, m_interestOnly, m_allowance, m_allowanceYears}) {
@@ -160,12 +208,14 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
     }
     for (QSpinBox* box : {m_from, m_to}) {
         connect(box, &QSpinBox::valueChanged, this, &PlannerWhatIfPanel::Edited);
+        connect(box, &QSpinBox::valueChanged, this, &PlannerWhatIfPanel::ShowSpinBoxDates);
     }
     for (QTableWidget* table : {m_lumpSums, m_rateChanges}) {
         connect(table, &QTableWidget::itemChanged, this, &PlannerWhatIfPanel::Edited);
     }
     connect(m_shorten, &QRadioButton::toggled, this, &PlannerWhatIfPanel::Edited);
     connect(m_pennies, &QCheckBox::toggled, this, &PlannerWhatIfPanel::Edited);
+    connect(m_allowanceYear, &QComboBox::currentIndexChanged, this, &PlannerWhatIfPanel::Edited);
 }
 
 QWidget* PlannerWhatIfPanel::BuildTable(QTableWidget*& table, const QString& label, const char* name,
@@ -211,14 +261,45 @@ QWidget* PlannerWhatIfPanel::BuildTable(QTableWidget*& table, const QString& lab
 
 void PlannerWhatIfPanel::SetTerms(const LoanTerms& terms) { m_terms = terms; }
 
+void PlannerWhatIfPanel::ShowDating(const PeriodDating& dating) {
+    m_dating = dating;
+    ShowSpinBoxDates();
+    ShowTableDates(m_lumpSums);
+    ShowTableDates(m_rateChanges);
+}
+
+void PlannerWhatIfPanel::ShowSpinBoxDates() {
+    for (QSpinBox* box : {m_from, m_to}) {
+        QLabel* note = box == m_from ? m_fromDate : m_toDate;
+        note->setText(PeriodNote(box->value(), m_dating));
+        // Without dates the boxes take the whole row, as they always did.
+        note->setVisible(m_dating.start.has_value());
+        box->setAccessibleDescription(note->text());
+    }
+}
+
+void PlannerWhatIfPanel::ShowTableDates(QTableWidget* table) {
+    const QSignalBlocker quiet(table); // a tip is no edit
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (QTableWidgetItem* cell = table->item(row, 0)) {
+            cell->setToolTip(PeriodNote(cell->text(), m_dating));
+        }
+    }
+}
+
+std::optional<std::int32_t> PlannerWhatIfPanel::PeriodOfRow(const QTableWidget* table, int row) const {
+    const auto period = ReadPeriodText(CellText(table, row, 0), m_dating);
+    if (const auto* number = std::get_if<std::int32_t>(&period)) {
+        return *number;
+    }
+    return std::nullopt;
+}
+
 std::int32_t PlannerWhatIfPanel::NextPeriod(const QTableWidget* table, std::int32_t first) const {
     const std::int32_t perYear = std::max(PeriodsPerYear(m_terms.periodicity), 1);
     std::int32_t last = 0;
     for (int row = 0; row < table->rowCount(); ++row) {
-        const IntegerFieldValue period = ReadSignedField(PlannerFieldText(CellText(table, row, 0)));
-        if (period.status == IntegerFieldValue::Ok && period.value > last) {
-            last = static_cast<std::int32_t>(period.value);
-        }
+        last = std::max(last, PeriodOfRow(table, row).value_or(0));
     }
     return last == 0 ? first : (last > kMaxPeriod - perYear ? last : last + perYear);
 }
@@ -238,6 +319,7 @@ void PlannerWhatIfPanel::AddRow(QTableWidget* table, const QString& second) {
     }
     // The amount is current and the new row alone selected, whatever keys
     // are held: typing replaces it.
+    table->item(row, 0)->setToolTip(PeriodNote(period, m_dating));
     table->setCurrentCell(row, 1, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     table->setFocus(Qt::OtherFocusReason);
     emit Edited();
@@ -273,7 +355,8 @@ void PlannerWhatIfPanel::RemoveLumpSums() { RemoveRows(m_lumpSums); }
 
 void PlannerWhatIfPanel::RemoveRateChanges() { RemoveRows(m_rateChanges); }
 
-PlannerWhatIfPanel::Problem PlannerWhatIfPanel::Read(PlannerExtras& extras) const {
+PlannerWhatIfPanel::Problem PlannerWhatIfPanel::Read(PlannerExtras& extras,
+                                                     const PeriodDating& dating) const {
     Problem problem;
     extras.regularPayment = ReadOptionalNumber(m_regularPayment, problem);
     extras.overpayment = ReadOptionalNumber(m_overpayment, problem).value_or(0.0);
@@ -282,13 +365,14 @@ PlannerWhatIfPanel::Problem PlannerWhatIfPanel::Read(PlannerExtras& extras) cons
 
     extras.lumpSums.clear();
     for (int row = 0; row < m_lumpSums->rowCount() && problem.field == nullptr; ++row) {
-        if (const auto read = ReadTableRow(m_lumpSums, row, m_lumpSums->accessibleName(), problem)) {
+        if (const auto read = ReadTableRow(m_lumpSums, row, m_lumpSums->accessibleName(), dating, problem)) {
             extras.lumpSums.push_back({read->period, read->value});
         }
     }
     extras.rateChanges.clear();
     for (int row = 0; row < m_rateChanges->rowCount() && problem.field == nullptr; ++row) {
-        if (const auto read = ReadTableRow(m_rateChanges, row, m_rateChanges->accessibleName(), problem)) {
+        if (const auto read =
+                ReadTableRow(m_rateChanges, row, m_rateChanges->accessibleName(), dating, problem)) {
             extras.rateChanges.push_back({read->period, read->value});
         }
     }
@@ -298,6 +382,7 @@ PlannerWhatIfPanel::Problem PlannerWhatIfPanel::Read(PlannerExtras& extras) cons
     extras.wholePennies = m_pennies->isChecked();
     extras.allowancePercent = ReadOptionalNumber(m_allowance, problem);
     extras.allowanceYears = ReadOptionalInteger(m_allowanceYears, problem);
+    extras.allowanceYear = static_cast<AllowanceYear>(m_allowanceYear->currentData().toInt());
     return problem;
 }
 
@@ -309,8 +394,7 @@ void PlannerWhatIfPanel::SetLumpSum(std::int32_t period, double amount) {
     const QSignalBlocker quiet(m_lumpSums); // one edit for the whole change
     int kept = -1;
     for (int row = m_lumpSums->rowCount() - 1; row >= 0; --row) {
-        const IntegerFieldValue read = ReadSignedField(PlannerFieldText(CellText(m_lumpSums, row, 0)));
-        if (read.status != IntegerFieldValue::Ok || read.value != period) {
+        if (PeriodOfRow(m_lumpSums, row) != period) {
             continue;
         }
         if (kept >= 0) {

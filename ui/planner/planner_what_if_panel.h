@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QWidget>
 
@@ -7,6 +9,8 @@
 #include "ui/planner/planner_model.h"
 
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
@@ -15,8 +19,10 @@ class QTableWidget;
 // The what-if inputs of the planner: a regular payment chosen instead of the
 // level payment, a regular overpayment over a range of periods, lump sums,
 // rate changes, an interest-only part, what overpayments do, whole pennies
-// and the yearly overpayment allowance with the years it holds for. An empty
-// amount field means none. Numbers are read with the pages' rules.
+// and the yearly overpayment allowance with the years it holds for and how
+// they are counted. An empty amount field means none. Numbers are read with
+// the pages' rules; with a start date the tables' periods may be dates, and
+// every period shows the day of its payment (beside it, or as the cell's tip).
 class PlannerWhatIfPanel : public QWidget {
     Q_OBJECT
 
@@ -25,8 +31,11 @@ public:
 
     // The field that could not be read and why; no field when all were read.
     using Problem = PlannerFieldProblem;
-    // Reads every input into extras.
-    Problem Read(PlannerExtras& extras) const;
+    // Reads every input into extras, the tables' periods as dating reads them.
+    Problem Read(PlannerExtras& extras, const PeriodDating& dating) const;
+    // Shows the day of each period's payment, with dating's start date (or
+    // none), and proposes and finds the tables' periods with it.
+    void ShowDating(const PeriodDating& dating);
 
     // The loan the new rows of the tables are proposed for.
     void SetTerms(const LoanTerms& terms);
@@ -60,6 +69,10 @@ private:
     void AddRow(QTableWidget* table, const QString& second);
     void RemoveRows(QTableWidget* table);
     std::int32_t NextPeriod(const QTableWidget* table, std::int32_t first) const;
+    // The period a table row's first cell stands for, or nothing.
+    std::optional<std::int32_t> PeriodOfRow(const QTableWidget* table, int row) const;
+    void ShowSpinBoxDates();
+    void ShowTableDates(QTableWidget* table);
 
     QLineEdit* m_regularPayment; // empty: the level payment of the term
     QLineEdit* m_overpayment;
@@ -73,5 +86,9 @@ private:
     QCheckBox* m_pennies;
     QLineEdit* m_allowance;
     QLineEdit* m_allowanceYears; // empty: every year
+    QComboBox* m_allowanceYear;  // loan or calendar years
+    QLabel* m_fromDate;          // the day of the payments from and to
+    QLabel* m_toDate;
     LoanTerms m_terms;
+    PeriodDating m_dating;
 };

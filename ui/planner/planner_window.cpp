@@ -4,6 +4,7 @@
 #include <variant>
 
 #include <QEvent>
+#include <QFormLayout>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,9 +23,12 @@
 
 #include "report/plan_comparison.h"
 #include "ui/planner/balance_chart_view.h"
+#include "ui/planner/plan_statement_dialog.h"
+#include "ui/planner/planner_dates_panel.h"
 #include "ui/planner/planner_figures.h"
 #include "ui/planner/planner_goal_apply.h"
 #include "ui/planner/planner_goal_panel.h"
+#include "ui/planner/planner_labels.h"
 #include "ui/planner/planner_memory.h"
 #include "ui/planner/planner_output.h"
 #include "ui/planner/planner_terms_panel.h"
@@ -65,10 +69,12 @@ PlannerWindow::PlannerWindow(const LoanTerms& terms, QWidget* owner) : QWidget(o
     m_recalculation.setInterval(kTypingPauseMs);
     connect(&m_recalculation, &QTimer::timeout, this, &PlannerWindow::Recalculate);
     connect(m_terms, &PlannerTermsPanel::Edited, &m_recalculation, qOverload<>(&QTimer::start));
+    connect(m_dates, &PlannerDatesPanel::Edited, &m_recalculation, qOverload<>(&QTimer::start));
     connect(m_whatIf, &PlannerWhatIfPanel::Edited, &m_recalculation, qOverload<>(&QTimer::start));
     connect(m_goal, &PlannerGoalPanel::Edited, &m_recalculation, qOverload<>(&QTimer::start));
     // The goal's answer is for the inputs it was found for: not applied once they change.
     connect(m_terms, &PlannerTermsPanel::Edited, m_goal, &PlannerGoalPanel::DisableApply);
+    connect(m_dates, &PlannerDatesPanel::Edited, m_goal, &PlannerGoalPanel::DisableApply);
     connect(m_whatIf, &PlannerWhatIfPanel::Edited, m_goal, &PlannerGoalPanel::DisableApply);
     connect(m_goal, &PlannerGoalPanel::Edited, m_goal, &PlannerGoalPanel::DisableApply);
     connect(m_goal, &PlannerGoalPanel::ApplyRequested, this, &PlannerWindow::ApplyGoal);
@@ -110,6 +116,10 @@ QWidget* PlannerWindow::BuildInputs(const LoanTerms& terms) {
     auto* loanLayout = new QVBoxLayout(loan);
     m_terms = new PlannerTermsPanel(terms, loan);
     loanLayout->addWidget(m_terms);
+    m_dates = new PlannerDatesPanel(loan);
+    loanLayout->addWidget(m_dates);
+    AlignLabelColumns({qobject_cast<QFormLayout*>(m_terms->layout()),
+                       qobject_cast<QFormLayout*>(m_dates->layout())});
     column->addWidget(loan);
 
     auto* whatIf = new QGroupBox(QStringLiteral("What if"), inputs);
@@ -208,15 +218,19 @@ QWidget* PlannerWindow::BuildButtons() {
     m_export = new QPushButton(QStringLiteral("Export..."), buttons);
     m_print = new QPushButton(QStringLiteral("Print..."), buttons);
     m_preview = new QPushButton(QStringLiteral("Print Preview..."), buttons);
+    m_statement = new QPushButton(QStringLiteral("Statement..."), buttons);
+    m_statement->setObjectName(QStringLiteral("statementButton"));
     auto* close = new QPushButton(QStringLiteral("Close"), buttons);
     row->addWidget(m_export);
     row->addWidget(m_print);
     row->addWidget(m_preview);
+    row->addWidget(m_statement);
     row->addStretch(1);
     row->addWidget(close);
     connect(m_export, &QPushButton::clicked, this, &PlannerWindow::OnExport);
     connect(m_print, &QPushButton::clicked, this, &PlannerWindow::OnPrint);
     connect(m_preview, &QPushButton::clicked, this, &PlannerWindow::OnPrintPreview);
+    connect(m_statement, &QPushButton::clicked, this, &PlannerWindow::OnStatement);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     return buttons;
 }
@@ -230,24 +244,36 @@ void PlannerWindow::RecalculateNowIfWaiting() {
     }
 }
 
-void PlannerWindow::Recalculate() {
-    PlannerTermsPanel::Reading terms = m_terms->Read();
-    PlannerInputs inputs;
-    QString problem;
-    if (terms.terms) {
-        inputs.terms = *terms.terms;
-        m_whatIf->SetTerms(inputs.terms);
-        problem = m_whatIf->Read(inputs.extras).message;
-    } else {
-        problem = terms.failedField->accessibleName() + QStringLiteral(": ") + terms.message;
+PlannerFieldProblem PlannerWindow::ReadPlanInputs(PlannerInputs& inputs) {
+    const PlannerTermsPanel::Reading terms = m_terms->Read();
+    if (!terms.terms) {
+        return {terms.failedField,
+                terms.failedField->accessibleName() + QStringLiteral(": ") + terms.message};
     }
+    inputs.terms = *terms.terms;
+    m_whatIf->SetTerms(inputs.terms);
+    const PlannerFieldProblem dates = m_dates->Read(inputs.extras);
+    // The periods show the days of their payments from the start date read,
+    // and none while it cannot be read.
+    m_dating = DatingOf(inputs.terms, inputs.extras.startDate);
+    m_whatIf->ShowDating(m_dating);
+    m_goal->ShowDating(m_dating);
+    if (dates.field != nullptr) {
+        return dates;
+    }
+    return m_whatIf->Read(inputs.extras, m_dating);
+}
+
+void PlannerWindow::Recalculate() {
+    PlannerInputs inputs;
+    const QString problem = ReadPlanInputs(inputs).message;
     m_inputProblem = problem;
     ShowNotes();
     if (!problem.isEmpty()) {
         m_goal->ShowAnswer(QString(), false); // no answer for inputs that cannot be read
         return;
     }
-    PlannerGoalPanel::Reading goal = m_goal->Read();
+    PlannerGoalPanel::Reading goal = m_goal->Read(m_dating);
     inputs.goal = goal.goal;
     m_goalProblem = goal.problem.message;
     if (m_computing) {
@@ -333,16 +359,18 @@ void PlannerWindow::SizeScheduleColumns() {
     bold.setBold(true);
     const QFontMetrics boldMetrics(bold);
     const int padding = 2 * metrics.horizontalAdvance(QLatin1Char('0'));
+    // The Date column holds the months of each year on its total rows.
     const QString samples[ScheduleTableModel::ColumnCount] = {
         QStringLiteral("Total"), QStringLiteral("9999"), QStringLiteral("99.999%"),
         QStringLiteral("9,999,999.99"), QStringLiteral("9,999,999.99"),
         QStringLiteral("9,999,999.99"), QStringLiteral("9,999,999.99"),
-        QStringLiteral("9,999,999.99")};
-    for (int column = 0; column < ScheduleTableModel::ColumnCount; ++column) {
-        const QString header = m_model->headerData(column, Qt::Horizontal).toString();
+        QStringLiteral("9,999,999.99"), QStringLiteral("Year 99 (Sep 2099 to Sep 2099)")};
+    for (int section = 0; section < m_model->columnCount(); ++section) {
+        const QString header = m_model->headerData(section, Qt::Horizontal).toString();
+        const QString& sample = samples[m_model->ColumnAt(section)];
         const int width = std::max({headerMetrics.horizontalAdvance(header) + padding,
-                                    boldMetrics.horizontalAdvance(samples[column]) + padding});
-        m_schedule->setColumnWidth(column, width);
+                                    boldMetrics.horizontalAdvance(sample) + padding});
+        m_schedule->setColumnWidth(section, width);
     }
 }
 
@@ -402,7 +430,7 @@ void PlannerWindow::ShowNotes() {
 
 void PlannerWindow::UpdateButtons() {
     const bool hasPlan = m_result != nullptr;
-    for (QPushButton* button : {m_export, m_print, m_preview}) {
+    for (QPushButton* button : {m_export, m_print, m_preview, m_statement}) {
         button->setEnabled(hasPlan);
     }
 }
@@ -437,6 +465,13 @@ void PlannerWindow::OnPrint() {
 void PlannerWindow::OnPrintPreview() {
     if (m_result != nullptr) {
         PreviewPlan(this, *m_result);
+    }
+}
+
+void PlannerWindow::OnStatement() {
+    if (m_result != nullptr) {
+        PlanStatementDialog dialog(m_result, this);
+        dialog.exec();
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "ui/document_export.h"
+#include "ui/planner/planner_field_reading.h"
 #include "ui/planner/planner_model.h"
 
 class QGridLayout;
@@ -17,14 +18,16 @@ class QPushButton;
 class QScrollArea;
 class QTableView;
 class BalanceChartView;
+class PlannerDatesPanel;
 class PlannerGoalPanel;
 class PlannerTermsPanel;
 class PlannerWhatIfPanel;
 class ScheduleTableModel;
 
 // The repayment planner: a window of its own beside the main window. Left, the
-// loan's terms, the what-if inputs and a goal to solve the plan for; right, the plan compared with the same
-// loan without overpaying, the balance of both over time, and the plan's
+// loan's terms with its start date and how interest is charged, the what-if
+// inputs and a goal to solve the plan for; right, the plan compared with the
+// same loan without overpaying, the balance of both over time, and the plan's
 // schedule. A change of an input recomputes the plan on a worker thread once
 // typing pauses (or the field is left), so typing never waits for it; changes
 // that come while a plan is computed are gathered into one more computation.
@@ -47,7 +50,14 @@ public:
     // True while inputs wait to be computed or a computation runs.
     bool IsBusy() const;
 
+    // Reads the plan's inputs as the next computation takes them: the terms,
+    // the start date and interest basis, then the what-if inputs, whose
+    // periods may be dates once a start date is read. The first field that
+    // cannot be read, or none.
+    PlannerFieldProblem ReadPlanInputs(PlannerInputs& inputs);
+
     PlannerTermsPanel* TermsPanel() const { return m_terms; }
+    PlannerDatesPanel* DatesPanel() const { return m_dates; }
     PlannerWhatIfPanel* WhatIfPanel() const { return m_whatIf; }
     PlannerGoalPanel* GoalPanel() const { return m_goal; }
     BalanceChartView* Chart() const { return m_chart; }
@@ -60,6 +70,8 @@ public:
     void OnExport();
     void OnPrint();
     void OnPrintPreview();
+    // Statement...: a year of the plan shown as a lender's annual statement.
+    void OnStatement();
     // How Export... makes a PDF: the paged layout unless set otherwise.
     void SetPdfSource(PdfSource source) { m_pdfSource = std::move(source); }
 
@@ -92,6 +104,7 @@ private:
     void ApplyGoal();
 
     PlannerTermsPanel* m_terms = nullptr;
+    PlannerDatesPanel* m_dates = nullptr;
     PlannerWhatIfPanel* m_whatIf = nullptr;
     PlannerGoalPanel* m_goal = nullptr;
     QString m_goalProblem; // a goal's target that cannot be read, in the latest inputs
@@ -105,6 +118,8 @@ private:
     QPushButton* m_export = nullptr;
     QPushButton* m_print = nullptr;
     QPushButton* m_preview = nullptr;
+    QPushButton* m_statement = nullptr;
+    PeriodDating m_dating; // how the latest inputs read periods typed as dates
 
     QTimer m_recalculation; // gathers the changes of one pass of the event loop
     QFutureWatcher<std::shared_ptr<const PlannerResult>> m_watcher;

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 
+#include "report/plan_text.h"
 #include "ui/planner/planner_text.h"
 
 namespace {
@@ -18,18 +19,37 @@ void ScheduleTableModel::SetResult(std::shared_ptr<const PlannerResult> result) 
     m_result = std::move(result);
     m_totals.clear();
     m_periodsPerYear = 0;
+    m_calendar.reset();
     if (m_result != nullptr && m_result->refusal.empty()) {
-        m_totals = YearTotals(m_result->Plan());
-        m_periodsPerYear = m_result->Plan().PeriodsPerYear();
+        const LoanPlan& plan = m_result->Plan();
+        m_totals = YearTotals(plan);
+        m_periodsPerYear = plan.PeriodsPerYear();
+        if (plan.startDate) {
+            m_calendar.emplace(*plan.startDate, plan.terms.periodicity);
+        }
     }
     endResetModel();
-    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+ScheduleTableModel::Column ScheduleTableModel::ColumnAt(int section) const {
+    if (!HasDates() || section == PeriodColumn) {
+        return static_cast<Column>(section);
+    }
+    return section == 1 ? DateColumn : static_cast<Column>(section - 1);
+}
+
+int ScheduleTableModel::SectionOf(Column column) const {
+    if (column == DateColumn) {
+        return HasDates() ? 1 : -1;
+    }
+    return HasDates() && column != PeriodColumn ? column + 1 : column;
 }
 
 void ScheduleTableModel::SetTotalRowBrush(const QBrush& brush) {
     m_totalBrush = brush;
     if (rowCount() > 0) {
-        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1), {Qt::BackgroundRole});
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
     }
 }
 
@@ -41,7 +61,7 @@ int ScheduleTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int ScheduleTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : HasDates() ? ColumnCount : ColumnCount - 1;
 }
 
 ScheduleTableModel::Source ScheduleTableModel::SourceOf(int tableRow) const {
@@ -61,12 +81,15 @@ ScheduleTableModel::Source ScheduleTableModel::SourceOf(int tableRow) const {
     return {nullptr, &m_totals[year]};
 }
 
-QVariant ScheduleTableModel::DisplayText(const Source& source, int column) const {
+QVariant ScheduleTableModel::DisplayText(const Source& source, Column column) const {
     if (source.total != nullptr) {
         const PlanYearTotal& total = *source.total;
         switch (column) {
         case PeriodColumn:
             return QStringLiteral("Total");
+        case DateColumn:
+            return Text(YearTotalLabel(total.year, m_calendar->DateOf(total.firstPeriod),
+                                       m_calendar->DateOf(total.lastPeriod)));
         case YearColumn:
             return total.year;
         case RateColumn:
@@ -81,6 +104,8 @@ QVariant ScheduleTableModel::DisplayText(const Source& source, int column) const
             return Text(GroupedAmount(total.overpayment));
         case BalanceColumn:
             return Text(GroupedAmount(total.closingBalance));
+        case ColumnCount:
+            break;
         }
         return QVariant();
     }
@@ -88,6 +113,8 @@ QVariant ScheduleTableModel::DisplayText(const Source& source, int column) const
     switch (column) {
     case PeriodColumn:
         return row.period;
+    case DateColumn:
+        return Text(ShortDate(m_calendar->DateOf(row.period)));
     case YearColumn:
         return YearOfPeriod(row.period, m_periodsPerYear);
     case RateColumn:
@@ -102,20 +129,24 @@ QVariant ScheduleTableModel::DisplayText(const Source& source, int column) const
         return Text(GroupedAmount(row.overpayment));
     case BalanceColumn:
         return Text(GroupedAmount(row.balance));
+    case ColumnCount:
+        break;
     }
     return QVariant();
 }
 
 QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount) {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) {
         return QVariant();
     }
     const Source source = SourceOf(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return DisplayText(source, index.column());
+        return DisplayText(source, ColumnAt(index.column()));
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        // Dates and the months of a year read from the left, figures from the right.
+        return QVariant::fromValue((ColumnAt(index.column()) == DateColumn ? Qt::AlignLeft : Qt::AlignRight) |
+                                   Qt::AlignVCenter);
     case YearTotalRole:
         return source.total != nullptr;
     case Qt::FontRole:
@@ -143,9 +174,11 @@ QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation
         const QString label = QString::fromLatin1(name);
         return sign.isEmpty() ? label : QStringLiteral("%1 (%2)").arg(label, sign);
     };
-    switch (section) {
+    switch (ColumnAt(section)) {
     case PeriodColumn:
         return QStringLiteral("Period");
+    case DateColumn:
+        return QStringLiteral("Date");
     case YearColumn:
         return QStringLiteral("Year");
     case RateColumn:
@@ -160,6 +193,8 @@ QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation
         return amount("Overpayment");
     case BalanceColumn:
         return amount("Balance");
+    case ColumnCount:
+        break;
     }
     return QVariant();
 }

@@ -2,17 +2,21 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QAbstractTableModel>
 #include <QBrush>
 
+#include "plan/payment_dates.h"
 #include "ui/planner/planner_figures.h"
 #include "ui/planner/planner_model.h"
 
 // The schedule of a plan as a table: one row per period paid, and after the
-// last period of each year a total row. Rows are worked out when the view asks
-// for them, so a plan of any length costs only what is on screen.
+// last period of each year a total row. A plan with a start date has a Date
+// column after the Period, and its total rows name the months their year
+// spans, as the plan report does. Rows are worked out when the view asks for
+// them, so a plan of any length costs only what is on screen.
 class ScheduleTableModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -26,6 +30,7 @@ public:
         PrincipalColumn,
         OverpaymentColumn,
         BalanceColumn,
+        DateColumn, // shown after the Period, and only for a plan with dates
         ColumnCount,
     };
     // True for a year-total row.
@@ -37,6 +42,13 @@ public:
     void SetResult(std::shared_ptr<const PlannerResult> result);
     // The background that sets total rows apart, from the view's palette.
     void SetTotalRowBrush(const QBrush& brush);
+
+    // Whether the plan shown has dates, and so a Date column.
+    bool HasDates() const { return m_calendar.has_value(); }
+    // The column shown at a section, and the section a column is shown at
+    // (-1 for the Date column of a plan without dates).
+    Column ColumnAt(int section) const;
+    int SectionOf(Column column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -51,9 +63,10 @@ private:
         const PlanYearTotal* total = nullptr;
     };
     Source SourceOf(int tableRow) const;
-    QVariant DisplayText(const Source& source, int column) const;
+    QVariant DisplayText(const Source& source, Column column) const;
 
     std::shared_ptr<const PlannerResult> m_result;
+    std::optional<PaymentCalendar> m_calendar; // the payment dates of a plan with a start date
     std::vector<PlanYearTotal> m_totals;
     std::int32_t m_periodsPerYear = 0;
     QBrush m_totalBrush;

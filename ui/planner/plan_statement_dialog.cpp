@@ -1,0 +1,96 @@
+#include "ui/planner/plan_statement_dialog.h"
+
+#include <algorithm>
+#include <string>
+#include <variant>
+
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "fileio/safe_file_write.h"
+#include "platform/file_error.h"
+#include "platform/message_box.h"
+#include "report/plan_statement.h"
+#include "ui/planner/planner_labels.h"
+
+PlanStatementDialog::PlanStatementDialog(std::shared_ptr<const PlannerResult> result,
+                                         QWidget* parent)
+    : QDialog(parent), m_result(std::move(result)), m_year(new QSpinBox(this)),
+      m_text(new QPlainTextEdit(this)), m_copy(new QPushButton(QStringLiteral("Copy"), this)),
+      m_save(new QPushButton(QStringLiteral("Save as Text..."), this)) {
+    setWindowTitle(QStringLiteral("Statement"));
+    const StatementYears years = PlanStatementYears(m_result->planned);
+    m_year->setObjectName(QStringLiteral("statementYear"));
+    m_year->setGroupSeparatorShown(false); // 2026, never 2,026
+    m_year->setRange(years.first, std::max(years.first, years.last));
+    m_text->setObjectName(QStringLiteral("statement"));
+    m_text->setReadOnly(true);
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_text->setAccessibleName(QStringLiteral("Statement"));
+
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint); // a year needs no width
+    AddLabelledRow(form,
+                   years.calendar ? QStringLiteral("Calendar year:") : QStringLiteral("Loan year:"),
+                   m_year);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->addButton(m_copy, QDialogButtonBox::ActionRole);
+    buttons->addButton(m_save, QDialogButtonBox::ActionRole);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(form);
+    column->addWidget(m_text, 1);
+    column->addWidget(buttons);
+
+    // Wide enough for the statement's lines of figures, without wrapping.
+    const QFontMetrics metrics(m_text->font());
+    resize(metrics.horizontalAdvance(QString(82, QLatin1Char('0'))), metrics.height() * 30);
+
+    connect(m_year, &QSpinBox::valueChanged, this, &PlanStatementDialog::ShowYear);
+    connect(m_copy, &QPushButton::clicked, this, &PlanStatementDialog::Copy);
+    connect(m_save, &QPushButton::clicked, this, &PlanStatementDialog::SaveAsText);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    ShowYear();
+}
+
+void PlanStatementDialog::ShowYear() {
+    const auto statement = PlanStatementText(m_result->planned, m_year->value());
+    const bool shown = std::holds_alternative<std::string>(statement);
+    m_statement = shown ? std::get<std::string>(statement) : std::string();
+    const std::string& text = shown ? m_statement : std::get<StatementYearError>(statement).problem;
+    m_text->setPlainText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    m_copy->setEnabled(shown);
+    m_save->setEnabled(shown);
+}
+
+void PlanStatementDialog::Copy() {
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf8(m_statement.data(), static_cast<qsizetype>(m_statement.size())));
+}
+
+void PlanStatementDialog::SaveAsText() {
+    QFileDialog dialog(this, QStringLiteral("Save Statement"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = dialog.selectedFiles().front();
+    const int error = WriteFileSafely(QFile::encodeName(path).toStdString(), m_statement);
+    if (error != 0) {
+        ShowErrorBox(this, FileErrorText(FileErrorCauseFromErrno(error), path));
+    }
+}
