@@ -59,7 +59,7 @@ std::string PlanInputErrorMessage(const PlanInputError& error, LoanKind kind) {
     case PlanInput::Payment: name = "Payment"; break;
     case PlanInput::StartDate: name = "Start date"; break;
     case PlanInput::InterestBasis: name = "Interest"; break;
-    case PlanInput::AllowanceYear: name = "Allowance years by"; break;
+    case PlanInput::AllowanceYear: name = "Count years"; break;
     }
     return name + ": " + error.problem;
 }

@@ -438,7 +438,7 @@ TEST_F(PlannerDatesTest, WhatNoPaymentStandsForIsRefusedNamingItsField) {
              SetStart(planner, "");
              Choose(planner, "allowanceYear", "Calendar years");
          },
-         "Allowance years by: calendar years need a start date"},
+         "Count years: calendar years need a start date"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
