@@ -49,7 +49,7 @@ protected:
 };
 
 // The report as one long document, lines as wide as the page's body.
-void LayOut(QTextDocument& document, const QByteArray& html, qreal width) {
+void LayOut(QTextDocument& document, TableRules& rules, const QByteArray& html, qreal width) {
     const QString text = DecodeDocument(html);
     // Glyph positions as the font designs them, not as hinted for a screen:
     // on paper the text is scaled to the printer's resolution.
@@ -61,7 +61,9 @@ void LayOut(QTextDocument& document, const QByteArray& html, qreal width) {
     document.setDefaultStyleSheet(StyleRulesOf(text));
     document.setDocumentMargin(0);
     document.setHtml(text);
+    rules.TakeOver(document);
     document.setTextWidth(width);
+    rules.Measure(document);
 }
 
 void AddLineTops(const QAbstractTextDocumentLayout& layout, const QTextBlock& block,
@@ -228,7 +230,7 @@ std::optional<ReportPages> LayOutReportPages(const QByteArray& html, const QPage
     const QThread* madeOn = QThread::currentThread();
     std::shared_ptr<QTextDocument> document(
         new ReportDocument, [madeOn](QTextDocument* laidOut) { DeleteAway(laidOut, madeOn); });
-    LayOut(*document, html, result.area.width());
+    LayOut(*document, result.rules, html, result.area.width());
     if (Stopped(work)) {
         return std::nullopt;
     }
@@ -262,6 +264,7 @@ void PaintReportPage(QPainter& painter, const ReportPages& pages, std::size_t in
     context.clip = QRectF(0, span.top + kCutSlack, width,
                           std::max<qreal>(0, span.bottom - span.top - 2 * kCutSlack));
     pages.document->documentLayout()->draw(&painter, context);
+    pages.rules.Paint(painter, span.top, span.bottom);
     painter.restore();
 
     PaintFooter(painter, QRectF(QPointF(0, bodyHeight), QSizeF(width, kFooterBandPixels)),

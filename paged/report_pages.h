@@ -9,6 +9,8 @@
 #include <QPageLayout>
 #include <QSizeF>
 
+#include "paged/table_rules.h"
+
 class QPagedPaintDevice;
 class QPainter;
 class QThread;
@@ -34,6 +36,8 @@ struct ReportPages {
     // The report laid out as one long column as wide as the area.
     std::shared_ptr<QTextDocument> document;
     std::vector<Span> spans;
+    // The lines of the tables the pages rule themselves.
+    TableRules rules;
 
     std::size_t Count() const { return spans.size(); }
 };

@@ -562,18 +562,20 @@ TEST_F(CompareProgram, PdfIsTheReportOnPages) {
     const PdfText pdf = ReadPdfText(run.out);
     ASSERT_EQ(pdf.error, "");
     EXPECT_EQ(pdf.title, kDealReportTitle);
-    std::vector<std::string> words;
+    // The APRC row of the table, read across as on paper.
+    std::vector<std::string> row;
     for (const PdfPage& page : pdf.pages) {
         for (const PdfWord& word : page.words) {
-            words.push_back(word.text);
+            if (word.text == "APRC" && row.empty()) {
+                for (const PdfWord& cell : LineOf(page, word)) {
+                    row.push_back(cell.text);
+                }
+            }
         }
     }
     const DealComparison comparison = Compare(TwoDeals());
-    const auto aprc = std::find(words.begin(), words.end(), "APRC");
-    ASSERT_NE(aprc, words.end());
-    ASSERT_GE(words.end() - aprc, 3);
-    EXPECT_EQ(aprc[1], AprcText(comparison.outcomes[0].aprc));
-    EXPECT_EQ(aprc[2], AprcText(comparison.outcomes[1].aprc));
+    EXPECT_EQ(row, (std::vector<std::string>{"APRC", AprcText(comparison.outcomes[0].aprc),
+                                             AprcText(comparison.outcomes[1].aprc)}));
 }
 
 // A file that cannot be read is status 1 with its reason; a file that is not

@@ -1,5 +1,6 @@
 #include "pdf_words.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,7 +31,44 @@ std::string Unescaped(std::string text) {
     return text;
 }
 
+// Writes the PDF's bytes to a new temporary file: its name, or empty.
+std::string TemporaryPdf(const std::string& pdf) {
+    char name[] = "/tmp/quillfen-pdf-XXXXXX";
+    const int fd = ::mkstemp(name);
+    if (fd < 0) {
+        return {};
+    }
+    const bool written = ::write(fd, pdf.data(), pdf.size()) == static_cast<ssize_t>(pdf.size());
+    ::close(fd);
+    if (!written) {
+        std::filesystem::remove(name);
+        return {};
+    }
+    return name;
+}
+
 } // namespace
+
+std::string RenderPdfPage(const std::string& pdf, int page, int dpi, const std::string& pngFile) {
+    const std::string tool = QUILLFEN_PDFTOPPM;
+    if (tool.empty()) {
+        return "pdftoppm (poppler-utils) is needed to render PDFs";
+    }
+    const std::string suffix = ".png";
+    if (!pngFile.ends_with(suffix)) {
+        return "the page's file must end with .png";
+    }
+    const std::string name = TemporaryPdf(pdf);
+    if (name.empty()) {
+        return "cannot write a temporary PDF";
+    }
+    const std::string number = std::to_string(page);
+    const ShellRun run = RunShell(tool + " -gray -singlefile -png -r " + std::to_string(dpi) +
+                                  " -f " + number + " -l " + number + " " + name + " '" +
+                                  pngFile.substr(0, pngFile.size() - suffix.size()) + "' 2>&1");
+    std::filesystem::remove(name);
+    return run.status == 0 ? std::string() : "pdftoppm failed: " + run.out;
+}
 
 PdfText ReadPdfText(const std::string& pdf) {
     PdfText result;
@@ -39,13 +77,11 @@ PdfText ReadPdfText(const std::string& pdf) {
         result.error = "pdftotext (poppler-utils) is needed to read PDFs";
         return result;
     }
-    char name[] = "/tmp/quillfen-pdf-XXXXXX";
-    const int fd = ::mkstemp(name);
-    if (fd < 0 || ::write(fd, pdf.data(), pdf.size()) != static_cast<ssize_t>(pdf.size())) {
+    const std::string name = TemporaryPdf(pdf);
+    if (name.empty()) {
         result.error = "cannot write a temporary PDF";
         return result;
     }
-    ::close(fd);
     const ShellRun run = RunShell(tool + " -bbox " + name + " - 2>&1");
     const std::string& xml = run.out;
     std::filesystem::remove(name);
@@ -72,4 +108,17 @@ PdfText ReadPdfText(const std::string& pdf) {
         }
     }
     return result;
+}
+
+std::vector<PdfWord> LineOf(const PdfPage& page, const PdfWord& word) {
+    std::vector<PdfWord> line;
+    for (const PdfWord& other : page.words) {
+        const double middle = (other.yMin + other.yMax) / 2;
+        if (middle > word.yMin && middle < word.yMax) {
+            line.push_back(other);
+        }
+    }
+    std::sort(line.begin(), line.end(),
+              [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
+    return line;
 }

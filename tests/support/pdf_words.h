@@ -22,5 +22,15 @@ struct PdfText {
     std::string error; // why the PDF could not be read, empty when it was
 };
 
+// The words on the same line as word (their middles within its height),
+// word among them, left to right: a row of a table as a reader sees it,
+// whatever order pdftotext read the page in.
+std::vector<PdfWord> LineOf(const PdfPage& page, const PdfWord& word);
+
 // Reads the PDF's bytes with pdftotext (QUILLFEN_PDFTOTEXT, from poppler-utils).
 PdfText ReadPdfText(const std::string& pdf);
+
+// Renders page (from 1) of the PDF's bytes as a grey-scale PNG file at dpi
+// dots per inch (pdftoppm, QUILLFEN_PDFTOPPM): what a reader's viewer shows.
+// Empty when it was made, otherwise why not.
+std::string RenderPdfPage(const std::string& pdf, int page, int dpi, const std::string& pngFile);
