@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "calc/annuity.h"
-#include "calc/pay_periodicity.h"
 #include "calc/financing.h"
 #include "calc/finite_figures.h"
+#include "calc/pay_periodicity.h"
 #include "plan/payment_dates.h"
 #include "plan/whole_pennies.h"
 
@@ -30,7 +31,7 @@ struct WorkingInputs {
     std::int32_t perYear = 0;
     bool pennies = false;
     OverpaymentMode mode = OverpaymentMode::ShortenTerm;
-    double repayment = 0.0;    // the sum financed less the interest-only part
+    double repayment = 0.0; // the sum financed less the interest-only part
     double interestOnly = 0.0;
     WorkingRate startRate;
     std::vector<WorkingRateChange> rateChanges; // by period
@@ -72,9 +73,11 @@ public:
           m_keepFactors(withOverpayments && in.mode == OverpaymentMode::LowerPayment &&
                         !in.pennies && !in.fixedPayment),
           m_contract(withOverpayments && in.mode == OverpaymentMode::ShortenTerm ? contract
-                                                                                  : nullptr) {}
+                                                                                 : nullptr) {}
 
-    RunTotals Run(std::vector<PlanRow>* rows);
+    // Hands rows every period, or only every `every`-th period and the last
+    // (a thinned schedule, for a chart).
+    RunTotals Run(std::vector<PlanRow>* rows, std::int32_t every = 1);
 
 private:
     double Interest(double balance) const {
@@ -82,8 +85,7 @@ private:
             return m_in.pennies ? m_pennyRate.InterestForDays(balance, m_days)
                                 : balance * (m_annualRate / 100.0) * m_days / 365.0;
         }
-        return m_in.pennies ? m_pennyRate.Interest(balance)
-                            : balance * m_rate;
+        return m_in.pennies ? m_pennyRate.Interest(balance) : balance * m_rate;
     }
     // The level payment of amount over the periods left at the current rate.
     double LevelPayment(double amount, std::int32_t periodsLeft) const;
@@ -107,9 +109,9 @@ private:
 
     double m_annualRate = 0.0;
     WholePennyRate m_pennyRate; // with whole pennies
-    double m_rate = 0.0; // per period
-    double m_payment = 0.0; // the level payment of the repayment part
-    double m_repayment = 0.0; // outstanding parts
+    double m_rate = 0.0;        // per period
+    double m_payment = 0.0;     // the level payment of the repayment part
+    double m_repayment = 0.0;   // outstanding parts
     double m_interestOnly = 0.0;
     std::int32_t m_days = 0; // of the period worked on, with interest by the day
 };
@@ -180,7 +182,7 @@ double PlanRun::OverpaymentDue(std::int32_t period) {
     return due;
 }
 
-RunTotals PlanRun::Run(std::vector<PlanRow>* rows) {
+RunTotals PlanRun::Run(std::vector<PlanRow>* rows, std::int32_t every) {
     const std::int32_t n = m_in.periods;
     m_repayment = m_in.repayment;
     m_interestOnly = m_in.interestOnly;
@@ -193,6 +195,7 @@ RunTotals PlanRun::Run(std::vector<PlanRow>* rows) {
     StartRate(m_in.startRate, 1, n, totals);
 
     std::int64_t paymentDay = m_in.dailyFrom ? m_in.dailyFrom->DayOf(0) : 0;
+    std::optional<PlanRow> skipped; // the last row left out of a thinned schedule
     for (std::int32_t i = 1; i <= n && (m_repayment > 0.0 || m_interestOnly > 0.0); ++i) {
         if (m_in.dailyFrom) {
             const std::int64_t previous = paymentDay;
@@ -269,9 +272,22 @@ RunTotals PlanRun::Run(std::vector<PlanRow>* rows) {
         totals.periodsPaid = i;
         RecordPayment(totals, {i, Out(scheduled), m_annualRate});
         if (rows != nullptr) {
-            rows->push_back({i, m_annualRate, Out(scheduled), Out(interest), Out(principal),
-                             Out(overpaid), Out(m_repayment + m_interestOnly)});
+            const PlanRow row{i,
+                              m_annualRate,
+                              Out(scheduled),
+                              Out(interest),
+                              Out(principal),
+                              Out(overpaid),
+                              Out(m_repayment + m_interestOnly)};
+            if (i % every == 0) {
+                rows->push_back(row);
+            } else {
+                skipped = row;
+            }
         }
+    }
+    if (skipped && totals.periodsPaid == skipped->period) {
+        rows->push_back(*skipped);
     }
     if (m_hasRow) {
         if (totals.steps.empty()) { // a single period is its own first payment
@@ -286,7 +302,9 @@ RunTotals PlanRun::Run(std::vector<PlanRow>* rows) {
     return totals;
 }
 
-double ToPennies(double amount) { return std::round(amount * 100.0); }
+double ToPennies(double amount) {
+    return std::round(amount * 100.0);
+}
 
 WorkingInputs PrepareInputs(const LoanTerms& terms, const PlanExtras& extras, double financed) {
     WorkingInputs in;
@@ -315,10 +333,12 @@ WorkingInputs PrepareInputs(const LoanTerms& terms, const PlanExtras& extras, do
     in.overpayTo = extras.overpaymentTo.value_or(in.periods);
 
     for (const RateChange& change : extras.rateChanges) {
-        in.rateChanges.push_back({change.period, {change.annualRate, DecimalRateOf(change.annualRate)}});
+        in.rateChanges.push_back(
+            {change.period, {change.annualRate, DecimalRateOf(change.annualRate)}});
     }
-    std::sort(in.rateChanges.begin(), in.rateChanges.end(),
-              [](const WorkingRateChange& a, const WorkingRateChange& b) { return a.period < b.period; });
+    std::sort(
+        in.rateChanges.begin(), in.rateChanges.end(),
+        [](const WorkingRateChange& a, const WorkingRateChange& b) { return a.period < b.period; });
 
     std::vector<LumpSum> lumps = extras.lumpSums;
     std::stable_sort(lumps.begin(), lumps.end(),
@@ -386,7 +406,11 @@ std::variant<RepaymentPlan, PlanInputError> ComputeRepaymentPlan(const LoanTerms
     for (const LumpSum& lump : in.lumpSums) {
         overpays = overpays || lump.amount > 0.0;
     }
-    const bool keepComparison = comparisonRows == ComparisonRows::Keep;
+    const bool keepComparison = comparisonRows != ComparisonRows::Drop;
+    const std::int32_t every =
+        comparisonRows == ComparisonRows::Thinned && in.periods > kThinnedComparisonRows
+            ? (in.periods + kThinnedComparisonRows - 1) / kThinnedComparisonRows
+            : 1;
     LoanPlan& comparison = out.comparison;
     comparison.terms = terms;
     comparison.amountFinanced = plan.amountFinanced;
@@ -398,16 +422,20 @@ std::variant<RepaymentPlan, PlanInputError> ComputeRepaymentPlan(const LoanTerms
     RunTotals plain;
     if (overpays) {
         if (keepComparison) {
-            comparison.rows.reserve(static_cast<std::size_t>(in.periods));
+            comparison.rows.reserve(static_cast<std::size_t>(in.periods / every + 1));
         }
-        plain = PlanRun(in, false).Run(keepComparison ? &comparison.rows : nullptr);
+        plain = PlanRun(in, false).Run(keepComparison ? &comparison.rows : nullptr, every);
     }
     plan.rows.reserve(static_cast<std::size_t>(in.periods));
     RunTotals totals = PlanRun(in, true, overpays ? &plain : nullptr).Run(&plan.rows);
     if (!overpays) {
         plain = totals;
         if (keepComparison) {
-            comparison.rows = plan.rows;
+            for (const PlanRow& row : plan.rows) {
+                if (row.period % every == 0 || row.period == plan.rows.back().period) {
+                    comparison.rows.push_back(row);
+                }
+            }
         }
     }
 
@@ -421,8 +449,7 @@ std::variant<RepaymentPlan, PlanInputError> ComputeRepaymentPlan(const LoanTerms
                                   "is too high: the balance grows beyond any figure"};
         }
         if (FindOverflowingInput(terms) == OverflowingInput::Rate) {
-            return PlanInputError{PlanInput::Rate, 0,
-                                  "is " + std::string(kFiguresOverflowProblem)};
+            return PlanInputError{PlanInput::Rate, 0, "is " + std::string(kFiguresOverflowProblem)};
         }
         return PlanInputError{PlanInput::Amount, 0, "is " + std::string(kFiguresOverflowProblem)};
     }

@@ -41,7 +41,8 @@ struct RepaymentPlan {
     // What the plan is compared with, everywhere it is shown: the same loan
     // with the same rate changes, interest-only part and rounding, without
     // overpayments and lump sums. comparison holds its rows only when they
-    // were asked for (ComparisonRows::Keep); its totals always.
+    // were asked for (ComparisonRows::Keep, or some of them with Thinned);
+    // its totals always.
     LoanPlan comparison;
     PlanFigures withoutOverpayments;
     // Some period's payment is less than its interest.
@@ -55,7 +56,11 @@ struct RepaymentPlan {
     std::int32_t PeriodsSaved() const { return withoutOverpayments.periodsPaid - PeriodsPaid(); }
 };
 
-enum class ComparisonRows { Drop, Keep };
+// What the comparison keeps of its schedule: nothing, every row, or (for a
+// chart) about kThinnedComparisonRows of them, evenly spaced by period, the
+// last always among them.
+enum class ComparisonRows { Drop, Keep, Thinned };
+inline constexpr std::int32_t kThinnedComparisonRows = 8192;
 
 // The plan for a loan's terms and extras, or the first input that makes it
 // impossible (see ValidatePlan; figures too large for a double are refused
@@ -70,6 +75,6 @@ enum class ComparisonRows { Drop, Keep };
 // left of the term. A change to the rate already in force changes nothing.
 // A regular payment chosen in the extras replaces the level payment
 // throughout, rate changes included.
-std::variant<RepaymentPlan, PlanInputError> ComputeRepaymentPlan(
-    const LoanTerms& terms, const PlanExtras& extras,
-    ComparisonRows comparisonRows = ComparisonRows::Drop);
+std::variant<RepaymentPlan, PlanInputError>
+ComputeRepaymentPlan(const LoanTerms& terms, const PlanExtras& extras,
+                     ComparisonRows comparisonRows = ComparisonRows::Drop);

@@ -150,8 +150,12 @@ TEST_F(PlannerTest, OpensFilledFromThePageInFront) {
         EXPECT_EQ(terms.periodicity, c.expected.periodicity);
         EXPECT_EQ(terms.currency, c.expected.currency);
         const LoanPlan agreed = ComputeAgreedPlan(c.expected);
-        EXPECT_EQ(planner->Result()->Comparison().rows.size(), agreed.rows.size());
-        EXPECT_EQ(planner->Result()->Comparison().payment, agreed.payment);
+        // The comparison is the loan as agreed (its rows thinned for the chart).
+        const LoanPlan& comparison = planner->Result()->Comparison();
+        ASSERT_FALSE(comparison.rows.empty());
+        EXPECT_EQ(comparison.rows.back().period, static_cast<std::int32_t>(agreed.rows.size()));
+        EXPECT_EQ(comparison.payment, agreed.payment);
+        EXPECT_EQ(comparison.totalInterest, agreed.totalInterest);
         EXPECT_EQ(planner->ScheduleModel()->rowCount(),
                   static_cast<int>(agreed.rows.size() + static_cast<std::size_t>(c.expected.years)));
         // The fields are written as the page writes them.

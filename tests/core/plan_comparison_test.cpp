@@ -95,7 +95,9 @@ Reference Simulate(double amount, int periods, double rate, const std::map<int, 
     return out;
 }
 
-std::string Cents(double amount) { return FormatFixed2(amount + 0.0); }
+std::string Cents(double amount) {
+    return FormatFixed2(amount + 0.0);
+}
 
 // The borrower of the example: 200,000 over 25 years at 4.5 %, 200 a month
 // overpaid, 10,000 paid off in month 24, the 2-year fix ending at 6 %.
@@ -192,7 +194,55 @@ TEST(PlanComparison, OnlyOverpaymentsAndLumpSumsAreLeftOut) {
     EXPECT_EQ(withOverpaying.withoutOverpayments.totalInterest, alone.plan.totalInterest);
     EXPECT_EQ(withOverpaying.withoutOverpayments.periodsPaid, alone.PeriodsPaid());
     EXPECT_EQ(withOverpaying.comparison.rows.back().payment, alone.plan.rows.back().payment);
-    EXPECT_EQ(withOverpaying.withoutOverpayments.lastPayment.payment, alone.plan.rows.back().payment);
+    EXPECT_EQ(withOverpaying.withoutOverpayments.lastPayment.payment,
+              alone.plan.rows.back().payment);
+}
+
+// A thinned comparison, for a chart, is the whole comparison's rows at every
+// k-th period and at its last, never more than the number it promises.
+TEST(PlanComparison, AThinnedComparisonIsEveryKthRowAndTheLast) {
+    LoanTerms terms = PoundLoan(200000.0, 400, 4.5);
+    terms.periodicity = Weekly; // 20,800 periods: every third, the last not among them
+    PlanExtras overpaying;
+    overpaying.overpayment = 25.0;
+    overpaying.lumpSums = {{100, 5000.0}};
+    const struct {
+        const char* name;
+        LoanTerms terms;
+        PlanExtras extras;
+    } cases[] = {
+        {"without overpayments", terms, {}},
+        {"with overpayments", terms, overpaying},
+        {"short", PoundLoan(1000.0, 2, 5.0), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RepaymentPlan whole = Compute(c.terms, c.extras, ComparisonRows::Keep);
+        const RepaymentPlan thinned = Compute(c.terms, c.extras, ComparisonRows::Thinned);
+        const std::vector<PlanRow>& all = whole.comparison.rows;
+        const std::vector<PlanRow>& some = thinned.comparison.rows;
+        ASSERT_FALSE(all.empty());
+        const std::size_t every =
+            (all.size() + kThinnedComparisonRows - 1) / kThinnedComparisonRows;
+        std::vector<std::size_t> expected;
+        for (std::size_t i = every - 1; i < all.size(); i += every) {
+            expected.push_back(i);
+        }
+        if (expected.back() != all.size() - 1) {
+            expected.push_back(all.size() - 1);
+        }
+        ASSERT_EQ(some.size(), expected.size());
+        EXPECT_LE(some.size(), static_cast<std::size_t>(kThinnedComparisonRows) + 1);
+        for (std::size_t i = 0; i < some.size(); ++i) {
+            const PlanRow& want = all[expected[i]];
+            ASSERT_EQ(some[i].period, want.period) << i;
+            EXPECT_EQ(some[i].balance, want.balance) << i;
+            EXPECT_EQ(some[i].payment, want.payment) << i;
+            EXPECT_EQ(some[i].interest, want.interest) << i;
+        }
+        EXPECT_EQ(thinned.comparison.totalInterest, whole.comparison.totalInterest);
+        EXPECT_EQ(thinned.plan.rows.size(), whole.plan.rows.size());
+    }
 }
 
 // The last payment is the last period's, and the payment of each stretch is
@@ -205,7 +255,8 @@ TEST(PlanComparison, LastPaymentAndStretchesAreTheSchedulesOwn) {
     const PlanRow& last = io.plan.rows.back();
     EXPECT_EQ(last.period, 300);
     EXPECT_GT(last.payment, 32000.0);
-    EXPECT_EQ(PlanComparisonLines(io)[1].plan, FormatMoney(last.payment, kPound) + " in period 300");
+    EXPECT_EQ(PlanComparisonLines(io)[1].plan,
+              FormatMoney(last.payment, kPound) + " in period 300");
     EXPECT_EQ(PlanComparisonLines(io)[0].plan, FormatMoney(io.plan.rows.front().payment, kPound));
 
     // Overpayments end the loan early with a smaller payment.
@@ -232,7 +283,8 @@ TEST(PlanComparison, LastPaymentAndStretchesAreTheSchedulesOwn) {
 // A change to the rate already in force changes nothing, in both modes,
 // with and without whole pennies.
 TEST(PlanComparison, ARateChangeToTheSameRateChangesNothing) {
-    for (const OverpaymentMode mode : {OverpaymentMode::ShortenTerm, OverpaymentMode::LowerPayment}) {
+    for (const OverpaymentMode mode :
+         {OverpaymentMode::ShortenTerm, OverpaymentMode::LowerPayment}) {
         for (const bool pennies : {false, true}) {
             SCOPED_TRACE(testing::Message() << (pennies ? "pennies " : "") << int(mode));
             PlanExtras plain;

@@ -27,7 +27,7 @@ std::string GoalText(const SolveOutcome& outcome, const SolveGoal& goal, const L
 
 PlannerResult ComputeOrThrow(const PlannerInputs& inputs) {
     PlannerResult result;
-    auto outcome = ComputeRepaymentPlan(inputs.terms, inputs.extras, ComparisonRows::Keep);
+    auto outcome = ComputeRepaymentPlan(inputs.terms, inputs.extras, ComparisonRows::Thinned);
     if (const auto* error = std::get_if<PlanInputError>(&outcome)) {
         result.refusal = PlanInputErrorMessage(*error, inputs.terms.kind);
         return result;

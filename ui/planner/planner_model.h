@@ -32,7 +32,7 @@ struct PlannerResult {
     // Set when the inputs were refused: a message naming the input; nothing
     // else is meaningful then.
     std::string refusal;
-    // The plan with the what-if inputs, its comparison (with its rows, for
+    // The plan with the what-if inputs, its comparison (with rows enough for
     // the chart) and every figure the window shows.
     RepaymentPlan planned;
     // The goal solved on the inputs, when there was a goal, and what the
