@@ -9,6 +9,7 @@
 
 #include "app/application_info.h"
 #include "platform/application_name.h"
+#include "platform/dialog_builder.h"
 #include "platform/dialog_units.h"
 #include "platform/window_placement.h"
 #include "res/page_templates.h"

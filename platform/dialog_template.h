@@ -1,13 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 #include <vector>
 
 #include <QRect>
 #include <QSize>
 
-class QDialog;
 class QWidget;
 
 // A dialog's layout as data: the window's caption, size and styles, and its
@@ -76,27 +74,7 @@ struct DialogTemplate {
 // its list), the height of the templates' edit fields.
 QRect ControlPlaceUnits(const ControlTemplate& control);
 
-// The position in its template of a control the builder made, or -1.
+// The position in its template of a control the builder made, or -1; the
+// builder marks each control it makes with SetTemplateIndex.
 int TemplateIndex(const QWidget* control);
-
-// Makes the widget of one control. Return null to let the builder make the
-// standard widget for the control's class; Custom controls must be made here.
-using ControlFactory = std::function<QWidget*(const ControlTemplate& control, QWidget* parent)>;
-
-// Gives dialog the template's caption and window buttons, creates its
-// controls in template order and fits them to the style (control_fit.h); the
-// client size is the template's, grown where the style needed more room. Each
-// control is placed at its template position (converted with the dialog font's
-// dialog units, then fitted), carries its control
-// id, and follows the previous one in the tab order. Each label of the
-// template's labels names its field. Returns false when the factory cannot
-// make a Custom control; the controls the builder made are deleted again, the
-// factory's own are left to the caller.
-bool BuildDialogFromTemplate(QDialog* dialog, const DialogTemplate& dialogTemplate,
-                             const ControlFactory& factory = {});
-
-// Creates the template's controls inside parent as BuildDialogFromTemplate
-// does, for a window that is not a dialog of its own (a page of a tabbed
-// sheet); parent's caption, flags and size are left alone.
-bool BuildControlsFromTemplate(QWidget* parent, const DialogTemplate& dialogTemplate,
-                               const ControlFactory& factory = {});
+void SetTemplateIndex(QWidget* control, int index);

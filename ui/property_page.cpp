@@ -1,6 +1,7 @@
 #include "ui/property_page.h"
 
 #include "platform/control_fit.h"
+#include "platform/dialog_builder.h"
 #include "platform/control_id.h"
 #include "platform/dialog_units.h"
 #include "res/page_templates.h"

@@ -7,6 +7,7 @@
 #include <QShortcut>
 
 #include "platform/control_id.h"
+#include "platform/dialog_builder.h"
 #include "platform/message_box.h"
 #include "platform/standard_ids.h"
 #include "platform/window_placement.h"

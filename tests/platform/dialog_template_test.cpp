@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/control_id.h"
-#include "platform/dialog_template.h"
+#include "platform/dialog_builder.h"
 #include "platform/dialog_units.h"
 
 TEST(DialogUnits, ConvertWithQuarterAndEighthOfTheBaseUnitsRounded) {
