@@ -98,13 +98,10 @@ protected:
 // Waits until planner has computed its latest inputs and shown the result,
 // or named what was refused.
 inline bool WaitForPlannerResult(const PlannerWindow* planner) {
-    for (int waited = 0; waited < 10000; waited += 5) {
-        QCoreApplication::processEvents();
-        if (!planner->IsBusy() &&
-            (planner->Result() != nullptr || !planner->InputProblem().isEmpty())) {
-            return true;
-        }
-        QTest::qWait(5);
-    }
-    return false;
+    return QTest::qWaitFor(
+        [planner] {
+            return !planner->IsBusy() &&
+                   (planner->Result() != nullptr || !planner->InputProblem().isEmpty());
+        },
+        10000);
 }

@@ -132,14 +132,12 @@ QString CoreNotes(const DealComparison& comparison) {
 }
 
 bool WaitForDeals(const DealComparisonWindow* deals) {
-    for (int waited = 0; waited < 10000; waited += 5) {
-        QCoreApplication::processEvents();
-        if (!deals->IsBusy() && (deals->Result() != nullptr || !deals->InputProblem().isEmpty())) {
-            return true;
-        }
-        QTest::qWait(5);
-    }
-    return false;
+    return QTest::qWaitFor(
+        [deals] {
+            return !deals->IsBusy() &&
+                   (deals->Result() != nullptr || !deals->InputProblem().isEmpty());
+        },
+        10000);
 }
 
 QAction* CompareDealsAction(CCalculatorDlg& window) {

@@ -3,6 +3,8 @@
 // settings of the program's own, empty at the start of every test.
 
 #include <QApplication>
+#include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "modal_dialog_guard.h"
@@ -10,13 +12,29 @@
 
 namespace {
 
+// A key click whose window went away before its release (a shortcut that
+// closed it, say) leaves the modifier held for the whole program: a later
+// click would arrive with Ctrl and select rows instead of one. Release them.
+void ReleaseHeldModifiers() {
+    if (QGuiApplication::keyboardModifiers() == Qt::NoModifier) {
+        return;
+    }
+    QWidget sink;
+    for (const Qt::Key key : {Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt, Qt::Key_Meta}) {
+        QTest::keyRelease(&sink, key, Qt::NoModifier);
+    }
+}
+
 // What every test starts from, and what it must not leave behind.
 class EachTestListener : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         TemporarySettings::Clear();
         ModalDialogGuard::BeginTest();
     }
-    void OnTestEnd(const testing::TestInfo&) override { ModalDialogGuard::EndTest(); }
+    void OnTestEnd(const testing::TestInfo&) override {
+        ModalDialogGuard::EndTest();
+        ReleaseHeldModifiers();
+    }
 };
 
 } // namespace

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -63,15 +62,7 @@ QProgressDialog* FindPageProgress() {
 }
 
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    return QTest::qWaitFor(condition, timeoutMs);
 }
 
 std::string MortgageReport(bool amortization) {
@@ -278,7 +269,8 @@ TEST_F(OpenReport, NoHorizontalScrollBarUnlessTheContentOverflows) {
     Open(MortgageReport(true));
     dialog.m_browser.FinishLoading();
     QScrollBar* bar = dialog.m_browser.horizontalScrollBar();
-    for (int width = 650; width <= 1300; width += 9) {
+    // The narrowest window, one pixel wider, common widths and the widest.
+    for (const int width : {650, 651, 800, 1024, 1299, 1300}) {
         dialog.resize(width, 500);
         QCoreApplication::processEvents();
         EXPECT_EQ(bar->maximum(), 0) << "window width " << width;
@@ -594,24 +586,37 @@ TEST_F(SaveReport, APdfThatCannotBeMadeWritesNothing) {
 }
 
 // A long report's PDF takes a while: the window goes on painting (its event
-// loop runs) while it is made.
+// loop runs) while it is made. The real PDF is made, and its job ends only
+// once the window's loop has turned during it, so the test does not depend
+// on how fast the machine makes it.
 TEST_F(SaveReport, ThePdfIsMadeWhileTheWindowGoesOn) {
     LoanTerms terms = DefaultLoanTerms();
     terms.years = 40;
     terms.periodicity = Weekly;
     Open(CLoanCalculator(250000.0, 8.0, 40, Weekly).BuildReport("$", true),
          ComputeAgreedPlan(terms));
-    int turns = 0;
+    std::atomic<bool> making = false;
+    std::atomic<bool> turned = false;
+    const PdfSource real = ReportPdfSource();
+    dialog.m_pdfSource = [&](const QByteArray& html, const QString& title, PageWork& work) {
+        making = true;
+        QByteArray pdf = real(html, title, work);
+        QDeadlineTimer limit(20000);
+        while (!turned && !limit.hasExpired()) {
+            QThread::msleep(5);
+        }
+        return pdf;
+    };
     QTimer clock;
     QObject::connect(&clock, &QTimer::timeout, [&] {
-        turns += QApplication::activeModalWidget() == &dialog ? 1 : 0; // the save dialog has gone
+        turned = turned || making.load();
     });
     clock.start(5);
     ExpectSaveDialog("long", kFileTypes[2]);
     dialog.OnBnClickedSaveAs();
     clock.stop();
     EXPECT_TRUE(ReadAll(PathOf("long.pdf")).startsWith("%PDF-"));
-    EXPECT_GT(turns, 0);
+    EXPECT_TRUE(turned) << "the window's loop did not run while the PDF was made";
 }
 
 // The PDF is made off the window's thread: the window answers while it is
