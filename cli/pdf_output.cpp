@@ -1,35 +1,44 @@
 #include "cli/pdf_output.h"
 
 #include <cstdio>
-#include <memory>
 
-#include <QGuiApplication>
+#include <dlfcn.h>
 
-#include "paged/paged_report.h"
+#include "cli/pdf_module.h"
 
 namespace {
 
-// Qt's own notes (font cache, runtime folder) are not the command's output.
-void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fprintf(stderr, "quillfen-report: %s\n", qPrintable(message));
-    }
+// The PDF module, opened once, when the first PDF is asked for: found where
+// the program's run path says (beside it in the build, in the library folder
+// once installed). Null, with the reason written, when it cannot be opened.
+PdfEntryPoint PdfModule() {
+    static const PdfEntryPoint entry = []() -> PdfEntryPoint {
+        void* module = dlopen(kPdfModuleName, RTLD_NOW | RTLD_LOCAL);
+        void* symbol = module != nullptr ? dlsym(module, kPdfEntryPoint) : nullptr;
+        if (symbol == nullptr) {
+            const char* why = dlerror();
+            std::fprintf(stderr, "quillfen-report: PDF output is not available: %s\n",
+                         why != nullptr ? why : kPdfModuleName);
+            return nullptr;
+        }
+        return reinterpret_cast<PdfEntryPoint>(symbol);
+    }();
+    return entry;
 }
 
 } // namespace
 
 std::string PdfOfReport(std::string_view html, std::string_view title) {
-    std::unique_ptr<QGuiApplication> application;
-    if (QCoreApplication::instance() == nullptr) {
-        static int argc = 1;
-        static char name[] = "quillfen-report";
-        static char* argv[] = {name, nullptr};
-        qInstallMessageHandler(QuietMessages);
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QGuiApplication>(argc, argv);
+    const PdfEntryPoint make = PdfModule();
+    std::string pdf;
+    if (make == nullptr) {
+        return pdf;
     }
-    const QByteArray pdf =
-        ReportPdf(QByteArray(html.data(), static_cast<qsizetype>(html.size())),
-                  QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
-    return std::string(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    const auto take = [](void* context, const char* bytes, std::size_t size) {
+        static_cast<std::string*>(context)->assign(bytes, size);
+    };
+    if (make(html.data(), html.size(), title.data(), title.size(), take, &pdf) != 0) {
+        pdf.clear();
+    }
+    return pdf;
 }

@@ -56,6 +56,31 @@ TEST(ReportProgram, WritesTheReportBytesAndNothingElse) {
     EXPECT_EQ(run.err, "");
 }
 
+// Only a PDF loads Qt: every other call maps no Qt library, so that it starts
+// as fast as any small tool (the loader's own log says what it maps).
+TEST(ReportProgram, OnlyAPdfLoadsQt) {
+    const struct {
+        const char* arguments;
+        bool loadsQt;
+    } cases[] = {
+        {"--version", false},
+        {"loan --amortization", false},
+        {"mortgage --format csv", false},
+        {"plan --overpay 100", false},
+        {"plan --format html", false},
+        {"solve overpayment --by 120", false},
+        {"loan --format pdf", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const RunResult run = RunProgram(c.arguments, "LD_DEBUG=libs ");
+        EXPECT_EQ(run.status, 0) << run.err.substr(0, 2000);
+        EXPECT_EQ(run.err.find("libquillfen-pdf") != std::string::npos, c.loadsQt);
+        EXPECT_EQ(run.err.find("libQt6Core") != std::string::npos, c.loadsQt);
+        EXPECT_EQ(run.err.find("libQt6Gui") != std::string::npos, c.loadsQt);
+    }
+}
+
 TEST(ReportProgram, BadArgumentsGiveOneLineStatus2AndNoOutput) {
     const RunResult run = RunProgram("mortgage --rate 5%");
     EXPECT_EQ(run.status, 2);
