@@ -12,6 +12,10 @@ cd "$(dirname "$0")"
 PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-svg-dev libgl-dev locales appstream desktop-file-utils adwaita-qt6
           poppler-utils
+          # Rebuilds of unchanged sources come from its cache.
+          ccache
+          # The tests check that every source is laid out as .clang-format says.
+          clang-format
           # The repayment planner's chart: Qt Charts, whose CMake package needs Qt OpenGL's.
           qt6-charts-dev libqt6opengl6-dev
           # Scenario files (JSON) are read and written with nlohmann's header-only library.
@@ -59,7 +63,8 @@ run)
     ;;
 test)
     install_missing "${PACKAGES[@]}"
-    build build
+    # The benchmarks are built only when asked: QUILLFEN_BUILD_BENCHMARKS=ON ./build.sh test
+    build build -DQUILLFEN_BUILD_BENCHMARKS="${QUILLFEN_BUILD_BENCHMARKS:-OFF}"
     ctest --test-dir build --output-on-failure --timeout 600 -j "$(nproc)"
     ;;
 sanitize)

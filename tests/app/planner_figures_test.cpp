@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "report/agreed_plan.h"
-#include "ui/planner/planner_figures.h"
-#include "ui/planner/planner_model.h"
-#include "ui/planner/planner_text.h"
+#include "planner/planner_figures.h"
+#include "planner/planner_model.h"
+#include "planner/planner_text.h"
 
 namespace {
 

@@ -41,7 +41,7 @@
 #include "ui/planner/planner_goal_panel.h"
 #include "ui/planner/planner_memory.h"
 #include "ui/planner/planner_output.h"
-#include "ui/planner/planner_text.h"
+#include "planner/planner_text.h"
 #include "ui/planner/planner_terms_panel.h"
 #include "ui/planner/planner_what_if_panel.h"
 #include "ui/planner/planner_window.h"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/loan_terms.h"
-#include "ui/planner/planner_model.h"
+#include "planner/planner_model.h"
 #include "ui/planner/schedule_table_model.h"
 
 namespace {

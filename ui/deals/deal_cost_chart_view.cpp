@@ -12,8 +12,8 @@
 #include <QValueAxis>
 
 #include "ui/planner/chart_palette.h"
-#include "ui/planner/planner_figures.h"
-#include "ui/planner/planner_text.h"
+#include "planner/planner_figures.h"
+#include "planner/planner_text.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 
 #include "report/plan_comparison.h"
 #include "ui/planner/chart_palette.h"
-#include "ui/planner/planner_figures.h"
-#include "ui/planner/planner_text.h"
+#include "planner/planner_figures.h"
+#include "planner/planner_text.h"
 
 namespace {
 

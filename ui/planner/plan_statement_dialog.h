@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "ui/planner/planner_model.h"
+#include "planner/planner_model.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "ui/planner/planner_field_reading.h"
-#include "ui/planner/planner_model.h"
+#include "planner/planner_model.h"
 
 class QComboBox;
 class QLineEdit;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ui/document_export.h"
-#include "ui/planner/planner_model.h"
+#include "planner/planner_model.h"
 
 class QWidget;
 

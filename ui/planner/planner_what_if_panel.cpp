@@ -24,7 +24,7 @@
 #include "platform/field_exchange.h"
 #include "platform/field_text.h"
 #include "ui/planner/planner_labels.h"
-#include "ui/planner/planner_text.h"
+#include "planner/planner_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "ui/planner/planner_field_reading.h"
-#include "ui/planner/planner_model.h"
+#include "planner/planner_model.h"
 
 class QCheckBox;
 class QComboBox;

@@ -25,7 +25,7 @@
 #include "ui/planner/balance_chart_view.h"
 #include "ui/planner/plan_statement_dialog.h"
 #include "ui/planner/planner_dates_panel.h"
-#include "ui/planner/planner_figures.h"
+#include "planner/planner_figures.h"
 #include "ui/planner/planner_goal_apply.h"
 #include "ui/planner/planner_goal_panel.h"
 #include "ui/planner/planner_labels.h"

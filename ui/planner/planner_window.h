@@ -10,7 +10,7 @@
 
 #include "ui/document_export.h"
 #include "ui/planner/planner_field_reading.h"
-#include "ui/planner/planner_model.h"
+#include "planner/planner_model.h"
 
 class QGridLayout;
 class QLabel;

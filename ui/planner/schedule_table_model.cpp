@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "report/plan_text.h"
-#include "ui/planner/planner_text.h"
+#include "planner/planner_text.h"
 
 namespace {
 

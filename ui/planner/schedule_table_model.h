@@ -9,8 +9,8 @@
 #include <QBrush>
 
 #include "plan/payment_dates.h"
-#include "ui/planner/planner_figures.h"
-#include "ui/planner/planner_model.h"
+#include "planner/planner_figures.h"
+#include "planner/planner_model.h"
 
 // The schedule of a plan as a table: one row per period paid, and after the
 // last period of each year a total row. A plan with a start date has a Date

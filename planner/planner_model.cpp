@@ -1,4 +1,4 @@
-#include "ui/planner/planner_model.h"
+#include "planner/planner_model.h"
 
 #include <utility>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "ui/planner/planner_figures.h"
+#include "planner/planner_figures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "plan/payment_dates.h"
 #include "report/plan_comparison.h"
-#include "ui/planner/planner_text.h"
+#include "planner/planner_text.h"
 
 std::int32_t YearOfPeriod(std::int32_t period, std::int32_t periodsPerYear) {
     return periodsPerYear > 0 ? (period - 1) / periodsPerYear + 1 : 0;

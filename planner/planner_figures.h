@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "plan/loan_plan.h"
-#include "ui/planner/planner_model.h"
+#include "planner/planner_model.h"
 
 // The figures the planner window shows beside the comparison, taken from a
 // computed result: the notes in plain words, the year totals of the schedule

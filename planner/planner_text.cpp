@@ -1,4 +1,4 @@
-#include "ui/planner/planner_text.h"
+#include "planner/planner_text.h"
 
 #include "report/plan_text.h"
 
