@@ -85,7 +85,8 @@ void CCalculatorDlg::OnInitDialog() {
     m_loanMemory.emplace(m_pageLoan, QStringLiteral("Loan"));
     m_mortgageMemory->Restore();
     m_loanMemory->Restore();
-    connect(&m_pageMortgage, &CPaymentPage::FieldsRead, this, [this] { m_mortgageMemory->Store(); });
+    connect(&m_pageMortgage, &CPaymentPage::FieldsRead, this,
+            [this] { m_mortgageMemory->Store(); });
     connect(&m_pageLoan, &CPaymentPage::FieldsRead, this, [this] { m_loanMemory->Store(); });
 
     // Where the style made the pages larger than their templates, the window

@@ -79,8 +79,9 @@ void BM_EditOneDealCell(benchmark::State& state) {
     for (auto _ : state) {
         const int before = shown;
         QEventLoop loop;
-        PaintWatch watch({deals->ResultsView()->viewport(), deals->Chart()->viewport()},
-                         [&shown, before] { return shown > before; }, &loop);
+        PaintWatch watch(
+            {deals->ResultsView()->viewport(), deals->Chart()->viewport()},
+            [&shown, before] { return shown > before; }, &loop);
         QElapsedTimer clock;
         clock.start();
         model->setData(cell, up ? QStringLiteral("4.59") : QStringLiteral("4.49"));

@@ -28,12 +28,12 @@
 
 #include "app/calculator_dlg.h"
 #include "paint_watch.h"
-#include "platform/settings_location.h"
 #include "platform/control_id.h"
+#include "platform/settings_location.h"
 #include "platform/standard_ids.h"
+#include "report/currency.h"
 #include "report/payment_calculators.h"
 #include "res/page_templates.h"
-#include "report/currency.h"
 #include "ui/planner/balance_chart_view.h"
 #include "ui/planner/planner_window.h"
 #include "ui/report_dialog.h"
@@ -42,7 +42,9 @@ namespace {
 
 enum Case { DefaultMortgage, Loan40YearsWeekly };
 
-const char* CaseName(int c) { return c == DefaultMortgage ? "default mortgage" : "40-year weekly loan"; }
+const char* CaseName(int c) {
+    return c == DefaultMortgage ? "default mortgage" : "40-year weekly loan";
+}
 
 // The main window with the case's page in front and its fields filled.
 void PrepareWindow(CCalculatorDlg& window, int c) {
@@ -50,7 +52,8 @@ void PrepareWindow(CCalculatorDlg& window, int c) {
     if (c == Loan40YearsWeekly) {
         window.m_sheet->setCurrentWidget(&window.m_pageLoan);
         qobject_cast<QLineEdit*>(FindControl(&window.m_pageLoan, IDC_YEARS))->setText("40");
-        qobject_cast<QComboBox*>(FindControl(&window.m_pageLoan, IDC_PERIODICITY))->setCurrentText("Weekly");
+        qobject_cast<QComboBox*>(FindControl(&window.m_pageLoan, IDC_PERIODICITY))
+            ->setCurrentText("Weekly");
     }
 }
 
@@ -72,8 +75,9 @@ double OpenPlannerOnce(CCalculatorDlg& window) {
     clock.start();
     action->trigger();
     PlannerWindow* planner = window.m_pPlanner;
-    PaintWatch watch({planner->Chart()->viewport(), planner->ScheduleView()->viewport()},
-                     [planner] { return planner->Result() != nullptr; }, &loop);
+    PaintWatch watch(
+        {planner->Chart()->viewport(), planner->ScheduleView()->viewport()},
+        [planner] { return planner->Result() != nullptr; }, &loop);
     loop.exec();
     const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     planner->close();
@@ -105,9 +109,11 @@ void BM_OpenReportWindow(benchmark::State& state) {
         QElapsedTimer clock;
         clock.start();
         CReportDialog dialog;
-        dialog.m_strHtml = NewCalculator(terms)->BuildReport(CurrencySymbolFromName(terms.currency), true);
-        PaintWatch watch({dialog.m_browser.viewport()}, [&] { return dialog.m_browser.HasLoadedDocument(); },
-                         &loop);
+        dialog.m_strHtml =
+            NewCalculator(terms)->BuildReport(CurrencySymbolFromName(terms.currency), true);
+        PaintWatch watch(
+            {dialog.m_browser.viewport()}, [&] { return dialog.m_browser.HasLoadedDocument(); },
+            &loop);
         dialog.OpenWithoutWaiting();
         loop.exec();
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
@@ -125,8 +131,9 @@ void BM_ChangeOverpayment(benchmark::State& state) {
     PlannerWindow* planner = window.m_pPlanner;
     {
         QEventLoop loop;
-        PaintWatch watch({planner->Chart()->viewport(), planner->ScheduleView()->viewport()},
-                         [planner] { return planner->Result() != nullptr; }, &loop);
+        PaintWatch watch(
+            {planner->Chart()->viewport(), planner->ScheduleView()->viewport()},
+            [planner] { return planner->Result() != nullptr; }, &loop);
         loop.exec();
     }
     auto* overpayment = planner->findChild<QLineEdit*>(QStringLiteral("overpayment"));
@@ -136,8 +143,9 @@ void BM_ChangeOverpayment(benchmark::State& state) {
     for (auto _ : state) {
         const int before = shown;
         QEventLoop loop;
-        PaintWatch watch({planner->Chart()->viewport(), planner->ScheduleView()->viewport()},
-                         [&] { return shown > before; }, &loop);
+        PaintWatch watch(
+            {planner->Chart()->viewport(), planner->ScheduleView()->viewport()},
+            [&] { return shown > before; }, &loop);
         QElapsedTimer clock;
         clock.start();
         overpayment->setText(QString::number(amount));
@@ -149,10 +157,18 @@ void BM_ChangeOverpayment(benchmark::State& state) {
     planner->close();
 }
 
-BENCHMARK(BM_OpenPlanner)->Arg(DefaultMortgage)->Arg(Loan40YearsWeekly)->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_OpenReportWindow)->Arg(DefaultMortgage)->Arg(Loan40YearsWeekly)->UseManualTime()
-    ->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_OpenPlanner)
+    ->Arg(DefaultMortgage)
+    ->Arg(Loan40YearsWeekly)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK(BM_OpenReportWindow)
+    ->Arg(DefaultMortgage)
+    ->Arg(Loan40YearsWeekly)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 BENCHMARK(BM_ChangeOverpayment)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 } // namespace

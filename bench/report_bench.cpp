@@ -61,9 +61,30 @@ BENCHMARK(BM_MortgageReport)
     ->Unit(benchmark::kMicrosecond);
 
 // The schedule as CSV against the HTML report with its schedule, for the same
-// loan: computing the plan and writing the file, as `--format csv` does.
-// Arguments: years, periodicity.
+// loan (the loan page's 250,000 at 8 %): the schedule worked out and written
+// row by row in pieces, as `--format csv` does (BM_ScheduleCsvStreamed), and
+// the whole text of a plan already kept (BM_ScheduleCsv, as the windows'
+// export does). Arguments: years, periodicity.
 namespace {
+void BM_ScheduleCsvStreamed(benchmark::State& state) {
+    LoanTerms terms = DefaultLoanTerms();
+    terms.years = static_cast<std::int32_t>(state.range(0));
+    terms.periodicity = static_cast<PayPeriodicity>(state.range(1));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        ScheduleCsvWriter csv(terms.periodicity, std::nullopt, [&bytes](std::string_view piece) {
+            bytes += piece.size();
+            benchmark::DoNotOptimize(piece.data());
+            return true;
+        });
+        WalkAgreedPlan(terms, [&csv](const PlanRow& row) { csv.Add(row); });
+        csv.Finish();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
 void BM_ScheduleCsv(benchmark::State& state) {
     LoanTerms terms = DefaultLoanTerms();
     terms.years = static_cast<std::int32_t>(state.range(0));
@@ -78,6 +99,13 @@ void BM_ScheduleCsv(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 } // namespace
+
+BENCHMARK(BM_ScheduleCsvStreamed)
+    ->ArgNames({"years", "periodicity"})
+    ->Args({15, Monthly})
+    ->Args({40, Weekly})
+    ->Args({400, Weekly})
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_ScheduleCsv)
     ->ArgNames({"years", "periodicity"})

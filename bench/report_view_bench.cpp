@@ -13,12 +13,12 @@
 #include <string>
 
 #include <QApplication>
-#include <QStringList>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
-#include <QTextBrowser>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include "paint_watch.h"
@@ -43,8 +43,8 @@ QuillfenFigures TimeReportWindow(const std::string& report) {
 
     QEventLoop loop;
     QElapsedTimer clock;
-    PaintWatch watch({dialog.m_browser.viewport()},
-                     [&] { return dialog.m_browser.HasLoadedDocument(); }, &loop);
+    PaintWatch watch(
+        {dialog.m_browser.viewport()}, [&] { return dialog.m_browser.HasLoadedDocument(); }, &loop);
     clock.start();
     dialog.OpenWithoutWaiting();
     dialog.resize(kWindowSize);
@@ -80,7 +80,8 @@ qint64 TimePlainView(const std::string& report) {
     view.resize(kWindowSize);
     QEventLoop loop;
     QElapsedTimer clock;
-    PaintWatch watch({view.viewport()}, [] { return true; }, &loop);
+    PaintWatch watch(
+        {view.viewport()}, [] { return true; }, &loop);
     clock.start();
     view.setHtml(QString::fromLatin1(report.data(), static_cast<qsizetype>(report.size())));
     view.show();
@@ -108,16 +109,19 @@ int main(int argc, char** argv) {
     // "--years N": only the report window, for an N-year weekly loan with its
     // schedule, to see how a report of any length loads.
     const QStringList arguments = QApplication::arguments();
-    if (const qsizetype at = arguments.indexOf(QStringLiteral("--years")); at > 0 && at + 1 < arguments.size()) {
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--years"));
+        at > 0 && at + 1 < arguments.size()) {
         const int years = arguments[at + 1].toInt();
-        const std::string report = CLoanCalculator(250000.0, 8.0, years, Weekly).BuildReport("$", true);
+        const std::string report =
+            CLoanCalculator(250000.0, 8.0, years, Weekly).BuildReport("$", true);
         const QuillfenFigures figures = TimeReportWindow(report);
         std::printf("loan-%dy-weekly-amortization: quillfen %lld ms\n", years,
                     static_cast<long long>(figures.firstPaintMs));
-        std::printf("  (%zu bytes; whole report laid out after %lld ms; longest stall while loading "
-                    "%lld ms; peak memory %ld MB)\n",
-                    report.size(), static_cast<long long>(figures.fullyLoadedMs),
-                    static_cast<long long>(figures.longestStallMs), PeakMemoryMb());
+        std::printf(
+            "  (%zu bytes; whole report laid out after %lld ms; longest stall while loading "
+            "%lld ms; peak memory %ld MB)\n",
+            report.size(), static_cast<long long>(figures.fullyLoadedMs),
+            static_cast<long long>(figures.longestStallMs), PeakMemoryMb());
         return 0;
     }
 
@@ -125,7 +129,8 @@ int main(int argc, char** argv) {
         const char* name;
         int years;
     };
-    const Case cases[] = {{"loan-40y-weekly-amortization", 40}, {"loan-400y-weekly-amortization", 400}};
+    const Case cases[] = {{"loan-40y-weekly-amortization", 40},
+                          {"loan-400y-weekly-amortization", 400}};
 
     // Warm-up: fonts, style and the first window cost once per process.
     TimeReportWindow(CLoanCalculator(250000.0, 8.0, 1, Weekly).BuildReport("$", true));
@@ -133,18 +138,22 @@ int main(int argc, char** argv) {
     QuillfenFigures figures[2]{};
     long peakWith400y = 0;
     for (int i = 0; i < 2; ++i) {
-        const std::string report = CLoanCalculator(250000.0, 8.0, cases[i].years, Weekly).BuildReport("$", true);
+        const std::string report =
+            CLoanCalculator(250000.0, 8.0, cases[i].years, Weekly).BuildReport("$", true);
         figures[i] = TimeReportWindow(report);
         if (cases[i].years == 400) {
             peakWith400y = PeakMemoryMb();
         }
     }
     for (int i = 0; i < 2; ++i) {
-        const std::string report = CLoanCalculator(250000.0, 8.0, cases[i].years, Weekly).BuildReport("$", true);
+        const std::string report =
+            CLoanCalculator(250000.0, 8.0, cases[i].years, Weekly).BuildReport("$", true);
         const qint64 baseline = TimePlainView(report);
         std::printf("%s: quillfen %lld ms, baseline %lld ms\n", cases[i].name,
-                    static_cast<long long>(figures[i].firstPaintMs), static_cast<long long>(baseline));
-        std::printf("  (%zu bytes; whole report laid out after %lld ms; longest stall while loading %lld ms)\n",
+                    static_cast<long long>(figures[i].firstPaintMs),
+                    static_cast<long long>(baseline));
+        std::printf("  (%zu bytes; whole report laid out after %lld ms; longest stall while "
+                    "loading %lld ms)\n",
                     report.size(), static_cast<long long>(figures[i].fullyLoadedMs),
                     static_cast<long long>(figures[i].longestStallMs));
     }

@@ -31,7 +31,7 @@ void BM_Solve(benchmark::State& state) {
     const bool pennies = state.range(1) != 0;
     SolveGoal goal;
     goal.unknown = unknown;
-    goal.byPeriod = 1300;    // 25 years
+    goal.byPeriod = 1300; // 25 years
     goal.lumpPeriod = 260;
     goal.payment = 420.0;
     goal.interestToSave = 50000.0;

@@ -3,7 +3,7 @@
 #include "calc/payment_calculator.h"
 
 AmortizationSchedule CPaymentCalculator::BuildSchedule(double dRatePerPeriod, double dPayment,
-                                                      double dStartingBalance) const {
+                                                       double dStartingBalance) const {
     const std::int32_t n = PeriodsPerYear();
     const std::int32_t periods = PeriodCount(m_nYears, n);
 

@@ -18,7 +18,7 @@ struct LoanTerms {
     double amount = 0.0;      // the loan amount, or the sale price of a home
     double percentDown = 0.0; // mortgages only
     std::int32_t years = 0;
-    double annualRate = 0.0;  // percent
+    double annualRate = 0.0; // percent
     PayPeriodicity periodicity = Monthly;
     std::string currency = "dollar"; // one of kCurrencyNames, as the lists show it
 };

@@ -8,8 +8,7 @@
 // std::bad_alloc, or std::length_error from a container asked to grow past
 // its limit, as a very long schedule can. Work that runs out of memory has
 // not finished, so whatever it was filling must not be used.
-template <class Work>
-bool RunWithinMemory(Work&& work) {
+template <class Work> bool RunWithinMemory(Work&& work) {
     try {
         std::forward<Work>(work)();
         return true;

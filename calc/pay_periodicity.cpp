@@ -12,7 +12,7 @@ struct PeriodicityEntry {
 
 // Table order is the enumeration order and the order of the loan page's list.
 constexpr PeriodicityEntry kPeriodicities[kPayPeriodicityCount] = {
-    {"Weekly", 52},    {"Bi-weekly", 26}, {"Monthly", 12},      {"Bi-monthly", 6},
+    {"Weekly", 52},   {"Bi-weekly", 26},    {"Monthly", 12}, {"Bi-monthly", 6},
     {"Quarterly", 4}, {"Semi-annually", 2}, {"Annual", 1},
 };
 

@@ -5,16 +5,20 @@
 
 CPaymentCalculator::CPaymentCalculator(double dAmount, double dAnnualRate, std::int32_t nYears,
                                        PayPeriodicity periodicity)
-    : m_dAmount(dAmount), m_dAnnualRate(dAnnualRate), m_nYears(nYears),
-      m_periodicity(periodicity) {}
+    : m_dAmount(dAmount), m_dAnnualRate(dAnnualRate), m_nYears(nYears), m_periodicity(periodicity) {
+}
 
 void CPaymentCalculator::FillResult(CPaymentResult* pResult) const {
     pResult->m_dAmountFinanced = m_dAmount;
 }
 
-CPaymentResult* CPaymentCalculator::NewResult() const { return new CPaymentResult; }
+CPaymentResult* CPaymentCalculator::NewResult() const {
+    return new CPaymentResult;
+}
 
-std::int32_t CPaymentCalculator::PeriodsPerYear() const { return ::PeriodsPerYear(m_periodicity); }
+std::int32_t CPaymentCalculator::PeriodsPerYear() const {
+    return ::PeriodsPerYear(m_periodicity);
+}
 
 double CPaymentCalculator::RatePerPeriod() const {
     return PeriodicRate(m_dAnnualRate, PeriodsPerYear());

@@ -96,7 +96,9 @@ UsageError ArgumentError(std::string_view option, std::string_view value,
     return {message};
 }
 
-bool IsHelpOption(std::string_view argument) { return argument == "--help" || argument == "-h"; }
+bool IsHelpOption(std::string_view argument) {
+    return argument == "--help" || argument == "-h";
+}
 
 std::optional<UsageError> RefuseInlineValue(const CommandOption& option) {
     if (!option.inlineValue) {

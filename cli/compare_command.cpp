@@ -213,8 +213,6 @@ UsageError Refusal(const ComparisonSetup& setup, const std::optional<ArgumentSou
     return {EscapedForMessage(sentence)};
 }
 
-
-
 // An option that gives several inputs at once (--deal, --current) keeps the
 // sentence's name of the one that is wrong, as do the early repayment
 // charges, a list whose sentence says which year.
@@ -249,17 +247,28 @@ UsageError OverpaymentRefusal(const ComparisonSetup& setup, const DealInputError
     const std::string field = ScenarioFieldOf(*problem, ScenarioSection::Comparison);
     std::optional<ArgumentSource> option;
     switch (problem->input) {
-    case PlanInput::Amount: option = setup.amount; break;
-    case PlanInput::Years: option = setup.years; break;
-    case PlanInput::Overpayment: option = setup.overpay; break;
-    case PlanInput::OverpaymentFrom: option = setup.from; break;
-    case PlanInput::OverpaymentTo: option = setup.to; break;
+    case PlanInput::Amount:
+        option = setup.amount;
+        break;
+    case PlanInput::Years:
+        option = setup.years;
+        break;
+    case PlanInput::Overpayment:
+        option = setup.overpay;
+        break;
+    case PlanInput::OverpaymentFrom:
+        option = setup.from;
+        break;
+    case PlanInput::OverpaymentTo:
+        option = setup.to;
+        break;
     case PlanInput::LumpSum:
         if (problem->index < setup.lumpTexts.size()) {
             option = ArgumentSource{"--lump", setup.lumpTexts[problem->index]};
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return Refusal(setup, option, field, problem->problem, error.problem);
 }
@@ -268,11 +277,21 @@ UsageError DealRefusal(const ComparisonSetup& setup, const DealInputError& error
     const DealSources& sources = setup.deals.at(error.deal);
     std::optional<ArgumentSource> option;
     switch (error.input) {
-    case DealInput::OtherFees: option = sources.otherFees; break;
-    case DealInput::Cashback: option = sources.cashback; break;
-    case DealInput::EarlyRepaymentCharge: option = sources.charges; break;
-    case DealInput::OverpaymentAllowance: option = sources.allowance; break;
-    default: option = sources.deal; break;
+    case DealInput::OtherFees:
+        option = sources.otherFees;
+        break;
+    case DealInput::Cashback:
+        option = sources.cashback;
+        break;
+    case DealInput::EarlyRepaymentCharge:
+        option = sources.charges;
+        break;
+    case DealInput::OverpaymentAllowance:
+        option = sources.allowance;
+        break;
+    default:
+        option = sources.deal;
+        break;
     }
     if (!option && !sources.fileIndex) {
         option = sources.deal; // a figure --deal left at its default
@@ -287,9 +306,12 @@ UsageError DealRefusal(const ComparisonSetup& setup, const DealInputError& error
 UsageError ComparisonRefusal(const ComparisonSetup& setup, const DealInputError& error) {
     const std::string field = ScenarioFieldOf(error);
     switch (error.input) {
-    case DealInput::Amount: return Refusal(setup, setup.amount, field, error);
-    case DealInput::Years: return Refusal(setup, setup.years, field, error);
-    case DealInput::Horizon: return Refusal(setup, setup.horizon, field, error);
+    case DealInput::Amount:
+        return Refusal(setup, setup.amount, field, error);
+    case DealInput::Years:
+        return Refusal(setup, setup.years, field, error);
+    case DealInput::Horizon:
+        return Refusal(setup, setup.horizon, field, error);
     case DealInput::Deals:
         if (std::any_of(setup.deals.begin(), setup.deals.end(), [](const DealSources& deal) {
                 return !deal.fileIndex;
@@ -297,12 +319,15 @@ UsageError ComparisonRefusal(const ComparisonSetup& setup, const DealInputError&
             return {"--deal: " + EscapedForMessage(error.reason)};
         }
         return Refusal(setup, std::nullopt, field, error);
-    case DealInput::Overpayments: return OverpaymentRefusal(setup, error);
+    case DealInput::Overpayments:
+        return OverpaymentRefusal(setup, error);
     case DealInput::CurrentRate:
     case DealInput::CurrentMonthsLeft:
     case DealInput::CurrentReversionRate:
-    case DealInput::ExitCharge: return Refusal(setup, setup.current, field, error, true);
-    default: return DealRefusal(setup, error);
+    case DealInput::ExitCharge:
+        return Refusal(setup, setup.current, field, error, true);
+    default:
+        return DealRefusal(setup, error);
     }
 }
 
@@ -511,10 +536,14 @@ std::variant<std::string, UsageError> BuildRequestedComparison(const ComparisonS
     }
     const DealComparison& comparison = std::get<DealComparison>(compared);
     switch (format) {
-    case OutputFormat::Csv: return DealComparisonCsv(comparison);
-    case OutputFormat::Html: return DealComparisonHtml(comparison);
-    case OutputFormat::Pdf: return PdfOfReport(DealComparisonHtml(comparison), kDealReportTitle);
-    case OutputFormat::Text: break;
+    case OutputFormat::Csv:
+        return DealComparisonCsv(comparison);
+    case OutputFormat::Html:
+        return DealComparisonHtml(comparison);
+    case OutputFormat::Pdf:
+        return PdfOfReport(DealComparisonHtml(comparison), kDealReportTitle);
+    case OutputFormat::Text:
+        break;
     }
     return DealComparisonText(comparison);
 }

@@ -11,9 +11,8 @@ bool DateShaped(std::string_view text) {
 
 } // namespace
 
-std::optional<std::variant<DateText, UsageError>> ReadDateShapedArgument(std::string_view option,
-                                                                         std::string_view whole,
-                                                                         std::string_view text) {
+std::optional<std::variant<DateText, UsageError>>
+ReadDateShapedArgument(std::string_view option, std::string_view whole, std::string_view text) {
     if (!DateShaped(text)) {
         return std::nullopt;
     }
@@ -33,10 +32,9 @@ std::optional<UsageError> ReadStartDateArgument(std::string_view option, std::st
     return std::nullopt;
 }
 
-std::variant<std::int32_t, UsageError> PeriodOfDatedArgument(const DatedPeriod& dated,
-                                                             const std::optional<CalendarDate>& start,
-                                                             PayPeriodicity periodicity,
-                                                             std::int32_t years) {
+std::variant<std::int32_t, UsageError>
+PeriodOfDatedArgument(const DatedPeriod& dated, const std::optional<CalendarDate>& start,
+                      PayPeriodicity periodicity, std::int32_t years) {
     if (!start) {
         return UsageError{dated.option + ": '" + EscapedForMessage(dated.text) +
                           "': a date needs --start, the day the money is lent"};

@@ -17,9 +17,8 @@
 
 // Text shaped as a date ("YYYY-MM" or "YYYY-MM-DD"): the date, or a refusal
 // of one the calendar lacks; nothing for anything else (a period number).
-std::optional<std::variant<DateText, UsageError>> ReadDateShapedArgument(std::string_view option,
-                                                                         std::string_view whole,
-                                                                         std::string_view text);
+std::optional<std::variant<DateText, UsageError>>
+ReadDateShapedArgument(std::string_view option, std::string_view whole, std::string_view text);
 
 // A start date: "--start: '2025-02-30' is not a date (YYYY-MM-DD)".
 std::optional<UsageError> ReadStartDateArgument(std::string_view option, std::string_view text,
@@ -37,22 +36,19 @@ struct DatedPeriod {
 // The payment each dated period stands for, passed to set; or the first
 // refusal: a date without a start date, or one outside the payments.
 template <typename Set>
-std::optional<UsageError> ResolveDatedPeriods(const std::vector<DatedPeriod>& dated,
-                                              const std::optional<CalendarDate>& start,
-                                              PayPeriodicity periodicity, std::int32_t years,
-                                              Set&& set);
+std::optional<UsageError>
+ResolveDatedPeriods(const std::vector<DatedPeriod>& dated, const std::optional<CalendarDate>& start,
+                    PayPeriodicity periodicity, std::int32_t years, Set&& set);
 
 // The refusal or the period of one dated period.
-std::variant<std::int32_t, UsageError> PeriodOfDatedArgument(const DatedPeriod& dated,
-                                                             const std::optional<CalendarDate>& start,
-                                                             PayPeriodicity periodicity,
-                                                             std::int32_t years);
+std::variant<std::int32_t, UsageError>
+PeriodOfDatedArgument(const DatedPeriod& dated, const std::optional<CalendarDate>& start,
+                      PayPeriodicity periodicity, std::int32_t years);
 
 template <typename Set>
-std::optional<UsageError> ResolveDatedPeriods(const std::vector<DatedPeriod>& dated,
-                                              const std::optional<CalendarDate>& start,
-                                              PayPeriodicity periodicity, std::int32_t years,
-                                              Set&& set) {
+std::optional<UsageError>
+ResolveDatedPeriods(const std::vector<DatedPeriod>& dated, const std::optional<CalendarDate>& start,
+                    PayPeriodicity periodicity, std::int32_t years, Set&& set) {
     for (const DatedPeriod& one : dated) {
         auto period = PeriodOfDatedArgument(one, start, periodicity, years);
         if (auto* error = std::get_if<UsageError>(&period)) {

@@ -9,9 +9,9 @@
 #include "cli/compare_command.h"
 #include "cli/output_options.h"
 #include "cli/output_writer.h"
+#include "cli/payment_report_command.h"
 #include "cli/plan_command.h"
 #include "cli/solve_command.h"
-#include "cli/payment_report_command.h"
 #include "quillfen_version.h"
 
 int main(int argc, char** argv) {

@@ -80,7 +80,8 @@ int StreamCommandOutput(const OutputOptions& output, std::string_view what,
         if (toStandardOutput) {
             const FileSizeSignalIgnored fileSizeSignal;
             source([&error](std::string_view piece) {
-                if (error == 0 && std::fwrite(piece.data(), 1, piece.size(), stdout) != piece.size()) {
+                if (error == 0 &&
+                    std::fwrite(piece.data(), 1, piece.size(), stdout) != piece.size()) {
                     error = errno;
                 }
                 return error == 0;

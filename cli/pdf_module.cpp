@@ -19,8 +19,7 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) int
-quillfen_pdf_of_report(const char* html, std::size_t size, const char* title,
-                       std::size_t titleSize,
+quillfen_pdf_of_report(const char* html, std::size_t size, const char* title, std::size_t titleSize,
                        void (*take)(void* context, const char* bytes, std::size_t size),
                        void* context) {
     // Runs on Qt's offscreen platform, so no display is needed; where the

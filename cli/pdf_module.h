@@ -9,11 +9,10 @@
 // Lays out html (size bytes) as the report window prints it and hands the
 // PDF's bytes to take(context, bytes, size), once; title is the document's
 // title (UTF-8, titleSize bytes). Returns 0 when a PDF was made.
-extern "C" int quillfen_pdf_of_report(const char* html, std::size_t size, const char* title,
-                                      std::size_t titleSize,
-                                      void (*take)(void* context, const char* bytes,
-                                                   std::size_t size),
-                                      void* context);
+extern "C" int
+quillfen_pdf_of_report(const char* html, std::size_t size, const char* title, std::size_t titleSize,
+                       void (*take)(void* context, const char* bytes, std::size_t size),
+                       void* context);
 
 // The module's file name, and the entry point's name and type.
 inline constexpr const char* kPdfModuleName = "libquillfen-pdf.so";

@@ -13,8 +13,8 @@
 #include "plan/repayment_plan.h"
 #include "report/plan_report_html.h"
 #include "report/plan_statement.h"
-#include "report/plan_text.h"
 #include "report/plan_summary_text.h"
+#include "report/plan_text.h"
 #include "report/report_limits.h"
 #include "report/report_text.h"
 #include "report/schedule_csv.h"
@@ -54,11 +54,26 @@ constexpr std::string_view kUsage =
     "Exit status: 0 success, 1 the plan could not be written, 2 bad arguments.\n";
 
 bool TakesValue(std::string_view option) {
-    static constexpr std::string_view kOptions[] = {
-        "--amount", "--years",     "--rate",          "--periodicity", "--price",
-        "--down",   "--overpay",   "--from",          "--to",          "--lump",
-        "--rate-from", "--interest-only", "--allowance", "--allowance-years", "--currency",
-        "--payment", "--start", "--interest", "--allowance-year", "--year"};
+    static constexpr std::string_view kOptions[] = {"--amount",
+                                                    "--years",
+                                                    "--rate",
+                                                    "--periodicity",
+                                                    "--price",
+                                                    "--down",
+                                                    "--overpay",
+                                                    "--from",
+                                                    "--to",
+                                                    "--lump",
+                                                    "--rate-from",
+                                                    "--interest-only",
+                                                    "--allowance",
+                                                    "--allowance-years",
+                                                    "--currency",
+                                                    "--payment",
+                                                    "--start",
+                                                    "--interest",
+                                                    "--allowance-year",
+                                                    "--year"};
     for (const std::string_view known : kOptions) {
         if (option == known) {
             return true;
@@ -72,28 +87,43 @@ std::pair<std::string, std::string> ArgumentOf(const PlanRequest& request,
                                                const PlanInputError& error) {
     const bool mortgage = request.terms.kind == LoanKind::Mortgage;
     switch (error.input) {
-    case PlanInput::Amount: return {mortgage ? "--price" : "--amount", request.amountText};
-    case PlanInput::PercentDown: return {"--down", request.downText};
-    case PlanInput::Years: return {"--years", request.yearsText};
-    case PlanInput::Periodicity: return {"--periodicity", request.periodicityText};
-    case PlanInput::Rate: return {"--rate", request.rateText};
-    case PlanInput::Overpayment: return {"--overpay", request.overpayText};
-    case PlanInput::OverpaymentFrom: return {"--from", request.fromText};
-    case PlanInput::OverpaymentTo: return {"--to", request.toText};
+    case PlanInput::Amount:
+        return {mortgage ? "--price" : "--amount", request.amountText};
+    case PlanInput::PercentDown:
+        return {"--down", request.downText};
+    case PlanInput::Years:
+        return {"--years", request.yearsText};
+    case PlanInput::Periodicity:
+        return {"--periodicity", request.periodicityText};
+    case PlanInput::Rate:
+        return {"--rate", request.rateText};
+    case PlanInput::Overpayment:
+        return {"--overpay", request.overpayText};
+    case PlanInput::OverpaymentFrom:
+        return {"--from", request.fromText};
+    case PlanInput::OverpaymentTo:
+        return {"--to", request.toText};
     case PlanInput::LumpSum:
         return {"--lump", error.index < request.lumpTexts.size() ? request.lumpTexts[error.index]
-                                                                  : std::string()};
+                                                                 : std::string()};
     case PlanInput::RateChange:
         return {"--rate-from", error.index < request.rateChangeTexts.size()
                                    ? request.rateChangeTexts[error.index]
                                    : std::string()};
-    case PlanInput::InterestOnly: return {"--interest-only", request.interestOnlyText};
-    case PlanInput::Allowance: return {"--allowance", request.allowanceText};
-    case PlanInput::AllowanceYears: return {"--allowance-years", request.allowanceYearsText};
-    case PlanInput::Payment: return {"--payment", request.paymentText};
-    case PlanInput::StartDate: return {"--start", request.startText};
-    case PlanInput::InterestBasis: return {"--interest", request.interestText};
-    case PlanInput::AllowanceYear: return {"--allowance-year", request.allowanceYearText};
+    case PlanInput::InterestOnly:
+        return {"--interest-only", request.interestOnlyText};
+    case PlanInput::Allowance:
+        return {"--allowance", request.allowanceText};
+    case PlanInput::AllowanceYears:
+        return {"--allowance-years", request.allowanceYearsText};
+    case PlanInput::Payment:
+        return {"--payment", request.paymentText};
+    case PlanInput::StartDate:
+        return {"--start", request.startText};
+    case PlanInput::InterestBasis:
+        return {"--interest", request.interestText};
+    case PlanInput::AllowanceYear:
+        return {"--allowance-year", request.allowanceYearText};
     }
     return {};
 }
@@ -103,7 +133,9 @@ enum DatedInput { kFrom, kTo, kLump, kRateChange };
 
 } // namespace
 
-std::string_view PlanCommandUsage() { return kUsage; }
+std::string_view PlanCommandUsage() {
+    return kUsage;
+}
 
 UsageError PlanRefusal(const PlanRequest& request, const PlanInputError& error) {
     const auto [option, text] = ArgumentOf(request, error);
@@ -272,8 +304,8 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args,
                 return *error;
             }
             if (date) {
-                const std::size_t index = lump ? request.extras.lumpSums.size()
-                                               : request.extras.rateChanges.size();
+                const std::size_t index =
+                    lump ? request.extras.lumpSums.size() : request.extras.rateChanges.size();
                 dated.push_back({std::string(option), std::string(value), std::get<DateText>(*date),
                                  lump ? kLump : kRateChange, index});
             }
@@ -344,7 +376,8 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args,
         request.yearsText = *years;
     }
     if (periodicity) {
-        if (auto error = ReadPeriodicityArgument("--periodicity", *periodicity, terms.periodicity)) {
+        if (auto error =
+                ReadPeriodicityArgument("--periodicity", *periodicity, terms.periodicity)) {
             return *error;
         }
         request.periodicityText = *periodicity;
@@ -354,19 +387,28 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args,
             return *error;
         }
     }
-    request.extras.mode = lowerPayment ? OverpaymentMode::LowerPayment : OverpaymentMode::ShortenTerm;
+    request.extras.mode =
+        lowerPayment ? OverpaymentMode::LowerPayment : OverpaymentMode::ShortenTerm;
 
-    if (auto error = ResolveDatedPeriods(
-            dated, request.extras.startDate, terms.periodicity, terms.years,
-            [&request](const DatedPeriod& one, std::int32_t period) {
-                PlanExtras& extras = request.extras;
-                switch (one.input) {
-                case kFrom: extras.overpaymentFrom = period; break;
-                case kTo: extras.overpaymentTo = period; break;
-                case kLump: extras.lumpSums[one.index].period = period; break;
-                case kRateChange: extras.rateChanges[one.index].period = period; break;
-                }
-            })) {
+    if (auto error =
+            ResolveDatedPeriods(dated, request.extras.startDate, terms.periodicity, terms.years,
+                                [&request](const DatedPeriod& one, std::int32_t period) {
+                                    PlanExtras& extras = request.extras;
+                                    switch (one.input) {
+                                    case kFrom:
+                                        extras.overpaymentFrom = period;
+                                        break;
+                                    case kTo:
+                                        extras.overpaymentTo = period;
+                                        break;
+                                    case kLump:
+                                        extras.lumpSums[one.index].period = period;
+                                        break;
+                                    case kRateChange:
+                                        extras.rateChanges[one.index].period = period;
+                                        break;
+                                    }
+                                })) {
         return *error;
     }
     if (request.statement && !request.statementYear) {
@@ -393,10 +435,14 @@ std::optional<UsageError> PrintablePlanProblem(const LoanTerms& terms, OutputFor
 
 std::string PlanDocument(const RepaymentPlan& plan, OutputFormat format) {
     switch (format) {
-    case OutputFormat::Csv: return ScheduleCsv(plan.plan);
-    case OutputFormat::Html: return PlanReportHtml(plan);
-    case OutputFormat::Pdf: return PdfOfReport(PlanReportHtml(plan), kPlanReportTitle);
-    case OutputFormat::Text: break;
+    case OutputFormat::Csv:
+        return ScheduleCsv(plan.plan);
+    case OutputFormat::Html:
+        return PlanReportHtml(plan);
+    case OutputFormat::Pdf:
+        return PdfOfReport(PlanReportHtml(plan), kPlanReportTitle);
+    case OutputFormat::Text:
+        break;
     }
     return PlanSummaryText(plan);
 }

@@ -51,10 +51,14 @@ constexpr Goal kGoals[] = {{"overpayment", SolveFor::Overpayment},
 // The argument that gave a goal's input, and its text as typed.
 std::pair<std::string, std::string> GoalArgument(const SolveRequest& request, GoalInput input) {
     switch (input) {
-    case GoalInput::By: return {"--by", request.byText};
-    case GoalInput::In: return {"--in", request.inText};
-    case GoalInput::Payment: return {"--payment", request.plan.paymentText};
-    case GoalInput::Save: return {"--save", request.saveText};
+    case GoalInput::By:
+        return {"--by", request.byText};
+    case GoalInput::In:
+        return {"--in", request.inText};
+    case GoalInput::Payment:
+        return {"--payment", request.plan.paymentText};
+    case GoalInput::Save:
+        return {"--save", request.saveText};
     }
     return {};
 }
@@ -63,11 +67,14 @@ std::pair<std::string, std::string> GoalArgument(const SolveRequest& request, Go
 GoalInput TargetOf(const SolveGoal& goal) {
     switch (goal.unknown) {
     case SolveFor::Overpayment:
-    case SolveFor::LumpSum: return GoalInput::By;
-    case SolveFor::OverpaymentToSave: return GoalInput::Save;
+    case SolveFor::LumpSum:
+        return GoalInput::By;
+    case SolveFor::OverpaymentToSave:
+        return GoalInput::Save;
     case SolveFor::Term:
     case SolveFor::Amount:
-    case SolveFor::Rate: return GoalInput::Payment;
+    case SolveFor::Rate:
+        return GoalInput::Payment;
     }
     return GoalInput::Payment;
 }
@@ -81,18 +88,25 @@ UsageError GoalRefusal(const SolveRequest& request, GoalInput input, const std::
 bool GivesTheUnknown(SolveFor unknown, std::string_view option) {
     switch (unknown) {
     case SolveFor::Overpayment:
-    case SolveFor::OverpaymentToSave: return option == "--overpay";
-    case SolveFor::LumpSum: return false;
-    case SolveFor::Term: return option == "--years";
-    case SolveFor::Amount: return option == "--amount" || option == "--price";
-    case SolveFor::Rate: return option == "--rate";
+    case SolveFor::OverpaymentToSave:
+        return option == "--overpay";
+    case SolveFor::LumpSum:
+        return false;
+    case SolveFor::Term:
+        return option == "--years";
+    case SolveFor::Amount:
+        return option == "--amount" || option == "--price";
+    case SolveFor::Rate:
+        return option == "--rate";
     }
     return false;
 }
 
 } // namespace
 
-std::string_view SolveCommandUsage() { return kUsage; }
+std::string_view SolveCommandUsage() {
+    return kUsage;
+}
 
 ParsedSolveCommand ParseSolveCommand(std::span<const std::string_view> args) {
     if (args.empty()) {
@@ -166,7 +180,8 @@ ParsedSolveCommand ParseSolveCommand(std::span<const std::string_view> args) {
         return UsageError{"solve overpayment: needs --by PERIOD or --save X"};
     }
     if (unknown == SolveFor::LumpSum && (!in || !by)) {
-        return UsageError{std::string("solve lump: needs ") + (!in ? "--in PERIOD" : "--by PERIOD")};
+        return UsageError{std::string("solve lump: needs ") +
+                          (!in ? "--in PERIOD" : "--by PERIOD")};
     }
     if (needsPayment && !request.plan.extras.regularPayment) {
         return UsageError{"solve " + std::string(goal->name) + ": needs --payment X"};
@@ -236,7 +251,8 @@ std::variant<std::string, UsageError> BuildSolvedPlan(const SolveRequest& reques
     }
     const SolveAnswer& answer = std::get<SolveAnswer>(outcome);
     const OutputFormat format = plan.output.format;
-    if (auto problem = PrintablePlanProblem(answer.terms, format, FormatCount(answer.terms.years))) {
+    if (auto problem =
+            PrintablePlanProblem(answer.terms, format, FormatCount(answer.terms.years))) {
         return *problem;
     }
     if (format != OutputFormat::Text) {
@@ -254,7 +270,6 @@ int RunSolveCommand(std::span<const std::string_view> args) {
         return WriteCommandOutput(OutputOptions{}, SolveCommandUsage());
     }
     const SolveRequest& request = std::get<SolveRequest>(command);
-    return BuildAndWriteDocument(request.plan.output, "plan", [&request] {
-        return BuildSolvedPlan(request);
-    });
+    return BuildAndWriteDocument(request.plan.output, "plan",
+                                 [&request] { return BuildSolvedPlan(request); });
 }

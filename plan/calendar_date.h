@@ -32,15 +32,15 @@ CalendarDate AddMonths(const CalendarDate& date, std::int64_t months);
 
 // A date as typed: "YYYY-MM-DD", or "YYYY-MM" for a whole month (day absent).
 struct DateText {
-    CalendarDate date;  // day 1 for a whole month
+    CalendarDate date; // day 1 for a whole month
     bool wholeMonth = false;
 };
 // Nothing for anything else, or a day the calendar lacks ("2025-02-30").
 std::optional<DateText> ParseDateText(std::string_view text);
 
-std::string IsoDate(const CalendarDate& date);      // "2044-06-15"
-std::string IsoMonth(const CalendarDate& date);     // "2044-06"
-std::string MonthAndYear(const CalendarDate& date); // "June 2044"
+std::string IsoDate(const CalendarDate& date);           // "2044-06-15"
+std::string IsoMonth(const CalendarDate& date);          // "2044-06"
+std::string MonthAndYear(const CalendarDate& date);      // "June 2044"
 std::string ShortMonthAndYear(const CalendarDate& date); // "Jun 2044"
-std::string DayMonthYear(const CalendarDate& date); // "15 June 2044"
-std::string ShortDate(const CalendarDate& date);    // "15 Jun 2044"
+std::string DayMonthYear(const CalendarDate& date);      // "15 June 2044"
+std::string ShortDate(const CalendarDate& date);         // "15 Jun 2044"

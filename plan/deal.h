@@ -17,9 +17,9 @@ struct Deal {
     std::int32_t initialMonths = 0; // 0: a variable deal, at the reversion rate throughout
     double reversionRate = 0.0;     // for the rest of the term
     double productFee = 0.0;
-    bool feeAdded = false;          // added to the loan rather than paid up front
-    double otherFees = 0.0;         // valuation, legal, broker: paid up front
-    double cashback = 0.0;          // received at the start
+    bool feeAdded = false;  // added to the loan rather than paid up front
+    double otherFees = 0.0; // valuation, legal, broker: paid up front
+    double cashback = 0.0;  // received at the start
     // Early repayment charges, % of the balance repaid, one for each year of
     // the initial period (5, 4, 3, 2, 1); empty for none.
     std::vector<double> earlyRepaymentCharges;
@@ -31,10 +31,10 @@ struct Deal {
 // The deal the borrower is on now, for "switch now or wait". Its balance is
 // the comparison's amount.
 struct CurrentDeal {
-    double rate = 0.0;             // in force now
-    std::int32_t monthsLeft = 0;   // of its fixed rate
-    double reversionRate = 0.0;    // after that
-    double exitCharge = 0.0;       // for leaving now, % of the balance repaid
+    double rate = 0.0;           // in force now
+    std::int32_t monthsLeft = 0; // of its fixed rate
+    double reversionRate = 0.0;  // after that
+    double exitCharge = 0.0;     // for leaving now, % of the balance repaid
 };
 
 // What staying on the current deal means once its fixed rate ends.
@@ -44,10 +44,10 @@ enum class AfterCurrentFix {
 };
 
 struct DealComparisonInputs {
-    double amount = 0.0;      // to borrow, or the balance to remortgage
-    std::int32_t years = 0;   // the (remaining) term
+    double amount = 0.0;    // to borrow, or the balance to remortgage
+    std::int32_t years = 0; // the (remaining) term
     std::string currency = "pound";
-    std::vector<Deal> deals;  // in the order they are shown
+    std::vector<Deal> deals; // in the order they are shown
     // The months the deals are measured over; when absent the longest initial
     // period among them (the whole term when all are variable).
     std::optional<std::int32_t> horizonMonths;
@@ -94,6 +94,7 @@ enum class DealInput {
 struct DealInputError {
     DealInput input;
     std::size_t deal = 0; // which deal, in the order given, for a deal's own inputs
-    std::string problem;  // the whole sentence: "Deal 2 (5-year fix), product fee: must not be negative"
-    std::string reason;   // what is wrong, without the input's name: "must not be negative"
+    std::string
+        problem; // the whole sentence: "Deal 2 (5-year fix), product fee: must not be negative"
+    std::string reason; // what is wrong, without the input's name: "must not be negative"
 };

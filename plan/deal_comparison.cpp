@@ -130,7 +130,8 @@ std::optional<DealInputError> CheckInputs(const DealComparisonInputs& in) {
             return Refuse(DealInput::CurrentMonthsLeft, "Current deal, months left", *problem);
         }
         if (auto problem = RateProblem(current.reversionRate)) {
-            return Refuse(DealInput::CurrentReversionRate, "Current deal, reversion rate", *problem);
+            return Refuse(DealInput::CurrentReversionRate, "Current deal, reversion rate",
+                          *problem);
         }
         if (auto problem = PercentProblem(current.exitCharge)) {
             return Refuse(DealInput::ExitCharge, "Current deal, charge for leaving", *problem);
@@ -149,8 +150,8 @@ struct RateFrom {
 
 // A deal as the plan engine takes it.
 struct DealPlanInputs {
-    double borrowed = 0.0; // the amount, with a fee added to the loan
-    std::vector<RateFrom> rates; // the first from month 1
+    double borrowed = 0.0;            // the amount, with a fee added to the loan
+    std::vector<RateFrom> rates;      // the first from month 1
     std::int32_t allowanceMonths = 0; // the months the allowance and charges hold for
     std::optional<double> allowance;
 };
@@ -183,7 +184,8 @@ PlanExtras ExtrasOf(const DealComparisonInputs& in, const DealPlanInputs& deal) 
     return extras;
 }
 
-DealPlanInputs NewDealPlan(const DealComparisonInputs& in, const Deal& deal, std::int32_t termMonths) {
+DealPlanInputs NewDealPlan(const DealComparisonInputs& in, const Deal& deal,
+                           std::int32_t termMonths) {
     DealPlanInputs plan;
     plan.borrowed = in.amount + (deal.feeAdded ? deal.productFee : 0.0);
     if (deal.initialMonths > 0) {
@@ -286,7 +288,8 @@ struct Worked {
 std::optional<Worked> Work(const DealComparisonInputs& in, const DealPlanInputs& deal,
                            std::vector<Charge> charges, const Deal* chargingDeal,
                            DealInputError& error) {
-    auto outcome = ComputeRepaymentPlan(TermsOf(in, deal), ExtrasOf(in, deal), ComparisonRows::Keep);
+    auto outcome =
+        ComputeRepaymentPlan(TermsOf(in, deal), ExtrasOf(in, deal), ComparisonRows::Keep);
     if (const auto* refused = std::get_if<PlanInputError>(&outcome)) {
         error = {DealInput::Overpayments, 0, PlanInputErrorMessage(*refused, LoanKind::Loan),
                  refused->problem};
@@ -353,7 +356,8 @@ std::vector<BreakEven> BreakEvens(const std::vector<DealOutcome>& outcomes, std:
         if (outcome.months.empty()) {
             return 0.0;
         }
-        const std::size_t index = std::min<std::size_t>(std::size_t(month), outcome.months.size()) - 1;
+        const std::size_t index =
+            std::min<std::size_t>(std::size_t(month), outcome.months.size()) - 1;
         return outcome.months[index].cumulativeTrueCost;
     };
     for (std::size_t a = 0; a < outcomes.size(); ++a) {
@@ -371,9 +375,8 @@ std::vector<BreakEven> BreakEvens(const std::vector<DealOutcome>& outcomes, std:
             }
         }
     }
-    std::stable_sort(found.begin(), found.end(), [](const BreakEven& x, const BreakEven& y) {
-        return x.month < y.month;
-    });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const BreakEven& x, const BreakEven& y) { return x.month < y.month; });
     return found;
 }
 
@@ -492,8 +495,9 @@ std::variant<DealComparison, DealInputError> CompareDeals(const DealComparisonIn
                 if (plan.rates.size() > 1 && plan.rates[1].month == 1) {
                     plan.rates.erase(plan.rates.begin());
                 }
-                std::optional<Worked> candidate = Work(
-                    in, plan, {{from, deal.productFee + deal.otherFees, deal.cashback}}, nullptr, error);
+                std::optional<Worked> candidate =
+                    Work(in, plan, {{from, deal.productFee + deal.otherFees, deal.cashback}},
+                         nullptr, error);
                 if (!candidate) {
                     return error;
                 }
@@ -520,7 +524,8 @@ std::variant<DealComparison, DealInputError> CompareDeals(const DealComparisonIn
     }
 
     for (std::size_t i = 1; i < result.outcomes.size(); ++i) {
-        if (result.outcomes[i].horizon.trueCost < result.outcomes[result.cheapest].horizon.trueCost) {
+        if (result.outcomes[i].horizon.trueCost <
+            result.outcomes[result.cheapest].horizon.trueCost) {
             result.cheapest = i;
         }
     }

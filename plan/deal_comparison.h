@@ -15,8 +15,8 @@
 // to the loan counts in full, and its interest is in the interest.
 struct DealCosts {
     std::int32_t months = 0;
-    double payments = 0.0;  // monthly payments and overpayments
-    double feesPaid = 0.0;  // fees up front, a fee added to the loan, charges for leaving
+    double payments = 0.0; // monthly payments and overpayments
+    double feesPaid = 0.0; // fees up front, a fee added to the loan, charges for leaving
     double cashback = 0.0;
     double interest = 0.0;
     double trueCost = 0.0;
@@ -27,23 +27,23 @@ struct DealCosts {
 struct DealMonth {
     std::int32_t month = 0; // 1, 2, ...
     double annualRate = 0.0;
-    double payment = 0.0;     // the scheduled payment
+    double payment = 0.0; // the scheduled payment
     double interest = 0.0;
-    double principal = 0.0;   // of the payment and any overpayment
-    double fees = 0.0;        // fees and charges, less cashback, counted in this month (the first)
+    double principal = 0.0; // of the payment and any overpayment
+    double fees = 0.0;      // fees and charges, less cashback, counted in this month (the first)
     double balance = 0.0;
     double cumulativeTrueCost = 0.0; // up to and including this month
 };
 
 struct DealOutcome {
     std::string name;
-    bool stay = false; // staying on the current deal
+    bool stay = false;           // staying on the current deal
     double initialPayment = 0.0; // the monthly payment during the initial period
     double laterPayment = 0.0;   // after it; the same for a variable deal
     DealCosts initialPeriod;     // over the initial period (none for a variable deal)
     DealCosts horizon;
     DealCosts term;
-    double aprc = 0.0;           // percent, as worked out, before rounding for show
+    double aprc = 0.0;             // percent, as worked out, before rounding for show
     std::vector<DealMonth> months; // every month paid, to the end of the term
     // Years of the initial period whose overpayments exceed the deal's allowance.
     std::vector<AllowanceExcess> allowanceExcesses;
@@ -63,7 +63,7 @@ struct DealComparison {
     std::int32_t horizonMonths = 0;
     // "Stay" first when there is a current deal, then the deals in the order given.
     std::vector<DealOutcome> outcomes;
-    std::size_t cheapest = 0; // over the horizon
+    std::size_t cheapest = 0;          // over the horizon
     std::vector<BreakEven> breakEvens; // in the order of the month, then of the pair
 };
 

@@ -10,7 +10,9 @@
 // whatever they are given; this is for what a user asks of them.
 inline constexpr std::int32_t kMinimumYears = 1;
 
-constexpr bool IsLengthTooShort(std::int32_t years) { return years < kMinimumYears; }
+constexpr bool IsLengthTooShort(std::int32_t years) {
+    return years < kMinimumYears;
+}
 
 // What is wrong with such a length, worded to follow the name of the input:
 // "Years: must be at least 1 year", "--years: '0' must be at least 1 year".

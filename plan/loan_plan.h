@@ -9,13 +9,13 @@
 
 // One period of a computed plan.
 struct PlanRow {
-    std::int32_t period;  // counted from 1
-    double annualRate;    // percent, in force during the period
-    double payment;       // the scheduled payment: interest + principal
+    std::int32_t period; // counted from 1
+    double annualRate;   // percent, in force during the period
+    double payment;      // the scheduled payment: interest + principal
     double interest;
     double principal;
-    double overpayment;   // paid on top of the scheduled payment
-    double balance;       // outstanding after the period
+    double overpayment; // paid on top of the scheduled payment
+    double balance;     // outstanding after the period
 };
 
 // A loan worked out: its terms, the level payment, one row per period paid

@@ -8,7 +8,9 @@
 
 namespace {
 
-double ToPenny(double amount) { return std::round(amount * 100.0) / 100.0; }
+double ToPenny(double amount) {
+    return std::round(amount * 100.0) / 100.0;
+}
 
 } // namespace
 

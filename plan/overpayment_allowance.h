@@ -9,10 +9,10 @@
 // A loan year (counted from the first payment) whose overpayments exceed the
 // share of the balance a lender lets the borrower repay early without charge.
 struct AllowanceExcess {
-    std::int32_t year;  // counted from 1: the loan year, or the calendar year's place
-    double startBalance; // outstanding at the start of the year
-    double allowance;    // the percentage of it, to the penny
-    double overpaid;     // overpayments and lump sums of the year, to the penny
+    std::int32_t year;             // counted from 1: the loan year, or the calendar year's place
+    double startBalance;           // outstanding at the start of the year
+    double allowance;              // the percentage of it, to the penny
+    double overpaid;               // overpayments and lump sums of the year, to the penny
     std::int32_t calendarYear = 0; // the calendar year (2026) when years are calendar years
 };
 

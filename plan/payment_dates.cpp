@@ -52,8 +52,8 @@ std::variant<std::int32_t, std::string> PeriodOfDate(const CalendarDate& start,
     const std::int64_t first = DayNumber(date.date);
     const std::int64_t last = date.wholeMonth ? DayNumber(AddMonths(date.date, 1)) - 1 : first;
     if (last < calendar.DayOf(1)) {
-        return AsGiven(date) + " is before the first payment (" +
-               DayMonthYear(calendar.DateOf(1)) + ")";
+        return AsGiven(date) + " is before the first payment (" + DayMonthYear(calendar.DateOf(1)) +
+               ")";
     }
     if (first > calendar.DayOf(periods)) {
         return AsGiven(date) + " is after the last payment (" +

@@ -34,16 +34,17 @@ enum class InterestBasis { PerPeriod, Daily };
 enum class AllowanceYear { Loan, Calendar };
 
 struct PlanExtras {
-    double overpayment = 0.0;                  // paid in every period from..to
+    double overpayment = 0.0; // paid in every period from..to
     std::int32_t overpaymentFrom = 1;
     std::optional<std::int32_t> overpaymentTo; // to the end of the term when absent
     std::vector<LumpSum> lumpSums;             // any order; sums in one period add up
     std::vector<RateChange> rateChanges;       // any order; one per period
-    double interestOnly = 0.0;                 // the part of the sum financed repaid only at the end
+    double interestOnly = 0.0; // the part of the sum financed repaid only at the end
     OverpaymentMode mode = OverpaymentMode::ShortenTerm;
     bool wholePennies = false;
-    std::optional<double> allowancePercent;    // overpayments allowed a year, % of the balance
-    std::optional<std::int32_t> allowanceYears; // the years it applies to, from the first; all when absent
+    std::optional<double> allowancePercent; // overpayments allowed a year, % of the balance
+    std::optional<std::int32_t>
+        allowanceYears; // the years it applies to, from the first; all when absent
     // A payment the borrower chooses instead of the level payment of the term:
     // paid every period (with the interest-only part's interest on top) until
     // the loan is repaid, whatever the rate; what is left at the end of the

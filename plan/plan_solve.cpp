@@ -17,14 +17,18 @@ namespace {
 using Steps = std::int64_t;
 
 constexpr double kRateStepsPerPercent = 10'000.0;
-constexpr Steps kLowestRateSteps = -999'999; // -99.9999 %: rates must stay above -100 %
+constexpr Steps kLowestRateSteps = -999'999;        // -99.9999 %: rates must stay above -100 %
 constexpr Steps kFirstRateCeilingSteps = 1'000'000; // 100 %
 // Money is searched up to 2^53 pennies, where every penny is still a double.
 constexpr Steps kMostPennies = Steps{1} << 53;
 constexpr Steps kMostRateSteps = Steps{1} << 53;
 
-double Money(Steps pennies) { return static_cast<double>(pennies) / 100.0; }
-double Rate(Steps steps) { return static_cast<double>(steps) / kRateStepsPerPercent; }
+double Money(Steps pennies) {
+    return static_cast<double>(pennies) / 100.0;
+}
+double Rate(Steps steps) {
+    return static_cast<double>(steps) / kRateStepsPerPercent;
+}
 
 // Whole pennies at or above amount, at most kMostPennies (the search's ceiling).
 Steps PenniesAbove(double amount) {
@@ -43,8 +47,7 @@ std::string Number(std::int64_t value) {
 // The smallest step in (missing, meeting] that meets the goal, given that
 // `missing` misses it and `meeting` meets it: the bracket narrows to two
 // neighbours, one each side, so the search cannot miss the boundary.
-template <class Meets>
-Steps Bisect(Steps missing, Steps meeting, Meets&& meets) {
+template <class Meets> Steps Bisect(Steps missing, Steps meeting, Meets&& meets) {
     while (meeting - missing > 1) {
         const Steps middle = missing + (meeting - missing) / 2;
         (meets(middle) ? meeting : missing) = middle;
@@ -54,8 +57,7 @@ Steps Bisect(Steps missing, Steps meeting, Meets&& meets) {
 
 // A step at or above `from` that meets the goal, doubling from it; nothing
 // when none does up to `most`.
-template <class Meets>
-std::optional<Steps> MeetingAbove(Steps from, Steps most, Meets&& meets) {
+template <class Meets> std::optional<Steps> MeetingAbove(Steps from, Steps most, Meets&& meets) {
     for (Steps step = std::max<Steps>(from, 1); step <= most; step *= 2) {
         if (meets(step)) {
             return step;
@@ -88,8 +90,9 @@ double HighestRegularPayment(const RepaymentPlan& plan) {
 std::optional<GoalInputError> PeriodProblem(GoalInput input, std::int32_t period,
                                             std::int32_t periods) {
     if (period < 1 || period > periods) {
-        return GoalInputError{input, "period " + Number(period) + " is outside the term (periods 1 to " +
-                                         Number(periods) + ")"};
+        return GoalInputError{input, "period " + Number(period) +
+                                         " is outside the term (periods 1 to " + Number(periods) +
+                                         ")"};
     }
     return std::nullopt;
 }
@@ -104,8 +107,8 @@ std::optional<GoalInputError> PositiveMoneyProblem(GoalInput input, double amoun
     return std::nullopt;
 }
 
-SolveAnswer AnswerOf(SolveFor unknown, double value, const LoanTerms& terms, const PlanExtras& extras,
-                     RepaymentPlan plan) {
+SolveAnswer AnswerOf(SolveFor unknown, double value, const LoanTerms& terms,
+                     const PlanExtras& extras, RepaymentPlan plan) {
     return SolveAnswer{unknown, value, terms, extras, std::move(plan)};
 }
 
@@ -171,7 +174,8 @@ public:
         const Steps answer = Bisect(0, *meeting, meets);
         PlanExtras extras = ExtrasWith(answer);
         std::optional<RepaymentPlan> plan = PlanOf(m_terms, extras);
-        return AnswerOf(m_goal.unknown, Money(answer), m_terms, std::move(extras), std::move(*plan));
+        return AnswerOf(m_goal.unknown, Money(answer), m_terms, std::move(extras),
+                        std::move(*plan));
     }
 
 private:
@@ -219,8 +223,9 @@ SolveOutcome SolveTerm(LoanTerms terms, PlanExtras extras, const SolveGoal& goal
     }
     if (extras.interestOnly > 0.0) {
         // That part is repaid at the end of the term, which is what is asked.
-        return PlanInputError{PlanInput::InterestOnly, 0,
-                              "must be 0 to solve for the term: it is repaid at the end of the term"};
+        return PlanInputError{
+            PlanInput::InterestOnly, 0,
+            "must be 0 to solve for the term: it is repaid at the end of the term"};
     }
     const std::int32_t perYear = PeriodsPerYear(terms.periodicity);
     if (perYear > 0) {
@@ -297,9 +302,8 @@ SolveOutcome SolveAmount(LoanTerms terms, PlanExtras extras, const SolveGoal& go
     }
     const std::int32_t perYear = PeriodsPerYear(terms.periodicity);
     const Steps guess = PenniesAbove(goal.payment * double(terms.years) * perYear / keep);
-    const std::optional<Steps> missing =
-        MeetingAbove(std::max(guess, least + 1), kMostPennies,
-                     [&](Steps pennies) { return !fits(pennies); });
+    const std::optional<Steps> missing = MeetingAbove(
+        std::max(guess, least + 1), kMostPennies, [&](Steps pennies) { return !fits(pennies); });
     if (!missing) {
         return NoAnswer{NoAnswerReason::NotReachable, 0, 0.0};
     }
@@ -353,10 +357,14 @@ SolveOutcome SolvePlan(const LoanTerms& terms, const PlanExtras& extras, const S
     switch (goal.unknown) {
     case SolveFor::Overpayment:
     case SolveFor::LumpSum:
-    case SolveFor::OverpaymentToSave: return OverpaymentSolver(terms, extras, goal).Solve();
-    case SolveFor::Term: return SolveTerm(terms, extras, goal);
-    case SolveFor::Amount: return SolveAmount(terms, extras, goal);
-    case SolveFor::Rate: return SolveRate(terms, extras, goal);
+    case SolveFor::OverpaymentToSave:
+        return OverpaymentSolver(terms, extras, goal).Solve();
+    case SolveFor::Term:
+        return SolveTerm(terms, extras, goal);
+    case SolveFor::Amount:
+        return SolveAmount(terms, extras, goal);
+    case SolveFor::Rate:
+        return SolveRate(terms, extras, goal);
     }
     return GoalInputError{GoalInput::Payment, "is not a goal"};
 }

@@ -17,11 +17,11 @@
 // amount, up) misses it.
 
 enum class SolveFor {
-    Overpayment,       // the regular overpayment that repays the loan by a period
-    LumpSum,           // the lump sum in a period (in place of any there) that repays it by a period
-    Term,              // how long the loan runs at a regular payment
-    Amount,            // the most that can be borrowed (for a mortgage, the price) at a payment
-    Rate,              // the annual rate a payment implies
+    Overpayment, // the regular overpayment that repays the loan by a period
+    LumpSum,     // the lump sum in a period (in place of any there) that repays it by a period
+    Term,        // how long the loan runs at a regular payment
+    Amount,      // the most that can be borrowed (for a mortgage, the price) at a payment
+    Rate,        // the annual rate a payment implies
     OverpaymentToSave, // the regular overpayment that saves an amount of interest
 };
 
@@ -49,8 +49,8 @@ struct SolveAnswer {
     // pennies), a rate in percent (a multiple of 0.0001), a term in periods.
     double value = 0.0;
     // The plan's inputs with the answer in them, and that plan, computed:
-    // the overpayment set, the lump sum in place of its period's, the amount, rate or (for a term) the
-    // regular payment and the whole years that hold it set.
+    // the overpayment set, the lump sum in place of its period's, the amount, rate or (for a term)
+    // the regular payment and the whole years that hold it set.
     LoanTerms terms;
     PlanExtras extras;
     RepaymentPlan plan;

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "calc/pay_periodicity.h"
 #include "calc/financing.h"
+#include "calc/pay_periodicity.h"
 #include "plan/input_checks.h"
 #include "plan/loan_length.h"
 
@@ -34,7 +34,9 @@ std::string OutsideTerm(std::int32_t period, std::int32_t periods) {
            ")";
 }
 
-bool InTerm(std::int32_t period, std::int32_t periods) { return period >= 1 && period <= periods; }
+bool InTerm(std::int32_t period, std::int32_t periods) {
+    return period >= 1 && period <= periods;
+}
 
 } // namespace
 
@@ -44,22 +46,54 @@ std::string PlanInputErrorMessage(const PlanInputError& error, LoanKind kind) {
     case PlanInput::Amount:
         name = kind == LoanKind::Mortgage ? "Sale price" : "Loan amount";
         break;
-    case PlanInput::PercentDown: name = "Percentage down"; break;
-    case PlanInput::Years: name = "Years"; break;
-    case PlanInput::Periodicity: name = "Periodicity"; break;
-    case PlanInput::Rate: name = "Annual rate"; break;
-    case PlanInput::Overpayment: name = "Overpayment"; break;
-    case PlanInput::OverpaymentFrom: name = "Overpayment from period"; break;
-    case PlanInput::OverpaymentTo: name = "Overpayment to period"; break;
-    case PlanInput::LumpSum: name = "Lump sum " + Number(std::int64_t(error.index) + 1); break;
-    case PlanInput::RateChange: name = "Rate change " + Number(std::int64_t(error.index) + 1); break;
-    case PlanInput::InterestOnly: name = "Interest-only part"; break;
-    case PlanInput::Allowance: name = "Overpayment allowance"; break;
-    case PlanInput::AllowanceYears: name = "Allowance years"; break;
-    case PlanInput::Payment: name = "Payment"; break;
-    case PlanInput::StartDate: name = "Start date"; break;
-    case PlanInput::InterestBasis: name = "Interest"; break;
-    case PlanInput::AllowanceYear: name = "Count years"; break;
+    case PlanInput::PercentDown:
+        name = "Percentage down";
+        break;
+    case PlanInput::Years:
+        name = "Years";
+        break;
+    case PlanInput::Periodicity:
+        name = "Periodicity";
+        break;
+    case PlanInput::Rate:
+        name = "Annual rate";
+        break;
+    case PlanInput::Overpayment:
+        name = "Overpayment";
+        break;
+    case PlanInput::OverpaymentFrom:
+        name = "Overpayment from period";
+        break;
+    case PlanInput::OverpaymentTo:
+        name = "Overpayment to period";
+        break;
+    case PlanInput::LumpSum:
+        name = "Lump sum " + Number(std::int64_t(error.index) + 1);
+        break;
+    case PlanInput::RateChange:
+        name = "Rate change " + Number(std::int64_t(error.index) + 1);
+        break;
+    case PlanInput::InterestOnly:
+        name = "Interest-only part";
+        break;
+    case PlanInput::Allowance:
+        name = "Overpayment allowance";
+        break;
+    case PlanInput::AllowanceYears:
+        name = "Allowance years";
+        break;
+    case PlanInput::Payment:
+        name = "Payment";
+        break;
+    case PlanInput::StartDate:
+        name = "Start date";
+        break;
+    case PlanInput::InterestBasis:
+        name = "Interest";
+        break;
+    case PlanInput::AllowanceYear:
+        name = "Count years";
+        break;
     }
     return name + ": " + error.problem;
 }
@@ -100,8 +134,8 @@ std::optional<PlanInputError> ValidatePlan(const LoanTerms& terms, const PlanExt
         return Refuse(PlanInput::Periodicity, "is not a periodicity");
     }
     if (std::int64_t{terms.years} * perYear > kMaxCalculatedPeriods) {
-        return Refuse(PlanInput::Years, "gives more than " + Number(kMaxCalculatedPeriods) +
-                                            " payment periods");
+        return Refuse(PlanInput::Years,
+                      "gives more than " + Number(kMaxCalculatedPeriods) + " payment periods");
     }
     const std::int32_t periods = terms.years * perYear; // fits: checked above
 

@@ -129,12 +129,18 @@ struct Node {
 // What a value is, for "must be a number, not a string".
 std::string Found(const Json& value) {
     switch (value.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return value.get<bool>() ? "true" : "false";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::string: return "a string";
-    default: return "a number";
+    case Json::value_t::null:
+        return "null";
+    case Json::value_t::boolean:
+        return value.get<bool>() ? "true" : "false";
+    case Json::value_t::object:
+        return "an object";
+    case Json::value_t::array:
+        return "an array";
+    case Json::value_t::string:
+        return "a string";
+    default:
+        return "a number";
     }
 }
 
@@ -588,24 +594,42 @@ std::string WriteScenario(const Scenario& scenario) {
 std::string ScenarioFieldOf(const DealInputError& error) {
     const std::string deal = ElementName(kDealsName, error.deal);
     switch (error.input) {
-    case DealInput::Amount: return MemberName(kComparisonName, key::kAmount);
-    case DealInput::Years: return MemberName(kComparisonName, key::kYears);
-    case DealInput::Horizon: return MemberName(kComparisonName, key::kHorizonMonths);
-    case DealInput::Deals: return kDealsName;
-    case DealInput::Name: return MemberName(deal, key::kName);
-    case DealInput::InitialRate: return MemberName(deal, key::kInitialRate);
-    case DealInput::InitialMonths: return MemberName(deal, key::kInitialMonths);
-    case DealInput::ReversionRate: return MemberName(deal, key::kReversionRate);
-    case DealInput::ProductFee: return MemberName(deal, key::kProductFee);
-    case DealInput::OtherFees: return MemberName(deal, key::kOtherFees);
-    case DealInput::Cashback: return MemberName(deal, key::kCashback);
-    case DealInput::EarlyRepaymentCharge: return MemberName(deal, key::kEarlyRepaymentCharges);
-    case DealInput::OverpaymentAllowance: return MemberName(deal, key::kOverpaymentAllowance);
-    case DealInput::Overpayments: return kComparisonOverpaymentsName;
-    case DealInput::CurrentRate: return MemberName(kCurrentName, key::kRate);
-    case DealInput::CurrentMonthsLeft: return MemberName(kCurrentName, key::kMonthsLeft);
-    case DealInput::CurrentReversionRate: return MemberName(kCurrentName, key::kReversionRate);
-    case DealInput::ExitCharge: return MemberName(kCurrentName, key::kExitCharge);
+    case DealInput::Amount:
+        return MemberName(kComparisonName, key::kAmount);
+    case DealInput::Years:
+        return MemberName(kComparisonName, key::kYears);
+    case DealInput::Horizon:
+        return MemberName(kComparisonName, key::kHorizonMonths);
+    case DealInput::Deals:
+        return kDealsName;
+    case DealInput::Name:
+        return MemberName(deal, key::kName);
+    case DealInput::InitialRate:
+        return MemberName(deal, key::kInitialRate);
+    case DealInput::InitialMonths:
+        return MemberName(deal, key::kInitialMonths);
+    case DealInput::ReversionRate:
+        return MemberName(deal, key::kReversionRate);
+    case DealInput::ProductFee:
+        return MemberName(deal, key::kProductFee);
+    case DealInput::OtherFees:
+        return MemberName(deal, key::kOtherFees);
+    case DealInput::Cashback:
+        return MemberName(deal, key::kCashback);
+    case DealInput::EarlyRepaymentCharge:
+        return MemberName(deal, key::kEarlyRepaymentCharges);
+    case DealInput::OverpaymentAllowance:
+        return MemberName(deal, key::kOverpaymentAllowance);
+    case DealInput::Overpayments:
+        return kComparisonOverpaymentsName;
+    case DealInput::CurrentRate:
+        return MemberName(kCurrentName, key::kRate);
+    case DealInput::CurrentMonthsLeft:
+        return MemberName(kCurrentName, key::kMonthsLeft);
+    case DealInput::CurrentReversionRate:
+        return MemberName(kCurrentName, key::kReversionRate);
+    case DealInput::ExitCharge:
+        return MemberName(kCurrentName, key::kExitCharge);
     }
     return kComparisonName;
 }
@@ -615,30 +639,48 @@ std::string ScenarioFieldOf(const PlanInputError& error, ScenarioSection section
     const std::string& terms = plan ? kPlanTermsName : kComparisonName;
     const std::string& extras = plan ? kPlanExtrasName : kComparisonOverpaymentsName;
     switch (error.input) {
-    case PlanInput::Amount: return MemberName(terms, key::kAmount);
-    case PlanInput::Years: return MemberName(terms, key::kYears);
-    case PlanInput::Overpayment: return MemberName(extras, key::kRegular);
-    case PlanInput::OverpaymentFrom: return MemberName(extras, key::kFrom);
-    case PlanInput::OverpaymentTo: return MemberName(extras, key::kTo);
-    case PlanInput::LumpSum: return ElementName(MemberName(extras, key::kLumpSums), error.index);
-    default: break;
+    case PlanInput::Amount:
+        return MemberName(terms, key::kAmount);
+    case PlanInput::Years:
+        return MemberName(terms, key::kYears);
+    case PlanInput::Overpayment:
+        return MemberName(extras, key::kRegular);
+    case PlanInput::OverpaymentFrom:
+        return MemberName(extras, key::kFrom);
+    case PlanInput::OverpaymentTo:
+        return MemberName(extras, key::kTo);
+    case PlanInput::LumpSum:
+        return ElementName(MemberName(extras, key::kLumpSums), error.index);
+    default:
+        break;
     }
     if (!plan) {
         return kComparisonOverpaymentsName;
     }
     switch (error.input) {
-    case PlanInput::PercentDown: return MemberName(terms, key::kPercentDown);
-    case PlanInput::Periodicity: return MemberName(terms, key::kPeriodicity);
-    case PlanInput::Rate: return MemberName(terms, key::kRate);
+    case PlanInput::PercentDown:
+        return MemberName(terms, key::kPercentDown);
+    case PlanInput::Periodicity:
+        return MemberName(terms, key::kPeriodicity);
+    case PlanInput::Rate:
+        return MemberName(terms, key::kRate);
     case PlanInput::RateChange:
         return ElementName(MemberName(extras, key::kRateChanges), error.index);
-    case PlanInput::InterestOnly: return MemberName(extras, key::kInterestOnly);
-    case PlanInput::Allowance: return MemberName(extras, key::kAllowancePercent);
-    case PlanInput::AllowanceYears: return MemberName(extras, key::kAllowanceYears);
-    case PlanInput::Payment: return MemberName(extras, key::kRegularPayment);
-    case PlanInput::StartDate: return MemberName(extras, key::kStartDate);
-    case PlanInput::InterestBasis: return MemberName(extras, key::kInterest);
-    case PlanInput::AllowanceYear: return MemberName(extras, key::kAllowanceYear);
-    default: return key::kPlan;
+    case PlanInput::InterestOnly:
+        return MemberName(extras, key::kInterestOnly);
+    case PlanInput::Allowance:
+        return MemberName(extras, key::kAllowancePercent);
+    case PlanInput::AllowanceYears:
+        return MemberName(extras, key::kAllowanceYears);
+    case PlanInput::Payment:
+        return MemberName(extras, key::kRegularPayment);
+    case PlanInput::StartDate:
+        return MemberName(extras, key::kStartDate);
+    case PlanInput::InterestBasis:
+        return MemberName(extras, key::kInterest);
+    case PlanInput::AllowanceYear:
+        return MemberName(extras, key::kAllowanceYear);
+    default:
+        return key::kPlan;
     }
 }

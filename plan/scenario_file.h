@@ -49,8 +49,8 @@ std::string ScenarioErrorText(const ScenarioError& error);
 // of the wrong type, a count outside 32 bits, a name that is not one of the
 // lists' (currency, periodicity, kind, mode, what follows a fix, interest
 // basis, allowance years), a start date that is not a day written
-// "YYYY-MM-DD", a required field left out. Keys it does not know are ignored. Whether the figures make
-// a comparison or a plan is left to CompareDeals and ValidatePlan.
+// "YYYY-MM-DD", a required field left out. Keys it does not know are ignored. Whether the figures
+// make a comparison or a plan is left to CompareDeals and ValidatePlan.
 std::variant<Scenario, ScenarioError> ReadScenario(std::string_view text);
 
 // The scenario as text of the newest version, two-space indented, "\n" line

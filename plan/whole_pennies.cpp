@@ -11,10 +11,12 @@ namespace {
 // 128 bits hold a balance in pennies times a rate's 17 significant digits.
 __extension__ typedef __int128 Wide;
 
-constexpr Wide kWideLimit = Wide(1) << 125; // products stay below 2^127
+constexpr Wide kWideLimit = Wide(1) << 125;                  // products stay below 2^127
 constexpr double kExactBalanceLimit = 4611686018427387904.0; // 2^62
 
-Wide Abs(Wide value) { return value < 0 ? -value : value; }
+Wide Abs(Wide value) {
+    return value < 0 ? -value : value;
+}
 
 // value x 10^count, or nothing when that leaves the exact range.
 std::optional<Wide> TimesPowerOfTen(Wide value, std::int32_t count) {
@@ -136,7 +138,8 @@ DecimalRate DecimalRateOf(double annualRate) {
 
 WholePennyRate::WholePennyRate(const DecimalRate& annualRate, std::int32_t periodsPerYear)
     : m_annual(annualRate), m_periodsPerYear(periodsPerYear),
-      m_perPeriod(RatePerPeriod(annualRate, periodsPerYear)), m_logGrowth(std::log1p(m_perPeriod)) {}
+      m_perPeriod(RatePerPeriod(annualRate, periodsPerYear)), m_logGrowth(std::log1p(m_perPeriod)) {
+}
 
 double WholePennyRate::Interest(double balancePennies) const {
     if (balancePennies == 0.0) {

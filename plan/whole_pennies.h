@@ -43,6 +43,6 @@ public:
 private:
     DecimalRate m_annual;
     std::int32_t m_periodsPerYear = 1;
-    long double m_perPeriod = 0.0L;  // the rate per period, nearly
-    long double m_logGrowth = 0.0L;  // log(1 + rate per period)
+    long double m_perPeriod = 0.0L; // the rate per period, nearly
+    long double m_logGrowth = 0.0L; // log(1 + rate per period)
 };

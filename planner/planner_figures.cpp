@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "plan/payment_dates.h"
-#include "report/plan_comparison.h"
 #include "planner/planner_text.h"
+#include "report/plan_comparison.h"
 
 std::int32_t YearOfPeriod(std::int32_t period, std::int32_t periodsPerYear) {
     return periodsPerYear > 0 ? (period - 1) / periodsPerYear + 1 : 0;

@@ -14,7 +14,7 @@
 
 // The sums of one year of a plan's periods.
 struct PlanYearTotal {
-    std::int32_t year = 0; // counted from 1
+    std::int32_t year = 0;        // counted from 1
     std::int32_t firstPeriod = 0; // the year's first and last periods paid
     std::int32_t lastPeriod = 0;
     double payment = 0.0;
@@ -31,7 +31,8 @@ std::vector<PlanYearTotal> YearTotals(const LoanPlan& plan);
 std::int32_t YearOfPeriod(std::int32_t period, std::int32_t periodsPerYear);
 
 struct BalancePoint {
-    double years;   // time since the loan started; with a start date, the calendar time (CalendarYears)
+    double
+        years; // time since the loan started; with a start date, the calendar time (CalendarYears)
     double balance; // outstanding then
 };
 

@@ -1,8 +1,8 @@
 #include "planner/planner_model.h"
 
 #include <utility>
-#include <vector>
 #include <variant>
+#include <vector>
 
 #include "calc/out_of_memory.h"
 #include "report/solve_text.h"

@@ -1,3 +1,5 @@
 #include "platform/application_name.h"
 
-QString ApplicationName() { return QStringLiteral("Quillfen"); }
+QString ApplicationName() {
+    return QStringLiteral("Quillfen");
+}

@@ -7,7 +7,9 @@ namespace {
 constexpr char kControlIdProperty[] = "quillfenControlId";
 } // namespace
 
-void SetControlId(QWidget* control, int id) { control->setProperty(kControlIdProperty, id); }
+void SetControlId(QWidget* control, int id) {
+    control->setProperty(kControlIdProperty, id);
+}
 
 int ControlId(const QWidget* control) {
     const QVariant id = control->property(kControlIdProperty);

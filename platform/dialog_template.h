@@ -19,7 +19,7 @@ enum class ControlClass {
     Edit,     // single-line edit field
     ComboBox, // drop-down list
     GroupBox,
-    Custom,   // built by the caller's factory, named by customClass
+    Custom, // built by the caller's factory, named by customClass
 };
 
 namespace ControlStyle {
@@ -28,16 +28,16 @@ enum : unsigned {
     DefaultButton = 1u << 1, // pressed by Enter
     Disabled = 1u << 2,
     Hidden = 1u << 3,
-    Group = 1u << 4,         // first control of a group; the builder does not read it
-    AlignRight = 1u << 5,    // text alignment of labels and edit fields
+    Group = 1u << 4,      // first control of a group; the builder does not read it
+    AlignRight = 1u << 5, // text alignment of labels and edit fields
     ReadOnly = 1u << 6,
 };
 } // namespace ControlStyle
 
 namespace DialogStyle {
 enum : unsigned {
-    SystemMenu = 1u << 0,  // close button in the title bar
-    Resizable = 1u << 1,   // sizing border
+    SystemMenu = 1u << 0, // close button in the title bar
+    Resizable = 1u << 1,  // sizing border
     MaximizeBox = 1u << 2,
     MinimizeBox = 1u << 3,
 };
@@ -63,7 +63,7 @@ struct LabelTemplate {
 struct DialogTemplate {
     int id;
     std::string_view caption;
-    QSize units; // client area in dialog units
+    QSize units;     // client area in dialog units
     unsigned styles; // DialogStyle flags
     std::vector<ControlTemplate> controls;
     std::vector<LabelTemplate> labels = {};

@@ -23,11 +23,16 @@ DialogUnits::DialogUnits(const QFont& font) {
     m_nBaseY = qMax(1, metrics.height());
 }
 
-DialogUnits::DialogUnits(int baseX, int baseY) : m_nBaseX(qMax(1, baseX)), m_nBaseY(qMax(1, baseY)) {}
+DialogUnits::DialogUnits(int baseX, int baseY)
+    : m_nBaseX(qMax(1, baseX)), m_nBaseY(qMax(1, baseY)) {}
 
-int DialogUnits::ToPixelsX(int units) const { return ScaleRounded(units, m_nBaseX, 4); }
+int DialogUnits::ToPixelsX(int units) const {
+    return ScaleRounded(units, m_nBaseX, 4);
+}
 
-int DialogUnits::ToPixelsY(int units) const { return ScaleRounded(units, m_nBaseY, 8); }
+int DialogUnits::ToPixelsY(int units) const {
+    return ScaleRounded(units, m_nBaseY, 8);
+}
 
 QRect DialogUnits::ToPixels(const QRect& units) const {
     // Corners are converted, not the size: rectangles that meet in units meet in pixels.

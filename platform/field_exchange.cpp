@@ -28,14 +28,20 @@ void SetText(QWidget* field, const std::string& text) {
 
 } // namespace
 
-QString EnterNumberMessage() { return kEnterNumber; }
+QString EnterNumberMessage() {
+    return kEnterNumber;
+}
 
-QString EnterIntegerMessage() { return kEnterInteger; }
+QString EnterIntegerMessage() {
+    return kEnterInteger;
+}
 
 FieldExchange::FieldExchange(QWidget* window, Direction direction, Report report)
     : m_pWindow(window), m_direction(direction), m_report(report) {}
 
-QWidget* FieldExchange::Field(int id) const { return FindControl(m_pWindow, id); }
+QWidget* FieldExchange::Field(int id) const {
+    return FindControl(m_pWindow, id);
+}
 
 void FieldExchange::Number(int id, double& value) {
     if (Failed()) {
@@ -53,7 +59,8 @@ void FieldExchange::Number(int id, double& value) {
     value = *read;
 }
 
-void FieldExchange::SignedInteger(int id, std::int32_t& value, OutOfRangeMessage outOfRangeMessage) {
+void FieldExchange::SignedInteger(int id, std::int32_t& value,
+                                  OutOfRangeMessage outOfRangeMessage) {
     if (Failed()) {
         return;
     }
@@ -75,15 +82,15 @@ void FieldExchange::UnsignedInteger(int id, std::uint32_t& value,
         SetText(Field(id), WriteUnsignedField(value));
         return;
     }
-    if (const auto read = ReadInteger(id, ReadUnsignedField, kEnterPositiveInteger, outOfRangeMessage)) {
+    if (const auto read =
+            ReadInteger(id, ReadUnsignedField, kEnterPositiveInteger, outOfRangeMessage)) {
         value = static_cast<std::uint32_t>(*read);
     }
 }
 
-std::optional<std::int64_t> FieldExchange::ReadInteger(int id,
-                                                       IntegerFieldValue (*reader)(std::string_view),
-                                                       const QString& noNumberMessage,
-                                                       OutOfRangeMessage outOfRangeMessage) {
+std::optional<std::int64_t>
+FieldExchange::ReadInteger(int id, IntegerFieldValue (*reader)(std::string_view),
+                           const QString& noNumberMessage, OutOfRangeMessage outOfRangeMessage) {
     const IntegerFieldValue read = reader(EightBit(Field(id)));
     switch (read.status) {
     case IntegerFieldValue::Ok:
@@ -114,10 +121,14 @@ void FieldExchange::CheckBox(int id, std::int32_t& value) {
         value = 0;
     }
     box->setTristate(value == 2);
-    box->setCheckState(value == 0 ? Qt::Unchecked : value == 1 ? Qt::Checked : Qt::PartiallyChecked);
+    box->setCheckState(value == 0   ? Qt::Unchecked
+                       : value == 1 ? Qt::Checked
+                                    : Qt::PartiallyChecked);
 }
 
-bool FieldExchange::TypedNegative(int id) const { return StartsWithMinus(EightBit(Field(id))); }
+bool FieldExchange::TypedNegative(int id) const {
+    return StartsWithMinus(EightBit(Field(id)));
+}
 
 void FieldExchange::Fail(int id, const QString& message, MessageIcon icon) {
     m_bFailed = true;

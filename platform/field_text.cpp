@@ -10,7 +10,9 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // White space as the "C" locale's isspace sees it.
 bool IsSpace(char c) {
@@ -135,7 +137,8 @@ IntegerFieldValue ReadIntegerField(std::string_view text, bool wrapNegative) {
         if (!IsDigit(c)) {
             break;
         }
-        magnitude = std::min<std::uint64_t>(magnitude * 10 + static_cast<unsigned>(c - '0'), kCeiling);
+        magnitude =
+            std::min<std::uint64_t>(magnitude * 10 + static_cast<unsigned>(c - '0'), kCeiling);
     }
 
     if (wrapNegative) {
@@ -172,14 +175,18 @@ std::optional<double> ReadNumberField(std::string_view text) {
     return ::strtod_l(number->c_str(), nullptr, ClassicLocale());
 }
 
-IntegerFieldValue ReadSignedField(std::string_view text) { return ReadIntegerField(text, false); }
+IntegerFieldValue ReadSignedField(std::string_view text) {
+    return ReadIntegerField(text, false);
+}
 
 bool StartsWithMinus(std::string_view text) {
     text = SkipSpace(text.substr(0, kIntegerFieldReadLimit));
     return !text.empty() && text.front() == '-';
 }
 
-IntegerFieldValue ReadUnsignedField(std::string_view text) { return ReadIntegerField(text, true); }
+IntegerFieldValue ReadUnsignedField(std::string_view text) {
+    return ReadIntegerField(text, true);
+}
 
 std::string WriteNumberField(double value) {
     char buffer[64];
@@ -194,6 +201,10 @@ std::string WriteExactNumberField(double value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string WriteSignedField(std::int32_t value) { return std::to_string(value); }
+std::string WriteSignedField(std::int32_t value) {
+    return std::to_string(value);
+}
 
-std::string WriteUnsignedField(std::uint32_t value) { return std::to_string(value); }
+std::string WriteUnsignedField(std::uint32_t value) {
+    return std::to_string(value);
+}

@@ -98,4 +98,3 @@ QString FileErrorText(FileErrorCause cause, const QString& path) {
     }
     return QString::fromLatin1(text).arg(path);
 }
-

@@ -40,7 +40,9 @@ bool InsideAnInput(const QWidget* widget, const QWidget* container) {
     return false;
 }
 
-bool IsText(const QVariant& value) { return value.typeId() == QMetaType::QString; }
+bool IsText(const QVariant& value) {
+    return value.typeId() == QMetaType::QString;
+}
 
 bool SetLineEdit(QLineEdit* edit, const QVariant& value) {
     if (!IsText(value)) {
@@ -109,7 +111,8 @@ bool SetTable(QTableWidget* table, const QVariant& value) {
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const QTableWidgetItem* prototype = table->itemPrototype();
-            QTableWidgetItem* item = prototype != nullptr ? prototype->clone() : new QTableWidgetItem;
+            QTableWidgetItem* item =
+                prototype != nullptr ? prototype->clone() : new QTableWidgetItem;
             item->setText(cells[row * columns + column]);
             table->setItem(row, column, item);
         }
@@ -250,4 +253,6 @@ void RememberedInputs::ShowDefaults() {
     }
 }
 
-void RememberedInputs::Forget() const { QSettings().remove(m_group); }
+void RememberedInputs::Forget() const {
+    QSettings().remove(m_group);
+}

@@ -33,8 +33,8 @@ bool RestoreWindowGeometry(QWidget* window, const QString& key) {
     if (text.isEmpty()) {
         return false;
     }
-    const QByteArray::FromBase64Result geometry = QByteArray::fromBase64Encoding(
-        text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray::FromBase64Result geometry =
+        QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     return geometry && window->restoreGeometry(*geometry);
 }
 

@@ -64,7 +64,8 @@ std::string PadRight(const std::string& text, std::size_t width) {
 std::vector<std::string> DealColumnHeadings(const DealComparison& comparison) {
     std::vector<std::string> headings;
     for (std::size_t i = 0; i < comparison.outcomes.size(); ++i) {
-        headings.push_back(comparison.outcomes[i].name + (i == comparison.cheapest ? " (cheapest)" : ""));
+        headings.push_back(comparison.outcomes[i].name +
+                           (i == comparison.cheapest ? " (cheapest)" : ""));
     }
     return headings;
 }
@@ -135,9 +136,11 @@ std::vector<std::string> DealComparisonNotes(const DealComparison& comparison) {
                             "; the early repayment charge is counted in its fees.");
         }
     }
-    notes.push_back("True cost is interest and fees less cashback; principal repaid is not a cost.");
-    notes.push_back("APRC: the money lent, the fees paid when it is lent and the payments to the end "
-                    "of the term at the reversion rate, without overpayments or cashback.");
+    notes.push_back(
+        "True cost is interest and fees less cashback; principal repaid is not a cost.");
+    notes.push_back(
+        "APRC: the money lent, the fees paid when it is lent and the payments to the end "
+        "of the term at the reversion rate, without overpayments or cashback.");
     if (comparison.inputs.current) {
         notes.push_back("A new deal taken now pays the current deal's charge for leaving, " +
                         FormatPercent(comparison.inputs.current->exitCharge) +

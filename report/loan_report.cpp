@@ -29,20 +29,18 @@ std::string CLoanCalculator::BuildReport(std::string strCurrency, bool bShowAmor
     std::string document;
     document.append(kDocumentOpening);
     const SlotValue summaryValues[] = {
-        SlotValue::OfInt(m_nYears),           SlotValue::OfMoney(m_dAnnualRate),
-        SlotValue::OfMoney(m_dAmount),        SlotValue::OfMoney(result->m_dPayment),
-        SlotValue::OfText(currency),          SlotValue::OfText(periodName)};
+        SlotValue::OfInt(m_nYears),    SlotValue::OfMoney(m_dAnnualRate),
+        SlotValue::OfMoney(m_dAmount), SlotValue::OfMoney(result->m_dPayment),
+        SlotValue::OfText(currency),   SlotValue::OfText(periodName)};
     summary.AppendTo(document, summaryValues);
     document.append(kTableOpening);
 
     const AmortizationSchedule rows =
         BuildSchedule(RatePerPeriod(), result->m_dPayment, result->m_dAmountFinanced);
-    const ScheduleTemplates templates{kLoanColumnHeader,
-                                      periodRow,
-                                      yearTotals,
-                                      grandTotals,
-                                      grandTotalsWithTitle,
-                                      static_cast<std::uint32_t>(PeriodsPerYear()) + 1u};
+    const ScheduleTemplates templates{
+        kLoanColumnHeader,    periodRow,
+        yearTotals,           grandTotals,
+        grandTotalsWithTitle, static_cast<std::uint32_t>(PeriodsPerYear()) + 1u};
     AppendScheduleRows(document, rows, bShowAmortization, templates, currency);
     document.append(kDocumentClosing);
     return document;

@@ -41,8 +41,9 @@ std::string CMortgagePaymentCalculator::BuildReport(std::string strCurrency,
 
     const AmortizationSchedule rows =
         BuildSchedule(RatePerPeriod(), mortgage.m_dPayment, mortgage.m_dAmountFinanced);
-    const ScheduleTemplates templates{kMortgageColumnHeader, periodRow,           yearTotals,
-                                      grandTotals,           grandTotalsWithTitle, kMonthsPlusTotals};
+    const ScheduleTemplates templates{
+        kMortgageColumnHeader, periodRow,        yearTotals, grandTotals,
+        grandTotalsWithTitle,  kMonthsPlusTotals};
     AppendScheduleRows(document, rows, bShowAmortization, templates, strCurrency);
     document.append(kDocumentClosing);
     return document;

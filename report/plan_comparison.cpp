@@ -25,7 +25,8 @@ std::string LastPaymentText(const PlanFigures& figures, std::string_view symbol)
 
 } // namespace
 
-std::string PaymentStretchesText(const std::vector<PaymentStep>& payments, std::string_view symbol) {
+std::string PaymentStretchesText(const std::vector<PaymentStep>& payments,
+                                 std::string_view symbol) {
     if (payments.empty()) {
         return FormatMoney(0.0, symbol);
     }
@@ -75,9 +76,8 @@ std::vector<std::string> AllowanceExcessTexts(const RepaymentPlan& result) {
     for (const AllowanceExcess& excess : result.allowanceExcesses) {
         const std::string year = excess.calendarYear != 0 ? std::to_string(excess.calendarYear)
                                                           : "Year " + FormatCount(excess.year);
-        texts.push_back(year + ": overpaid " +
-                        FormatMoney(excess.overpaid, symbol) + ", allowance " +
-                        FormatMoney(excess.allowance, symbol));
+        texts.push_back(year + ": overpaid " + FormatMoney(excess.overpaid, symbol) +
+                        ", allowance " + FormatMoney(excess.allowance, symbol));
     }
     return texts;
 }

@@ -81,7 +81,8 @@ std::string AllowanceText(const RepaymentPlan& plan) {
         return {};
     }
     const bool calendar = extras.allowanceYear == AllowanceYear::Calendar;
-    std::string text = FormatPercent(*extras.allowancePercent) + " of the balance at the start of each " +
+    std::string text = FormatPercent(*extras.allowancePercent) +
+                       " of the balance at the start of each " +
                        (calendar ? "calendar year" : "year");
     if (extras.allowanceYears && calendar) {
         text += *extras.allowanceYears == 1

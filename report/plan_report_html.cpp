@@ -33,8 +33,9 @@ void Summary(std::string& out, const RepaymentPlan& result, const std::string& s
         out += kHtmlTable;
         out += "<thead><tr><th>From period</th><th>Annual rate</th><th>Payment</th></tr></thead>\n";
         for (const PaymentStep& step : steps) {
-            HtmlRow(out, {FormatCount(step.period), FormatPercent(step.annualRate),
-                          FormatMoney(step.payment, symbol)},
+            HtmlRow(out,
+                    {FormatCount(step.period), FormatPercent(step.annualRate),
+                     FormatMoney(step.payment, symbol)},
                     {}, FirstCell::Figure);
         }
         out += "</table>\n";
@@ -49,18 +50,21 @@ void Summary(std::string& out, const RepaymentPlan& result, const std::string& s
             out += "<thead><tr><th>Year</th><th>Balance at the start</th><th>Allowance</th>"
                    "<th>Overpaid</th></tr></thead>\n";
             for (const AllowanceExcess& excess : result.allowanceExcesses) {
-                HtmlRow(out, {excess.calendarYear != 0 ? std::to_string(excess.calendarYear)
-                                                       : FormatCount(excess.year), FormatMoney(excess.startBalance, symbol),
-                              FormatMoney(excess.allowance, symbol),
-                              FormatMoney(excess.overpaid, symbol)},
+                HtmlRow(out,
+                        {excess.calendarYear != 0 ? std::to_string(excess.calendarYear)
+                                                  : FormatCount(excess.year),
+                         FormatMoney(excess.startBalance, symbol),
+                         FormatMoney(excess.allowance, symbol),
+                         FormatMoney(excess.overpaid, symbol)},
                         {}, FirstCell::Figure);
             }
             out += "</table>\n";
         }
     }
     if (result.balanceGrows) {
-        HtmlParagraph(out, "Warning: " + std::string(kBalanceGrowsWarning) + " (from period " +
-                               FormatCount(result.firstGrowingPeriod) + ").",
+        HtmlParagraph(out,
+                      "Warning: " + std::string(kBalanceGrowsWarning) + " (from period " +
+                          FormatCount(result.firstGrowingPeriod) + ").",
                       "warning");
     }
     const std::vector<std::string> notes = PlanNotes(result);
@@ -88,7 +92,9 @@ struct Sums {
 
 void TotalRow(std::string& out, const std::string& label, const Sums& sums, double balance,
               const std::string& symbol, std::string_view rowClass, bool dated) {
-    std::vector<std::string> cells = {label, "", FormatMoney(sums.payment, symbol),
+    std::vector<std::string> cells = {label,
+                                      "",
+                                      FormatMoney(sums.payment, symbol),
                                       FormatMoney(sums.interest, symbol),
                                       FormatMoney(sums.principal, symbol),
                                       FormatMoney(sums.overpayment, symbol),
@@ -121,11 +127,13 @@ void Schedule(std::string& out, const LoanPlan& plan, const std::string& symbol)
             shownRate = row.annualRate;
             rateText = FormatPercent(row.annualRate);
         }
-        std::vector<std::string> cells = {
-            FormatCount(row.period),           rateText,
-            FormatMoney(row.payment, symbol),  FormatMoney(row.interest, symbol),
-            FormatMoney(row.principal, symbol), FormatMoney(row.overpayment, symbol),
-            FormatMoney(row.balance, symbol)};
+        std::vector<std::string> cells = {FormatCount(row.period),
+                                          rateText,
+                                          FormatMoney(row.payment, symbol),
+                                          FormatMoney(row.interest, symbol),
+                                          FormatMoney(row.principal, symbol),
+                                          FormatMoney(row.overpayment, symbol),
+                                          FormatMoney(row.balance, symbol)};
         if (calendar) {
             cells.insert(cells.begin() + 1, ShortDate(calendar->DateOf(row.period)));
         }
@@ -136,17 +144,17 @@ void Schedule(std::string& out, const LoanPlan& plan, const std::string& symbol)
         if (yearEnds || i + 1 == plan.rows.size()) {
             const std::int32_t yearNumber = perYear > 0 ? (row.period - 1) / perYear + 1 : 1;
             // A loan year, with dates from its first payment to its last.
-            const std::string label =
-                calendar ? YearTotalLabel(yearNumber, calendar->DateOf(yearStart),
-                                          calendar->DateOf(row.period))
-                         : YearTotalLabel(yearNumber);
+            const std::string label = calendar
+                                          ? YearTotalLabel(yearNumber, calendar->DateOf(yearStart),
+                                                           calendar->DateOf(row.period))
+                                          : YearTotalLabel(yearNumber);
             TotalRow(out, label, year, row.balance, symbol, "year", calendar.has_value());
             year = Sums();
             yearStart = row.period + 1;
         }
     }
-    TotalRow(out, "Total", all, plan.rows.empty() ? 0.0 : plan.rows.back().balance, symbol,
-             "total", calendar.has_value());
+    TotalRow(out, "Total", all, plan.rows.empty() ? 0.0 : plan.rows.back().balance, symbol, "total",
+             calendar.has_value());
     out += "</table>\n";
 }
 

@@ -90,13 +90,15 @@ std::variant<std::string, StatementYearError> PlanStatementText(const RepaymentP
     std::string out = title + "\n";
     out += "Balance brought forward";
     if (calendar) {
-        out += " (" + DayMonthYear(calendar->DateOf(first == 0 ? 0 : plan.rows[first - 1].period)) + ")";
+        out += " (" + DayMonthYear(calendar->DateOf(first == 0 ? 0 : plan.rows[first - 1].period)) +
+               ")";
     }
     out += ": " + FormatMoney(broughtForward, symbol) + "\n\n";
 
     constexpr std::size_t kDate = 14, kMoney = 15;
     out += Left(calendar ? "Date" : "Payment", kDate) + Right("Payment", kMoney) +
-           Right("Interest", kMoney) + Right("Overpayment", kMoney) + Right("Balance", kMoney) + "\n";
+           Right("Interest", kMoney) + Right("Overpayment", kMoney) + Right("Balance", kMoney) +
+           "\n";
     double paid = 0.0, interest = 0.0, overpaid = 0.0;
     for (std::size_t i = first; i < end; ++i) {
         const PlanRow& row = plan.rows[i];
@@ -109,8 +111,8 @@ std::variant<std::string, StatementYearError> PlanStatementText(const RepaymentP
         overpaid = overpaid + row.overpayment;
     }
     out += Left("Totals", kDate) + Right(FormatMoney(paid, symbol), kMoney) +
-           Right(FormatMoney(interest, symbol), kMoney) + Right(FormatMoney(overpaid, symbol), kMoney) +
-           "\n\n";
+           Right(FormatMoney(interest, symbol), kMoney) +
+           Right(FormatMoney(overpaid, symbol), kMoney) + "\n\n";
     out += "Payments made: " + FormatMoney(paid, symbol) + "\n";
     out += "Interest charged: " + FormatMoney(interest, symbol) + "\n";
     out += "Overpayments: " + FormatMoney(overpaid, symbol) + "\n";

@@ -16,8 +16,8 @@ void Line(std::string& out, const std::string& text) {
 }
 
 std::string StepText(const PaymentStep& step, const std::string& symbol) {
-    return FormatMoney(step.payment, symbol) + " from period " + FormatCount(step.period) +
-           " (" + FormatPercent(step.annualRate) + ")";
+    return FormatMoney(step.payment, symbol) + " from period " + FormatCount(step.period) + " (" +
+           FormatPercent(step.annualRate) + ")";
 }
 
 // The comparison as two blocks, the plan's and the loan's without

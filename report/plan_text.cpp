@@ -62,7 +62,9 @@ std::string FormatCount(std::int64_t count) {
     return (count < 0 ? "-" : "") + GroupThousands(std::to_string(magnitude));
 }
 
-std::string FormatPercent(double rate) { return FormatRate(rate) + "%"; }
+std::string FormatPercent(double rate) {
+    return FormatRate(rate) + "%";
+}
 
 std::string PeriodSpanText(std::int32_t periods, PayPeriodicity periodicity) {
     const std::int64_t perYear = PeriodsPerYear(periodicity);
@@ -74,9 +76,8 @@ std::string PeriodSpanText(std::int32_t periods, PayPeriodicity periodicity) {
     }
     const std::int64_t years = magnitude / perYear;
     const std::int64_t rest = magnitude % perYear;
-    const std::string part = 12 % perYear == 0
-                                 ? Plural(rest * (12 / perYear), "month", "months")
-                                 : Plural(rest * (52 / perYear), "week", "weeks");
+    const std::string part = 12 % perYear == 0 ? Plural(rest * (12 / perYear), "month", "months")
+                                               : Plural(rest * (52 / perYear), "week", "weeks");
     if (years == 0) {
         return sign + part;
     }
@@ -84,7 +85,9 @@ std::string PeriodSpanText(std::int32_t periods, PayPeriodicity periodicity) {
     return sign + (rest == 0 ? yearText : yearText + " " + part);
 }
 
-std::string YearTotalLabel(std::int32_t year) { return "Year " + FormatCount(year); }
+std::string YearTotalLabel(std::int32_t year) {
+    return "Year " + FormatCount(year);
+}
 
 std::string YearTotalLabel(std::int32_t year, const CalendarDate& firstPayment,
                            const CalendarDate& lastPayment) {

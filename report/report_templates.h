@@ -6,6 +6,8 @@
 // "$" and are filled by the report code; the texts are pure ASCII with
 // line-feed line ends.
 
+// The fixed texts keep their lines as the reports have them.
+// clang-format off
 inline constexpr std::string_view kDocumentOpening = // 7 bytes
     "<html>\n";
 
@@ -175,3 +177,4 @@ inline constexpr std::string_view kMortgageGrandTotals = // 292 bytes
     "\t\t$curr$princ paid towards <b> principal </b> <br>\n"
     "\t</td>\n"
     "</tr>\n";
+// clang-format on

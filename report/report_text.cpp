@@ -30,8 +30,8 @@ std::size_t FormatFixed2(double value, char* buffer) {
             return static_cast<std::size_t>(out - buffer);
         }
     }
-    const auto result = std::to_chars(buffer, buffer + kNumberTextCapacity, value,
-                                      std::chars_format::fixed, 2);
+    const auto result =
+        std::to_chars(buffer, buffer + kNumberTextCapacity, value, std::chars_format::fixed, 2);
     return static_cast<std::size_t>(result.ptr - buffer);
 }
 

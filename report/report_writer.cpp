@@ -51,7 +51,8 @@ void CompiledTemplate::AppendTo(std::string& out, std::span<const SlotValue> val
 std::size_t CompiledTemplate::EstimatedSize(std::size_t textValueSize) const {
     std::size_t size = 0;
     for (const Piece& piece : m_pieces) {
-        size += piece.literal.size() + (piece.slot < 0 ? 0 : std::max<std::size_t>(textValueSize, 10));
+        size +=
+            piece.literal.size() + (piece.slot < 0 ? 0 : std::max<std::size_t>(textValueSize, 10));
     }
     return size;
 }
@@ -102,10 +103,9 @@ void AppendScheduleRows(std::string& document, const AmortizationSchedule& rows,
             }
             break;
         case GrandTotal: {
-            const SlotValue values[] = {SlotValue::OfMoney(row.interest),
-                                        SlotValue::OfMoney(row.principal),
-                                        SlotValue::OfMoney(row.interest + row.principal),
-                                        SlotValue::OfText(currency)};
+            const SlotValue values[] = {
+                SlotValue::OfMoney(row.interest), SlotValue::OfMoney(row.principal),
+                SlotValue::OfMoney(row.interest + row.principal), SlotValue::OfText(currency)};
             (bShowAmortization ? templates.grandTotalsWithTitle : templates.grandTotals)
                 .AppendTo(document, values);
             break;

@@ -13,9 +13,9 @@
 struct SlotValue {
     enum Kind { Int, Money, Text };
     Kind kind;
-    std::int32_t number = 0;   // Int: written "%d"
-    double amount = 0.0;       // Money: written "%.2f"
-    std::string_view text;     // Text: written verbatim
+    std::int32_t number = 0; // Int: written "%d"
+    double amount = 0.0;     // Money: written "%.2f"
+    std::string_view text;   // Text: written verbatim
 
     static SlotValue OfInt(std::int32_t n) { return {Int, n, 0.0, {}}; }
     static SlotValue OfMoney(double d) { return {Money, 0, d, {}}; }

@@ -36,7 +36,8 @@ ScheduleCsvWriter::ScheduleCsvWriter(PayPeriodicity periodicity,
 
 void ScheduleCsvWriter::Add(const PlanRow& row) {
     // Rates change rarely, so the text is kept until the rate does.
-    if (!(row.annualRate == m_shownRate) || std::signbit(row.annualRate) != std::signbit(m_shownRate)) {
+    if (!(row.annualRate == m_shownRate) ||
+        std::signbit(row.annualRate) != std::signbit(m_shownRate)) {
         m_shownRate = row.annualRate;
         m_rateText = FormatRate(row.annualRate);
     }

@@ -34,12 +34,18 @@ Texts TextsFor(const LoanTerms& terms, const PlanExtras& extras) {
 // "month" for "the first month's interest"; "period" where no word fits.
 std::string PeriodNoun(PayPeriodicity periodicity) {
     switch (periodicity) {
-    case Weekly: return "week";
-    case BiWeekly: return "fortnight";
-    case Monthly: return "month";
-    case Quarterly: return "quarter";
-    case Annual: return "year";
-    default: return "period";
+    case Weekly:
+        return "week";
+    case BiWeekly:
+        return "fortnight";
+    case Monthly:
+        return "month";
+    case Quarterly:
+        return "quarter";
+    case Annual:
+        return "year";
+    default:
+        return "period";
     }
 }
 
@@ -64,13 +70,20 @@ std::string PercentTo(double rate, int decimals) {
 
 std::string PaymentFrequencyText(PayPeriodicity periodicity) {
     switch (periodicity) {
-    case Weekly: return "a week";
-    case BiWeekly: return "a fortnight";
-    case Monthly: return "a month";
-    case BiMonthly: return "every two months";
-    case Quarterly: return "a quarter";
-    case SemiAnnually: return "every six months";
-    case Annual: return "a year";
+    case Weekly:
+        return "a week";
+    case BiWeekly:
+        return "a fortnight";
+    case Monthly:
+        return "a month";
+    case BiMonthly:
+        return "every two months";
+    case Quarterly:
+        return "a quarter";
+    case SemiAnnually:
+        return "every six months";
+    case Annual:
+        return "a year";
     }
     return "a period";
 }
@@ -141,9 +154,9 @@ std::string NoAnswerText(const NoAnswer& none, const SolveGoal& goal, const Loan
                    " of interest without a regular overpayment";
         }
         return "already repaid by " + texts.Period(goal.byPeriod) +
-               (lump ? " without the lump sum"
-                     : extras.lumpSums.empty() ? " without overpaying"
-                                               : " without a regular overpayment") +
+               (lump                      ? " without the lump sum"
+                : extras.lumpSums.empty() ? " without overpaying"
+                                          : " without a regular overpayment") +
                " (in " + texts.Period(none.period) + ")";
     case NoAnswerReason::StartsTooLate:
         return std::string("not reachable: ") +
@@ -179,10 +192,18 @@ std::string NoAnswerText(const NoAnswer& none, const SolveGoal& goal, const Loan
 std::string GoalInputErrorMessage(const GoalInputError& error) {
     std::string name;
     switch (error.input) {
-    case GoalInput::By: name = "Repaid by period"; break;
-    case GoalInput::In: name = "In period"; break;
-    case GoalInput::Payment: name = "Payment"; break;
-    case GoalInput::Save: name = "Interest to save"; break;
+    case GoalInput::By:
+        name = "Repaid by period";
+        break;
+    case GoalInput::In:
+        name = "In period";
+        break;
+    case GoalInput::Payment:
+        name = "Payment";
+        break;
+    case GoalInput::Save:
+        name = "Interest to save";
+        break;
     }
     return name + ": " + error.problem;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/standard_ids.h"
 
+// The templates keep one control (or one template line) to a line, as laid out.
+// clang-format off
 const DialogTemplate& MainDialogTemplate() {
     // No controls: the tabbed sheet and the menu bar are added by the window.
     static const DialogTemplate main{
@@ -83,3 +85,4 @@ const DialogTemplate& LoanPageTemplate() {
     };
     return page;
 }
+// clang-format on

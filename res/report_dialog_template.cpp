@@ -2,6 +2,8 @@
 
 #include "platform/standard_ids.h"
 
+// The templates keep one control (or one template line) to a line, as laid out.
+// clang-format off
 const DialogTemplate& ReportDialogTemplate() {
     using namespace ControlStyle;
     static const DialogTemplate report{
@@ -19,3 +21,4 @@ const DialogTemplate& ReportDialogTemplate() {
     };
     return report;
 }
+// clang-format on

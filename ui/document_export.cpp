@@ -48,7 +48,9 @@ std::optional<QByteArray> BytesOf(QWidget* parent, const ExportedDocument& docum
 
 } // namespace
 
-QString ScheduleCsvType() { return QStringLiteral("Amortization schedule, CSV (*.csv)"); }
+QString ScheduleCsvType() {
+    return QStringLiteral("Amortization schedule, CSV (*.csv)");
+}
 
 std::vector<ExportFileType> ExportFileTypes(bool withSchedule, const QString& csvType) {
     std::vector<ExportFileType> types{
@@ -62,8 +64,8 @@ std::vector<ExportFileType> ExportFileTypes(bool withSchedule, const QString& cs
     return types;
 }
 
-ExportFormat ExportFormatFor(const QString& path, const QString& selectedFilter,
-                             bool withSchedule, const QString& csvType) {
+ExportFormat ExportFormatFor(const QString& path, const QString& selectedFilter, bool withSchedule,
+                             const QString& csvType) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("htm") || suffix == QLatin1String("html")) {
         return ExportFormat::Html;
@@ -122,8 +124,7 @@ void ExportDocument(QWidget* parent, const QString& caption, const ExportedDocum
 
 std::optional<QByteArray> PdfWhileTheWindowPaints(QWidget* parent, const PdfSource& source,
                                                   const QByteArray& html, const QString& title) {
-    return RunPageJob<QByteArray>(parent, QStringLiteral("Making the PDF..."),
-                                  [source, html, title](PageWork& work) {
-                                      return source(html, title, work);
-                                  });
+    return RunPageJob<QByteArray>(
+        parent, QStringLiteral("Making the PDF..."),
+        [source, html, title](PageWork& work) { return source(html, title, work); });
 }

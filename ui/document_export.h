@@ -38,8 +38,8 @@ std::vector<ExportFileType> ExportFileTypes(bool withSchedule,
 // The format of the file at path: a name ending in .htm, .html, .pdf or (with
 // a schedule) .csv is written in that format whatever type was chosen; any
 // other name in the format of the chosen type.
-ExportFormat ExportFormatFor(const QString& path, const QString& selectedFilter,
-                             bool withSchedule, const QString& csvType = ScheduleCsvType());
+ExportFormat ExportFormatFor(const QString& path, const QString& selectedFilter, bool withSchedule,
+                             const QString& csvType = ScheduleCsvType());
 
 // Makes the PDF of an HTML document with a document title; empty when it
 // cannot, or when work was cancelled. Called on a worker thread.

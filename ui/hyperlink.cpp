@@ -157,8 +157,9 @@ void CHyperLink::FollowLink() {
     if (!opened && !m_sei.target.isEmpty()) {
         // The desktop found nothing to open it with: say so rather than
         // leave the click without an answer.
-        ShowErrorBox(window(), QStringLiteral("No application could open the address %1.")
-                                   .arg(Decoded(m_sei.target)));
+        ShowErrorBox(
+            window(),
+            QStringLiteral("No application could open the address %1.").arg(Decoded(m_sei.target)));
     }
 }
 
@@ -193,8 +194,8 @@ QSize CHyperLink::minimumSizeHint() const {
     const int edge = EdgeWidth(this);
     const QFontMetrics metrics(font());
     const QRect text = LinkTextRect(
-        QSize(metrics.horizontalAdvance(QString::fromLocal8Bit(m_strText)), metrics.height()),
-        edge, edge);
+        QSize(metrics.horizontalAdvance(QString::fromLocal8Bit(m_strText)), metrics.height()), edge,
+        edge);
     // The text rectangle ends one past its last pixel; half an edge beyond it is free.
     return QSize(text.right() + 1 + edge / 2, text.bottom() + 1 + edge / 2);
 }

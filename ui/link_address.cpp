@@ -2,4 +2,6 @@
 
 #include "quillfen_link_site.h"
 
-std::string LinkAddress(const char* path) { return std::string(kQuillfenLinkSite) + path; }
+std::string LinkAddress(const char* path) {
+    return std::string(kQuillfenLinkSite) + path;
+}

@@ -37,9 +37,13 @@ PageMemory::PageMemory(CPropertyPage& page, const QString& group)
     : m_page(page),
       m_inputs(group, PageInputs(page), [&page] { return page.FirstUnreadableField(); }) {}
 
-void PageMemory::Restore() { m_inputs.Restore(); }
+void PageMemory::Restore() {
+    m_inputs.Restore();
+}
 
-void PageMemory::Store() const { m_inputs.Store(); }
+void PageMemory::Store() const {
+    m_inputs.Store();
+}
 
 void PageMemory::Reset() {
     m_inputs.ShowDefaults();

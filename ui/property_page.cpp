@@ -1,8 +1,8 @@
 #include "ui/property_page.h"
 
 #include "platform/control_fit.h"
-#include "platform/dialog_builder.h"
 #include "platform/control_id.h"
+#include "platform/dialog_builder.h"
 #include "platform/dialog_units.h"
 #include "res/page_templates.h"
 #include "ui/banner.h"
@@ -16,8 +16,9 @@ bool CPropertyPage::Create(QWidget* parent) {
     setParent(parent);
     const bool built = BuildControlsFromTemplate(
         this, m_template, [this](const ControlTemplate& control, QWidget* controlParent) {
-            return control.kind == ControlClass::Custom ? CreateCustomControl(control, controlParent)
-                                                        : nullptr;
+            return control.kind == ControlClass::Custom
+                       ? CreateCustomControl(control, controlParent)
+                       : nullptr;
         });
     if (!built) {
         return false;

@@ -35,7 +35,8 @@ std::multimap<int, Heard> WalkPage(QWidget* page) {
         auto* widget = qobject_cast<QWidget*>(child->object());
         heard.emplace(widget != nullptr ? ControlId(widget) : 0,
                       Heard{child->role(), child->text(QAccessible::Name),
-                            child->text(QAccessible::Description), child->text(QAccessible::Value)});
+                            child->text(QAccessible::Description),
+                            child->text(QAccessible::Value)});
     }
     return heard;
 }
@@ -53,7 +54,8 @@ void ExpectHeard(const std::multimap<int, Heard>& heard, const std::vector<Expec
         for (auto it = first; it != last; ++it) {
             found = found || (it->second.role == e.role && it->second.name == e.name);
         }
-        EXPECT_TRUE(found) << "control " << e.id << ": no " << e.role << " named \"" << e.name << '"';
+        EXPECT_TRUE(found) << "control " << e.id << ": no " << e.role << " named \"" << e.name
+                           << '"';
     }
     // Nothing a user can operate goes unnamed.
     for (const auto& [id, h] : heard) {
@@ -68,17 +70,17 @@ void ExpectHeard(const std::multimap<int, Heard>& heard, const std::vector<Expec
 TEST_F(MainWindowTest, MortgagePageIsHeardByItsLabels) {
     const auto heard = WalkPage(&m_window.m_pageMortgage);
     ExpectHeard(heard, {
-        {IDC_STATIC, QAccessible::Graphic, "Pellmark"},
-        {IDC_MORE_LINK, QAccessible::Link, "Click HERE for more..."},
-        {IDC_SALE_PRICE, QAccessible::EditableText, "Sale Price of Home:"},
-        {IDC_PERCENT_DOWN, QAccessible::EditableText, "Percentage Down, %:"},
-        {IDC_YEARS, QAccessible::EditableText, "Length of mortgage, years:"},
-        {IDC_RATE, QAccessible::EditableText, "Interest rate, %:"},
-        {IDC_CURRENCY, QAccessible::ComboBox, "Currency:"},
-        {IDC_SHOW_AMORTIZATION, QAccessible::CheckBox, "Show amortization"},
-        {IDOK, QAccessible::PushButton, "Calculate"},
-        {IDC_STATIC, QAccessible::Grouping, "Mortgage Information"},
-    });
+                           {IDC_STATIC, QAccessible::Graphic, "Pellmark"},
+                           {IDC_MORE_LINK, QAccessible::Link, "Click HERE for more..."},
+                           {IDC_SALE_PRICE, QAccessible::EditableText, "Sale Price of Home:"},
+                           {IDC_PERCENT_DOWN, QAccessible::EditableText, "Percentage Down, %:"},
+                           {IDC_YEARS, QAccessible::EditableText, "Length of mortgage, years:"},
+                           {IDC_RATE, QAccessible::EditableText, "Interest rate, %:"},
+                           {IDC_CURRENCY, QAccessible::ComboBox, "Currency:"},
+                           {IDC_SHOW_AMORTIZATION, QAccessible::CheckBox, "Show amortization"},
+                           {IDOK, QAccessible::PushButton, "Calculate"},
+                           {IDC_STATIC, QAccessible::Grouping, "Mortgage Information"},
+                       });
     EXPECT_EQ(heard.find(IDC_CURRENCY)->second.value, "dollar");
     EXPECT_EQ(heard.find(IDC_SALE_PRICE)->second.value, "150000");
     EXPECT_EQ(heard.find(IDC_MORE_LINK)->second.description,
@@ -89,17 +91,17 @@ TEST_F(MainWindowTest, LoanPageIsHeardByItsLabels) {
     Show(&m_window.m_pageLoan);
     const auto heard = WalkPage(&m_window.m_pageLoan);
     ExpectHeard(heard, {
-        {IDC_STATIC, QAccessible::Graphic, "Pellmark"},
-        {IDC_MORE_LINK, QAccessible::Link, "Click HERE for more..."},
-        {IDC_LOAN_AMOUNT, QAccessible::EditableText, "Loan amount:"},
-        {IDC_YEARS, QAccessible::EditableText, "Length of loan, years:"},
-        {IDC_RATE, QAccessible::EditableText, "Annual interest rate, %:"},
-        {IDC_PERIODICITY, QAccessible::ComboBox, "Pay periodicity:"},
-        {IDC_CURRENCY, QAccessible::ComboBox, "Currency:"},
-        {IDC_SHOW_AMORTIZATION, QAccessible::CheckBox, "Show amortization"},
-        {IDOK, QAccessible::PushButton, "Calculate"},
-        {IDC_STATIC, QAccessible::Grouping, "Loan Information"},
-    });
+                           {IDC_STATIC, QAccessible::Graphic, "Pellmark"},
+                           {IDC_MORE_LINK, QAccessible::Link, "Click HERE for more..."},
+                           {IDC_LOAN_AMOUNT, QAccessible::EditableText, "Loan amount:"},
+                           {IDC_YEARS, QAccessible::EditableText, "Length of loan, years:"},
+                           {IDC_RATE, QAccessible::EditableText, "Annual interest rate, %:"},
+                           {IDC_PERIODICITY, QAccessible::ComboBox, "Pay periodicity:"},
+                           {IDC_CURRENCY, QAccessible::ComboBox, "Currency:"},
+                           {IDC_SHOW_AMORTIZATION, QAccessible::CheckBox, "Show amortization"},
+                           {IDOK, QAccessible::PushButton, "Calculate"},
+                           {IDC_STATIC, QAccessible::Grouping, "Loan Information"},
+                       });
     EXPECT_EQ(heard.find(IDC_PERIODICITY)->second.value, "Monthly");
     EXPECT_EQ(heard.find(IDC_MORE_LINK)->second.description,
               "https://www.example.com/personal-loans-uk.shtml");

@@ -18,11 +18,12 @@ QStringList Column(const DealTableModel& model, int column) {
     QStringList cells;
     for (int row = 0; row < model.rowCount(); ++row) {
         const QModelIndex cell = model.index(row, column);
-        cells.append(row == DealTableModel::FeeAdded
-                         ? (model.data(cell, Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked
-                                ? "[x]"
-                                : "[ ]")
-                         : model.data(cell).toString());
+        cells.append(
+            row == DealTableModel::FeeAdded
+                ? (model.data(cell, Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked
+                       ? "[x]"
+                       : "[ ]")
+                : model.data(cell).toString());
     }
     return cells;
 }
@@ -36,13 +37,14 @@ TEST(DealTableModel, OpensWithTwoExampleDealsUnderTheirFieldNames) {
     for (int row = 0; row < model.rowCount(); ++row) {
         fields.append(model.headerData(row, Qt::Vertical).toString());
     }
-    EXPECT_EQ(fields, QStringList({"Name", "Initial rate, %", "Initial period, months", "Reversion rate, %",
-                                   "Product fee", "Fee added to the loan", "Other fees", "Cashback",
-                                   "Early repayment charges, % by year", "Overpayment allowance, % a year"}));
-    EXPECT_EQ(Column(model, 0),
-              QStringList({"2-year fix", "4.19", "24", "7.99", "999", "[ ]", "0", "0", "2,1", "10"}));
-    EXPECT_EQ(Column(model, 1),
-              QStringList({"5-year fix", "4.49", "60", "7.99", "0", "[ ]", "0", "0", "5,4,3,2,1", "10"}));
+    EXPECT_EQ(fields, QStringList({"Name", "Initial rate, %", "Initial period, months",
+                                   "Reversion rate, %", "Product fee", "Fee added to the loan",
+                                   "Other fees", "Cashback", "Early repayment charges, % by year",
+                                   "Overpayment allowance, % a year"}));
+    EXPECT_EQ(Column(model, 0), QStringList({"2-year fix", "4.19", "24", "7.99", "999", "[ ]", "0",
+                                             "0", "2,1", "10"}));
+    EXPECT_EQ(Column(model, 1), QStringList({"5-year fix", "4.49", "60", "7.99", "0", "[ ]", "0",
+                                             "0", "5,4,3,2,1", "10"}));
     // Every cell can be changed: the fee's check box by ticking, the rest by typing.
     for (int row = 0; row < model.rowCount(); ++row) {
         const Qt::ItemFlags flags = model.flags(model.index(row, 0));
@@ -62,46 +64,86 @@ struct ReadCase {
 
 TEST(DealTableModel, ReadsCellsWithThePagesRulesOrNamesTheCellThatCannotBeRead) {
     const ReadCase cases[] = {
-        {"charges with spaces", {{DealTableModel::EarlyRepaymentCharges, "5, 4 ,3"}},
-         [](Deal& d) { d.earlyRepaymentCharges = {5, 4, 3}; }},
-        {"no charges", {{DealTableModel::EarlyRepaymentCharges, "  "}},
+        {"charges with spaces",
+         {{DealTableModel::EarlyRepaymentCharges, "5, 4 ,3"}},
+         [](Deal& d) {
+             d.earlyRepaymentCharges = {5, 4, 3};
+         }},
+        {"no charges",
+         {{DealTableModel::EarlyRepaymentCharges, "  "}},
          [](Deal& d) { d.earlyRepaymentCharges.clear(); }},
-        {"a charge missing", {{DealTableModel::EarlyRepaymentCharges, "5,,3"}}, nullptr,
+        {"a charge missing",
+         {{DealTableModel::EarlyRepaymentCharges, "5,,3"}},
+         nullptr,
          "Deal 1 (2-year fix), early repayment charge in year 2: Please enter a number.",
          DealTableModel::EarlyRepaymentCharges},
-        {"a comma at the end", {{DealTableModel::EarlyRepaymentCharges, "5,4,"}}, nullptr,
+        {"a comma at the end",
+         {{DealTableModel::EarlyRepaymentCharges, "5,4,"}},
+         nullptr,
          "Deal 1 (2-year fix), early repayment charge in year 3: Please enter a number.",
          DealTableModel::EarlyRepaymentCharges},
-        {"no allowance", {{DealTableModel::OverpaymentAllowance, ""}},
+        {"no allowance",
+         {{DealTableModel::OverpaymentAllowance, ""}},
          [](Deal& d) { d.overpaymentAllowance.reset(); }},
-        {"allowance with a sign", {{DealTableModel::OverpaymentAllowance, "12.5%"}},
+        {"allowance with a sign",
+         {{DealTableModel::OverpaymentAllowance, "12.5%"}},
          [](Deal& d) { d.overpaymentAllowance = 12.5; }},
-        {"fee in thousands", {{DealTableModel::ProductFee, "1,250"}}, [](Deal& d) { d.productFee = 1250; }},
-        {"fee as far as a number goes", {{DealTableModel::ProductFee, "4,5"}}, [](Deal& d) { d.productFee = 4; }},
-        {"no fees", {{DealTableModel::ProductFee, ""}, {DealTableModel::OtherFees, ""}, {DealTableModel::Cashback, ""}},
+        {"fee in thousands",
+         {{DealTableModel::ProductFee, "1,250"}},
+         [](Deal& d) { d.productFee = 1250; }},
+        {"fee as far as a number goes",
+         {{DealTableModel::ProductFee, "4,5"}},
+         [](Deal& d) { d.productFee = 4; }},
+        {"no fees",
+         {{DealTableModel::ProductFee, ""},
+          {DealTableModel::OtherFees, ""},
+          {DealTableModel::Cashback, ""}},
          [](Deal& d) { d.productFee = 0; }},
-        {"a fee that is no number", {{DealTableModel::OtherFees, "some"}}, nullptr,
-         "Deal 1 (2-year fix), other fees: Please enter a number.", DealTableModel::OtherFees},
+        {"a fee that is no number",
+         {{DealTableModel::OtherFees, "some"}},
+         nullptr,
+         "Deal 1 (2-year fix), other fees: Please enter a number.",
+         DealTableModel::OtherFees},
         {"variable, its initial rate left empty",
          {{DealTableModel::InitialMonths, ""}, {DealTableModel::InitialRate, ""}},
          [](Deal& d) {
              d.initialMonths = 0;
              d.initialRate = 0;
          }},
-        {"a fix without its rate", {{DealTableModel::InitialRate, ""}}, nullptr,
-         "Deal 1 (2-year fix), initial rate: Please enter a number.", DealTableModel::InitialRate},
-        {"months as %d reads them", {{DealTableModel::InitialMonths, "18.9"}}, [](Deal& d) { d.initialMonths = 18; }},
-        {"months that are no integer", {{DealTableModel::InitialMonths, "two"}}, nullptr,
-         "Deal 1 (2-year fix), initial period: Please enter an integer.", DealTableModel::InitialMonths},
-        {"months beyond 32 bits", {{DealTableModel::InitialMonths, "99999999999"}}, nullptr,
-         "Deal 1 (2-year fix), initial period: Please enter an integer.", DealTableModel::InitialMonths},
-        {"no reversion rate", {{DealTableModel::ReversionRate, ""}}, nullptr,
-         "Deal 1 (2-year fix), reversion rate: Please enter a number.", DealTableModel::ReversionRate},
-        {"a name with spaces around it", {{DealTableModel::Name, "  Tracker "}},
+        {"a fix without its rate",
+         {{DealTableModel::InitialRate, ""}},
+         nullptr,
+         "Deal 1 (2-year fix), initial rate: Please enter a number.",
+         DealTableModel::InitialRate},
+        {"months as %d reads them",
+         {{DealTableModel::InitialMonths, "18.9"}},
+         [](Deal& d) { d.initialMonths = 18; }},
+        {"months that are no integer",
+         {{DealTableModel::InitialMonths, "two"}},
+         nullptr,
+         "Deal 1 (2-year fix), initial period: Please enter an integer.",
+         DealTableModel::InitialMonths},
+        {"months beyond 32 bits",
+         {{DealTableModel::InitialMonths, "99999999999"}},
+         nullptr,
+         "Deal 1 (2-year fix), initial period: Please enter an integer.",
+         DealTableModel::InitialMonths},
+        {"no reversion rate",
+         {{DealTableModel::ReversionRate, ""}},
+         nullptr,
+         "Deal 1 (2-year fix), reversion rate: Please enter a number.",
+         DealTableModel::ReversionRate},
+        {"a name with spaces around it",
+         {{DealTableModel::Name, "  Tracker "}},
          [](Deal& d) { d.name = "Tracker"; }},
-        {"a name in UTF-8", {{DealTableModel::Name, "Fünf Jahre"}}, [](Deal& d) { d.name = "F\xC3\xBCnf Jahre"; }},
-        {"a deal without a name, refused", {{DealTableModel::Name, ""}, {DealTableModel::Cashback, "x"}}, nullptr,
-         "Deal 1, cashback: Please enter a number.", DealTableModel::Cashback},
+        {"a name in UTF-8",
+         {{DealTableModel::Name, "Fünf Jahre"}},
+         [](Deal& d) { d.name = "F\xC3\xBCnf Jahre"; }},
+        {"a deal without a name, refused",
+         {{DealTableModel::Name, ""}, {DealTableModel::Cashback, "x"}},
+         nullptr,
+         "Deal 1, cashback: Please enter a number.",
+         DealTableModel::Cashback},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,8 +196,8 @@ TEST(DealTableModel, DealsShownReadBackAsTheyWere) {
     fix.overpaymentAllowance = 0.0;
     DealTableModel model;
     model.SetDeals({tracker, fix});
-    EXPECT_EQ(Column(model, 1),
-              QStringList({"", "3.875", "120", "6", "0", "[ ]", "0", "0", "5,5,4.5,4,3.25,3,2,1.5,1,0.5", "0"}));
+    EXPECT_EQ(Column(model, 1), QStringList({"", "3.875", "120", "6", "0", "[ ]", "0", "0",
+                                             "5,5,4.5,4,3.25,3,2,1.5,1,0.5", "0"}));
     const DealTableModel::Reading reading = model.Read();
     ASSERT_EQ(reading.problemDeal, -1) << reading.problem.toStdString();
     ASSERT_EQ(reading.deals.size(), 2u);

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "ui/page_preview.h"
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QFile>
@@ -19,7 +20,6 @@
 #include <QLineSeries>
 #include <QMenuBar>
 #include <QPrintDialog>
-#include "ui/page_preview.h"
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -33,13 +33,13 @@
 #include "pdf_words.h"
 #include "plan/deal_comparison.h"
 #include "plan/scenario_file.h"
+#include "report/deal_comparison_csv.h"
+#include "report/deal_comparison_html.h"
 #include "report/deal_comparison_text.h"
 #include "res/page_templates.h"
 #include "ui/deals/current_deal_panel.h"
 #include "ui/deals/deal_comparison_window.h"
 #include "ui/deals/deal_cost_chart_view.h"
-#include "report/deal_comparison_csv.h"
-#include "report/deal_comparison_html.h"
 #include "ui/deals/deal_loan_panel.h"
 #include "ui/deals/deal_overpayments_panel.h"
 #include "ui/deals/deal_results_model.h"
@@ -47,7 +47,9 @@
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromUtf8(text.c_str()); }
+QString Q(const std::string& text) {
+    return QString::fromUtf8(text.c_str());
+}
 
 // The deals the window opens with, as a lender would list them.
 std::vector<Deal> ExampleDeals() {
@@ -153,8 +155,7 @@ QAction* CompareDealsAction(CCalculatorDlg& window) {
     return nullptr;
 }
 
-template <typename T>
-T* Input(QWidget* window, const char* name) {
+template <typename T> T* Input(QWidget* window, const char* name) {
     T* input = window->findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(input, nullptr) << name;
     return input;
@@ -220,17 +221,28 @@ TEST_F(DealWindowTest, OpensOnTheLoanOfThePageInFront) {
     } cases[] = {
         // The mortgage's amount financed: the price less 15 % down.
         {"mortgage defaults", false, {}, "dollar", 127500, 20, "127500"},
-        {"mortgage typed", false, {{IDC_SALE_PRICE, "320,000"}, {IDC_PERCENT_DOWN, "10"}, {IDC_YEARS, "25"}},
-         "pound", 288000, 25, "288000"},
+        {"mortgage typed",
+         false,
+         {{IDC_SALE_PRICE, "320,000"}, {IDC_PERCENT_DOWN, "10"}, {IDC_YEARS, "25"}},
+         "pound",
+         288000,
+         25,
+         "288000"},
         {"loan defaults", true, {}, "dollar", 250000, 15, "250000"},
-        {"loan typed", true, {{IDC_LOAN_AMOUNT, "180000.5"}, {IDC_YEARS, "30"}}, "euro", 180000.5, 30,
+        {"loan typed",
+         true,
+         {{IDC_LOAN_AMOUNT, "180000.5"}, {IDC_YEARS, "30"}},
+         "euro",
+         180000.5,
+         30,
          "180000.5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CCalculatorDlg window;
         window.OpenWithoutWaiting();
-        QWidget* page = c.loanPage ? static_cast<QWidget*>(&window.m_pageLoan) : &window.m_pageMortgage;
+        QWidget* page =
+            c.loanPage ? static_cast<QWidget*>(&window.m_pageLoan) : &window.m_pageMortgage;
         window.m_sheet->setCurrentWidget(page);
         for (const auto& [id, text] : c.typed) {
             Edit(page, id)->setText(text);
@@ -320,16 +332,18 @@ TEST_F(DealWindowTest, EditingADealCellShowsTheComparisonOfTheNewDeals) {
         const char* typed;
         std::function<void(Deal&)> change;
     } edits[] = {
-        {"initial rate", DealTableModel::InitialRate, 1, "3.99", [](Deal& d) { d.initialRate = 3.99; }},
+        {"initial rate", DealTableModel::InitialRate, 1, "3.99",
+         [](Deal& d) { d.initialRate = 3.99; }},
         {"name", DealTableModel::Name, 0, "Two years", [](Deal& d) { d.name = "Two years"; }},
-        {"fee in thousands", DealTableModel::ProductFee, 1, "1,499", [](Deal& d) { d.productFee = 1499; }},
+        {"fee in thousands", DealTableModel::ProductFee, 1, "1,499",
+         [](Deal& d) { d.productFee = 1499; }},
         {"cashback", DealTableModel::Cashback, 0, "500", [](Deal& d) { d.cashback = 500; }},
-        {"charges", DealTableModel::EarlyRepaymentCharges, 0, "3, 2.5", [](Deal& d) {
+        {"charges", DealTableModel::EarlyRepaymentCharges, 0, "3, 2.5",
+         [](Deal& d) {
              d.earlyRepaymentCharges = {3.0, 2.5};
          }},
-        {"no allowance", DealTableModel::OverpaymentAllowance, 1, "", [](Deal& d) {
-             d.overpaymentAllowance.reset();
-         }},
+        {"no allowance", DealTableModel::OverpaymentAllowance, 1, "",
+         [](Deal& d) { d.overpaymentAllowance.reset(); }},
         {"variable", DealTableModel::InitialMonths, 0, "0", [](Deal& d) { d.initialMonths = 0; }},
     };
     for (const auto& edit : edits) {
@@ -368,8 +382,12 @@ TEST_F(DealWindowTest, TheCheapestColumnIsMarked) {
         ASSERT_EQ(deals->Result()->comparison.cheapest, static_cast<std::size_t>(cheaper));
         for (int column = 0; column < results->columnCount(); ++column) {
             const bool marked = column == cheaper;
-            EXPECT_EQ(results->headerData(column, Qt::Horizontal).toString().endsWith(" (cheapest)"), marked);
-            EXPECT_EQ(results->headerData(column, Qt::Horizontal, Qt::FontRole).value<QFont>().bold(), marked);
+            EXPECT_EQ(
+                results->headerData(column, Qt::Horizontal).toString().endsWith(" (cheapest)"),
+                marked);
+            EXPECT_EQ(
+                results->headerData(column, Qt::Horizontal, Qt::FontRole).value<QFont>().bold(),
+                marked);
             for (int row = 0; row < results->rowCount(); ++row) {
                 const QModelIndex cell = results->index(row, column);
                 EXPECT_EQ(results->data(cell, Qt::FontRole).value<QFont>().bold(), marked) << row;
@@ -498,15 +516,23 @@ TEST_F(DealWindowTest, ARefusedInputIsNamedAndTheLastFiguresStay) {
          "Term, years: Please enter an integer."},
         {"horizon past the term", [&] { horizon->setText("241"); }, [&] { horizon->setText(""); },
          "Horizon: must be between 1 and 240 months (the term)"},
-        {"rate unread", cell(DealTableModel::InitialRate, 0, "four"), cell(DealTableModel::InitialRate, 0, "4.19"),
-         "Deal 1 (2-year fix), initial rate: Please enter a number.", {{DealTableModel::InitialRate, 0}}},
-        {"fee refused", cell(DealTableModel::ProductFee, 1, "-5"), cell(DealTableModel::ProductFee, 1, "0"),
-         "Deal 2 (5-year fix), product fee: must not be negative", {{DealTableModel::ProductFee, 1}}},
-        {"a charge missing", cell(DealTableModel::EarlyRepaymentCharges, 1, "5,,3"),
+        {"rate unread",
+         cell(DealTableModel::InitialRate, 0, "four"),
+         cell(DealTableModel::InitialRate, 0, "4.19"),
+         "Deal 1 (2-year fix), initial rate: Please enter a number.",
+         {{DealTableModel::InitialRate, 0}}},
+        {"fee refused",
+         cell(DealTableModel::ProductFee, 1, "-5"),
+         cell(DealTableModel::ProductFee, 1, "0"),
+         "Deal 2 (5-year fix), product fee: must not be negative",
+         {{DealTableModel::ProductFee, 1}}},
+        {"a charge missing",
+         cell(DealTableModel::EarlyRepaymentCharges, 1, "5,,3"),
          cell(DealTableModel::EarlyRepaymentCharges, 1, "5,4,3,2,1"),
          "Deal 2 (5-year fix), early repayment charge in year 2: Please enter a number.",
          {{DealTableModel::EarlyRepaymentCharges, 1}}},
-        {"fix longer than the term", cell(DealTableModel::InitialMonths, 1, "300"),
+        {"fix longer than the term",
+         cell(DealTableModel::InitialMonths, 1, "300"),
          cell(DealTableModel::InitialMonths, 1, "60"),
          "Deal 2 (5-year fix), initial period: is longer than the term (240 months)",
          {{DealTableModel::InitialMonths, 1}}},
@@ -515,7 +541,8 @@ TEST_F(DealWindowTest, ARefusedInputIsNamedAndTheLastFiguresStay) {
              overpayments->AddLumpSum();
              overpayments->LumpSums()->item(0, 0)->setText("400");
          },
-         [&] { overpayments->RemoveLumpSums(); }, "Lump sum 1: period 400 is outside the term (periods 1 to 240)"},
+         [&] { overpayments->RemoveLumpSums(); },
+         "Lump sum 1: period 400 is outside the term (periods 1 to 240)"},
         {"current deal unread",
          [&] {
              deals->CurrentPanel()->HasCurrentDeal()->setChecked(true);
@@ -533,7 +560,8 @@ TEST_F(DealWindowTest, ARefusedInputIsNamedAndTheLastFiguresStay) {
         ASSERT_TRUE(WaitForDeals(deals));
         EXPECT_EQ(deals->InputProblem(), c.problem);
         EXPECT_EQ(deals->ProblemShown(),
-                  QString(c.problem) + "\nThe figures are those of the last inputs that could be compared.");
+                  QString(c.problem) +
+                      "\nThe figures are those of the last inputs that could be compared.");
         EXPECT_EQ(Shown(deals->ResultsModel()), figures);
         EXPECT_EQ(deals->NotesShown(), notes);
         EXPECT_EQ(deals->Chart()->Lines().size(), 2u);
@@ -625,7 +653,10 @@ TEST_F(DealWindowTest, TheCurrentDealAddsAStayColumn) {
     DealComparisonInputs expected = Inputs(127500, 20, "dollar");
     expected.current = CurrentDeal{3.1, 4, 8.5, 2.0};
     ASSERT_EQ(deals->ResultsModel()->columnCount(), 3);
-    EXPECT_TRUE(deals->ResultsModel()->headerData(0, Qt::Horizontal).toString().startsWith("Stay on current deal"));
+    EXPECT_TRUE(deals->ResultsModel()
+                    ->headerData(0, Qt::Horizontal)
+                    .toString()
+                    .startsWith("Stay on current deal"));
     EXPECT_EQ(Shown(deals->ResultsModel()).rows.front()[1], "3.1% for 4 months, then 8.5%");
     ExpectShows(deals, expected);
 
@@ -633,7 +664,8 @@ TEST_F(DealWindowTest, TheCurrentDealAddsAStayColumn) {
     Input<QRadioButton>(deals, "afterFixBestNewDeal")->setChecked(true);
     ASSERT_TRUE(WaitForDeals(deals));
     expected.afterFix = AfterCurrentFix::BestNewDeal;
-    EXPECT_TRUE(deals->ResultsModel()->headerData(0, Qt::Horizontal).toString().startsWith("Stay, then "));
+    EXPECT_TRUE(
+        deals->ResultsModel()->headerData(0, Qt::Horizontal).toString().startsWith("Stay, then "));
     ExpectShows(deals, expected);
 
     deals->CurrentPanel()->HasCurrentDeal()->setChecked(false);
@@ -667,7 +699,9 @@ TEST_F(DealWindowTest, TheChartHasALineOfCumulativeCostsForEveryOutcome) {
         EXPECT_LT(outcome.months.size(), 180u);
         for (std::size_t m = 0; m < outcome.months.size(); ++m) {
             const DealMonth& month = outcome.months[m];
-            ASSERT_EQ(points[static_cast<qsizetype>(m)], QPointF(month.month / 12.0, month.cumulativeTrueCost)) << m;
+            ASSERT_EQ(points[static_cast<qsizetype>(m)],
+                      QPointF(month.month / 12.0, month.cumulativeTrueCost))
+                << m;
         }
         EXPECT_EQ(lines[i]->pen().widthF() > 3.0, i == comparison.cheapest);
     }
@@ -679,7 +713,8 @@ TEST_F(DealWindowTest, TheChartHasALineOfCumulativeCostsForEveryOutcome) {
             const QList<QPointF> points = lines[outcome]->points();
             return points[std::min<qsizetype>(month, points.size()) - 1].y();
         };
-        EXPECT_LT(at(breakEven.overtaking, breakEven.month), at(breakEven.overtaken, breakEven.month));
+        EXPECT_LT(at(breakEven.overtaking, breakEven.month),
+                  at(breakEven.overtaken, breakEven.month));
         if (breakEven.month > 1) {
             EXPECT_GE(at(breakEven.overtaking, breakEven.month - 1),
                       at(breakEven.overtaken, breakEven.month - 1));
@@ -726,9 +761,9 @@ protected:
             auto* dialog = qobject_cast<QFileDialog*>(widget);
             ASSERT_NE(dialog, nullptr);
             EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-            EXPECT_EQ(dialog->nameFilters(), QStringList({"All files (*)", "HTML files (*.htm)",
-                                                          "PDF document (*.pdf)",
-                                                          "Deals compared, CSV (*.csv)"}));
+            EXPECT_EQ(dialog->nameFilters(),
+                      QStringList({"All files (*)", "HTML files (*.htm)", "PDF document (*.pdf)",
+                                   "Deals compared, CSV (*.csv)"}));
             dialog->setDirectory(m_dir.path());
             auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
             ASSERT_NE(types, nullptr);
@@ -754,7 +789,8 @@ TEST_F(DealExportTest, HtmlPdfAndCsvCarryTheComparison) {
     deals->OnExport();
     const QByteArray html = ReadAll(m_dir.filePath("deals.htm"));
     EXPECT_EQ(html.toStdString(), DealComparisonHtml(expected));
-    EXPECT_TRUE(html.contains(QByteArray::fromStdString(DealComparisonText(expected).substr(0, 40))));
+    EXPECT_TRUE(
+        html.contains(QByteArray::fromStdString(DealComparisonText(expected).substr(0, 40))));
 
     ExpectExportDialog("deals", 2);
     deals->OnExport();
@@ -843,11 +879,12 @@ TEST_F(DealWindowTest, KeysPrintExportAndClose) {
     QTest::keyClicks(editor, "Other");
     QTest::keyClick(editor, Qt::Key_Escape);
     EXPECT_TRUE(deals->isVisible());
-    EXPECT_EQ(deals->DealsModel()->data(deals->DealsModel()->index(DealTableModel::Name, 0)).toString(),
-              "2-year fix");
+    EXPECT_EQ(
+        deals->DealsModel()->data(deals->DealsModel()->index(DealTableModel::Name, 0)).toString(),
+        "2-year fix");
 
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Escape, Qt::NoModifier},
-                                         std::pair{Qt::Key_W, Qt::ControlModifier}}) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_W, Qt::ControlModifier}}) {
         SCOPED_TRACE(key);
         QPointer<DealComparisonWindow> open = m_window.m_pDeals;
         if (open == nullptr) {
@@ -881,11 +918,13 @@ TEST_F(DealWindowTest, TabFollowsTheScreenAndLeavesTheTables) {
     EXPECT_EQ(FocusedInput(QApplication::focusWidget()), "amount");
 
     const QStringList expected = {
-        "years", "horizon", "currency", "overpayment", "overpaymentFrom", "overpaymentTo",
-        "lumpSums", "lumpSumsAdd", "lumpSumsRemove", "shortenTerm", "wholePennies",
+        "years",           "horizon",       "currency",     "overpayment",
+        "overpaymentFrom", "overpaymentTo", "lumpSums",     "lumpSumsAdd",
+        "lumpSumsRemove",  "shortenTerm",   "wholePennies",
         "hasCurrentDeal", // its fields are disabled until it is ticked
-        "deals", "addDeal", "removeDeal", "duplicateDeal", "results", "open", "save", "export",
-        "print", "printPreview", "close", "amount"};
+        "deals",           "addDeal",       "removeDeal",   "duplicateDeal",
+        "results",         "open",          "save",         "export",
+        "print",           "printPreview",  "close",        "amount"};
     QStringList visited;
     for (int i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -914,8 +953,8 @@ TEST_F(DealWindowTest, TabFollowsTheScreenAndLeavesTheTables) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         current.append(FocusedInput(QApplication::focusWidget()));
     }
-    EXPECT_EQ(current, QStringList({"currentRate", "currentMonthsLeft", "currentReversionRate", "exitCharge",
-                                    "afterFixReversion", "deals"}));
+    EXPECT_EQ(current, QStringList({"currentRate", "currentMonthsLeft", "currentReversionRate",
+                                    "exitCharge", "afterFixReversion", "deals"}));
 }
 
 TEST_F(DealWindowTest, AScreenReaderHearsEveryInputCellAndButton) {
@@ -963,22 +1002,28 @@ TEST_F(DealWindowTest, AScreenReaderHearsEveryInputCellAndButton) {
         EXPECT_EQ(accessible->text(QAccessible::Name), spoken);
     }
     // The currency list says its entry, and is named by its label.
-    QAccessibleInterface* currency = QAccessible::queryAccessibleInterface(Input<QWidget>(deals, "currency"));
+    QAccessibleInterface* currency =
+        QAccessible::queryAccessibleInterface(Input<QWidget>(deals, "currency"));
     const auto labels = currency->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Currency:");
 
     // Every cell says which deal or outcome, which field, and its value.
     const auto cellName = [](QAbstractItemView* view, int row, int column) {
-        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(view)->tableInterface();
+        QAccessibleTableInterface* table =
+            QAccessible::queryAccessibleInterface(view)->tableInterface();
         QAccessibleInterface* cell = table->cellAt(row, column);
         return cell != nullptr ? cell->text(QAccessible::Name) : QString("(no cell)");
     };
     QTableView* dealsView = deals->DealsView();
-    EXPECT_EQ(cellName(dealsView, DealTableModel::InitialRate, 0), "Deal 1 (2-year fix), Initial rate, %: 4.19");
-    EXPECT_EQ(cellName(dealsView, DealTableModel::OtherFees, 1), "Deal 2 (5-year fix), Other fees: 0");
-    EXPECT_EQ(cellName(dealsView, DealTableModel::FeeAdded, 1), "Deal 2 (5-year fix), Fee added to the loan");
-    deals->DealsModel()->setData(deals->DealsModel()->index(DealTableModel::OverpaymentAllowance, 0), "");
+    EXPECT_EQ(cellName(dealsView, DealTableModel::InitialRate, 0),
+              "Deal 1 (2-year fix), Initial rate, %: 4.19");
+    EXPECT_EQ(cellName(dealsView, DealTableModel::OtherFees, 1),
+              "Deal 2 (5-year fix), Other fees: 0");
+    EXPECT_EQ(cellName(dealsView, DealTableModel::FeeAdded, 1),
+              "Deal 2 (5-year fix), Fee added to the loan");
+    deals->DealsModel()->setData(
+        deals->DealsModel()->index(DealTableModel::OverpaymentAllowance, 0), "");
     EXPECT_EQ(cellName(dealsView, DealTableModel::OverpaymentAllowance, 0),
               "Deal 1 (2-year fix), Overpayment allowance, % a year: empty");
     deals->DealsModel()->setData(deals->DealsModel()->index(DealTableModel::Name, 0), "");
@@ -995,7 +1040,8 @@ TEST_F(DealWindowTest, AScreenReaderHearsEveryInputCellAndButton) {
     const std::vector<std::string> headings = DealColumnHeadings(comparison);
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         for (int column = 0; column < static_cast<int>(headings.size()); ++column) {
-            const std::string& value = rows[static_cast<std::size_t>(row)].values[static_cast<std::size_t>(column)];
+            const std::string& value =
+                rows[static_cast<std::size_t>(row)].values[static_cast<std::size_t>(column)];
             EXPECT_EQ(cellName(deals->ResultsView(), row, column),
                       Q(headings[static_cast<std::size_t>(column)]) + ", " +
                           Q(rows[static_cast<std::size_t>(row)].label) + ": " +
@@ -1021,7 +1067,8 @@ TEST_F(DealWindowTest, OpenAndSaveGoThroughTheScenarioFormat) {
     // A stand-in format: the amount and the first deal's name, or a refusal.
     DealScenarioFormat format;
     format.write = [](const DealComparisonInputs& inputs) {
-        return "amount=" + std::to_string(static_cast<long>(inputs.amount)) + ";" + inputs.deals[0].name;
+        return "amount=" + std::to_string(static_cast<long>(inputs.amount)) + ";" +
+               inputs.deals[0].name;
     };
     format.read = [](const std::string& bytes) -> std::variant<DealComparisonInputs, std::string> {
         if (bytes.rfind("amount=", 0) != 0) {
@@ -1151,8 +1198,8 @@ TEST_F(DealWindowTest, ItsInputsComeBackNextTime) {
         deals->CurrentPanel()->HasCurrentDeal()->setChecked(true);
         Input<QLineEdit>(deals, "currentRate")->setText("1.99");
         deals->DealsModel()->setData(deals->DealsModel()->index(DealTableModel::Name, 1), "Five");
-        deals->DealsModel()->setData(deals->DealsModel()->index(DealTableModel::FeeAdded, 0), Qt::Checked,
-                                     Qt::CheckStateRole);
+        deals->DealsModel()->setData(deals->DealsModel()->index(DealTableModel::FeeAdded, 0),
+                                     Qt::Checked, Qt::CheckStateRole);
         deals->AddDeal();
         ASSERT_TRUE(WaitForDeals(deals));
         deals->close();
@@ -1233,8 +1280,20 @@ TEST_F(DealWindowTest, StoredValuesThatNoLongerReadAreDropped) {
     } cases[] = {
         {"a deal", good, 1},
         {"no whole deal", QStringList(good.mid(0, 9)), 2},
-        {"an unreadable rate", [&] { QStringList bad = good; bad[3] = "x"; return bad; }(), 2},
-        {"fee added neither true nor false", [&] { QStringList bad = good; bad[5] = "maybe"; return bad; }(), 2},
+        {"an unreadable rate",
+         [&] {
+             QStringList bad = good;
+             bad[3] = "x";
+             return bad;
+         }(),
+         2},
+        {"fee added neither true nor false",
+         [&] {
+             QStringList bad = good;
+             bad[5] = "maybe";
+             return bad;
+         }(),
+         2},
         {"a number", QVariant(7), 2},
     };
     for (const auto& c : cases) {

@@ -85,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the first bad field is reported, in exchange order.
         BadField{true, {{IDC_RATE, "x"}, {IDC_YEARS, "y"}}, "Please enter an integer.", IDC_YEARS},
         BadField{false, {{IDC_SALE_PRICE, ""}}, "Please enter a number.", IDC_SALE_PRICE},
-        BadField{false, {{IDC_PERCENT_DOWN, ""}, {IDC_YEARS, ""}}, "Please enter a number.",
+        BadField{false,
+                 {{IDC_PERCENT_DOWN, ""}, {IDC_YEARS, ""}},
+                 "Please enter a number.",
                  IDC_PERCENT_DOWN},
         BadField{false, {{IDC_YEARS, ""}}, "Please enter a positive integer.", IDC_YEARS},
         BadField{false, {{IDC_RATE, "five"}}, "Please enter a number.", IDC_RATE}));
@@ -161,7 +163,8 @@ struct LengthCase {
 };
 
 void PrintTo(const LengthCase& c, std::ostream* out) {
-    *out << (c.loanPage ? "loan page, " : "mortgage page, ") << c.years << " years " << c.periodicity;
+    *out << (c.loanPage ? "loan page, " : "mortgage page, ") << c.years << " years "
+         << c.periodicity;
 }
 
 constexpr const char* kTooShort = "Please enter a length of at least 1 year.";
@@ -189,8 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LengthLimitTest,
     testing::Values(
         // More payments than a 32-bit count holds.
-        LengthCase{true, "41297763", "Weekly", false, QMessageBox::Warning, "The length is too long"},
-        LengthCase{true, "99999999999", "Annual", false, QMessageBox::Warning, "The length is too long"},
+        LengthCase{true, "41297763", "Weekly", false, QMessageBox::Warning,
+                   "The length is too long"},
+        LengthCase{true, "99999999999", "Annual", false, QMessageBox::Warning,
+                   "The length is too long"},
         LengthCase{false, "178956971", "", false, QMessageBox::Warning, "The length is too long"},
         LengthCase{false, "4294967296", "", false, QMessageBox::Warning, "The length is too long"},
         LengthCase{false, "3000000000", "", false, QMessageBox::Warning, "The length is too long"},
@@ -210,8 +215,10 @@ INSTANTIATE_TEST_SUITE_P(
         LengthCase{false, "0", "", false, QMessageBox::Warning, kTooShort},
         LengthCase{false, "-5", "", true, QMessageBox::Warning, kTooShort},
         // Countable, but too large a report to make and show.
-        LengthCase{true, "20000", "Weekly", true, QMessageBox::Critical, "The amortization schedule"},
-        LengthCase{true, "1000000", "Weekly", false, QMessageBox::Critical, "There would be more"}));
+        LengthCase{true, "20000", "Weekly", true, QMessageBox::Critical,
+                   "The amortization schedule"},
+        LengthCase{true, "1000000", "Weekly", false, QMessageBox::Critical,
+                   "There would be more"}));
 
 TEST_F(MainWindowTest, AVeryLongLoanWithoutAmortizationStillReports) {
     CLoanPage& loan = m_window.m_pageLoan;

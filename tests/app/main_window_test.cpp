@@ -39,7 +39,9 @@ TEST_F(MainWindowTest, PagesShareOneRectangleBelowTheTabs) {
     }
 }
 
-QMenuBar* MenuBar(QWidget* window) { return window->findChild<QMenuBar*>(); }
+QMenuBar* MenuBar(QWidget* window) {
+    return window->findChild<QMenuBar*>();
+}
 
 TEST_F(MainWindowTest, MenusAreFileToolsHelpWithoutMnemonics) {
     ASSERT_EQ(m_window.findChildren<QMenuBar*>().size(), 1);
@@ -72,10 +74,10 @@ TEST_F(MainWindowTest, AboutTellsVersionPurposeSiteAndLicence) {
     });
     MenuBar(&m_window)->actions().back()->menu()->actions().front()->trigger();
     EXPECT_EQ(title, "About Quillfen");
-    for (const QString& part : {QStringLiteral("Quillfen " QUILLFEN_VERSION),
-                                QStringLiteral("Works out the repayments of a loan or a home mortgage."),
-                                QString::fromStdString(LinkAddress("")),
-                                QStringLiteral("Licence: ")}) {
+    for (const QString& part :
+         {QStringLiteral("Quillfen " QUILLFEN_VERSION),
+          QStringLiteral("Works out the repayments of a loan or a home mortgage."),
+          QString::fromStdString(LinkAddress("")), QStringLiteral("Licence: ")}) {
         EXPECT_TRUE(text.contains(part)) << part.toStdString() << " in " << text.toStdString();
     }
     EXPECT_TRUE(m_window.isVisible());
@@ -120,8 +122,8 @@ TEST_F(MainWindowTest, ExitAndCloseEndWithoutValidating) {
 
 TEST_F(MainWindowTest, TabMovesThroughThePageInTemplateOrder) {
     Edit(&m_window.m_pageMortgage, IDC_SALE_PRICE)->setFocus();
-    const int expected[] = {IDC_PERCENT_DOWN, IDC_YEARS, IDC_RATE, IDC_CURRENCY, IDOK,
-                            IDC_SHOW_AMORTIZATION};
+    const int expected[] = {IDC_PERCENT_DOWN, IDC_YEARS, IDC_RATE,
+                            IDC_CURRENCY,     IDOK,      IDC_SHOW_AMORTIZATION};
     for (int id : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(ControlId(QApplication::focusWidget()), id);

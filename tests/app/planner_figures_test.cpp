@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "report/agreed_plan.h"
 #include "planner/planner_figures.h"
 #include "planner/planner_model.h"
 #include "planner/planner_text.h"
+#include "report/agreed_plan.h"
 
 namespace {
 
@@ -17,15 +17,33 @@ TEST(PlannerText, AmountsHaveThousandsSeparatorsAndTheCurrencySign) {
         const char* grouped;
         const char* pounds;
     } cases[] = {
-        {0.0, "0.00", "\xC2\xA3" "0.00"},
-        {-0.004, "0.00", "\xC2\xA3" "0.00"}, // no "-0.00"
-        {999.995, "1,000.00", "\xC2\xA3" "1,000.00"},
-        {1234.5, "1,234.50", "\xC2\xA3" "1,234.50"},
-        {123456.78, "123,456.78", "\xC2\xA3" "123,456.78"},
-        {-1234567.891, "-1,234,567.89", "-\xC2\xA3" "1,234,567.89"},
-        {1e21, "1,000,000,000,000,000,000,000.00", "\xC2\xA3" "1,000,000,000,000,000,000,000.00"},
-        {HUGE_VAL, "inf", "\xC2\xA3" "inf"},
-        {-HUGE_VAL, "-inf", "-\xC2\xA3" "inf"},
+        {0.0, "0.00",
+         "\xC2\xA3"
+         "0.00"},
+        {-0.004, "0.00",
+         "\xC2\xA3"
+         "0.00"}, // no "-0.00"
+        {999.995, "1,000.00",
+         "\xC2\xA3"
+         "1,000.00"},
+        {1234.5, "1,234.50",
+         "\xC2\xA3"
+         "1,234.50"},
+        {123456.78, "123,456.78",
+         "\xC2\xA3"
+         "123,456.78"},
+        {-1234567.891, "-1,234,567.89",
+         "-\xC2\xA3"
+         "1,234,567.89"},
+        {1e21, "1,000,000,000,000,000,000,000.00",
+         "\xC2\xA3"
+         "1,000,000,000,000,000,000,000.00"},
+        {HUGE_VAL, "inf",
+         "\xC2\xA3"
+         "inf"},
+        {-HUGE_VAL, "-inf",
+         "-\xC2\xA3"
+         "inf"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -33,7 +51,8 @@ TEST(PlannerText, AmountsHaveThousandsSeparatorsAndTheCurrencySign) {
         EXPECT_EQ(MoneyText(c.value, "pound"), c.pounds);
     }
     EXPECT_EQ(MoneyText(1500, "dollar"), "$1,500.00");
-    EXPECT_EQ(MoneyText(1500, "euro"), "\xE2\x82\xAC" "1,500.00");
+    EXPECT_EQ(MoneyText(1500, "euro"), "\xE2\x82\xAC"
+                                       "1,500.00");
     EXPECT_EQ(RateText(5.0), "5%");
     EXPECT_EQ(RateText(7.25), "7.25%");
     EXPECT_EQ(GroupedCount(2080), "2,080");
@@ -90,9 +109,9 @@ TEST(PlannerFigures, TheYearsAxisEndsAtTheLongerTermOnAWholeTick) {
         double end;
         double step;
     } cases[] = {
-        {25.0, 25.0, 5.0},  {30.0, 30.0, 5.0},   {40.0, 40.0, 5.0},  {19.0 + 1.0 / 12, 20.0, 2.0},
-        {15.0, 16.0, 2.0},  {10.0, 10.0, 1.0},   {1.0, 1.0, 1.0},    {0.25, 1.0, 1.0},
-        {3.5, 4.0, 1.0},    {51.0, 60.0, 10.0},  {471.0, 500.0, 50.0}, {0.0, 1.0, 1.0},
+        {25.0, 25.0, 5.0}, {30.0, 30.0, 5.0},  {40.0, 40.0, 5.0},    {19.0 + 1.0 / 12, 20.0, 2.0},
+        {15.0, 16.0, 2.0}, {10.0, 10.0, 1.0},  {1.0, 1.0, 1.0},      {0.25, 1.0, 1.0},
+        {3.5, 4.0, 1.0},   {51.0, 60.0, 10.0}, {471.0, 500.0, 50.0}, {0.0, 1.0, 1.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.years);
@@ -110,14 +129,21 @@ TEST(PlannerFigures, NotesSayWhatWentWrongInPlainWords) {
     result.planned.firstGrowingPeriod = 1234;
     result.planned.extras.allowancePercent = 10.0;
     result.planned.extras.allowanceYears = 2;
-    result.planned.allowanceExcesses = {{1, 200000.0, 20000.0, 22400.0}, {2, 180000.0, 18000.0, 18000.01}};
-    EXPECT_EQ(ResultNotes(result),
-              (std::vector<std::string>{
-                  "Warning: the payment does not cover the interest: the balance grows (from period 1,234).",
-                  "Overpayments above the allowance of 10% of the balance at the start of each year, "
-                  "checked over years 1 to 2:\n"
-                  "Year 1: overpaid \xC2\xA3" "22,400.00, allowance \xC2\xA3" "20,000.00\n"
-                  "Year 2: overpaid \xC2\xA3" "18,000.01, allowance \xC2\xA3" "18,000.00"}));
+    result.planned.allowanceExcesses = {{1, 200000.0, 20000.0, 22400.0},
+                                        {2, 180000.0, 18000.0, 18000.01}};
+    EXPECT_EQ(
+        ResultNotes(result),
+        (std::vector<std::string>{
+            "Warning: the payment does not cover the interest: the balance grows (from period "
+            "1,234).",
+            "Overpayments above the allowance of 10% of the balance at the start of each year, "
+            "checked over years 1 to 2:\n"
+            "Year 1: overpaid \xC2\xA3"
+            "22,400.00, allowance \xC2\xA3"
+            "20,000.00\n"
+            "Year 2: overpaid \xC2\xA3"
+            "18,000.01, allowance \xC2\xA3"
+            "18,000.00"}));
     result.refusal = "Lump sum 2: the period must be between 1 and 240.";
     EXPECT_TRUE(ResultNotes(result).empty());
 }

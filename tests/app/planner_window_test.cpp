@@ -5,10 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <vector>
 
+#include "ui/page_preview.h"
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
@@ -18,9 +19,8 @@
 #include <QLineSeries>
 #include <QMenuBar>
 #include <QPrintDialog>
-#include "ui/page_preview.h"
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
@@ -33,25 +33,27 @@
 #include "paged/paged_report.h"
 #include "pdf_words.h"
 #include "plan/repayment_plan.h"
+#include "planner/planner_text.h"
 #include "report/agreed_plan.h"
 #include "report/plan_report_html.h"
-#include "res/page_templates.h"
 #include "report/schedule_csv.h"
+#include "res/page_templates.h"
+#include "shell_run.h"
 #include "ui/planner/balance_chart_view.h"
 #include "ui/planner/planner_goal_panel.h"
 #include "ui/planner/planner_memory.h"
 #include "ui/planner/planner_output.h"
-#include "planner/planner_text.h"
 #include "ui/planner/planner_terms_panel.h"
 #include "ui/planner/planner_what_if_panel.h"
 #include "ui/planner/planner_window.h"
 #include "ui/planner/schedule_table_model.h"
 #include "ui/report_length_check.h"
-#include "shell_run.h"
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromUtf8(text.c_str()); }
+QString Q(const std::string& text) {
+    return QString::fromUtf8(text.c_str());
+}
 
 class PlannerTest : public MainWindowTest {
 protected:
@@ -81,8 +83,7 @@ protected:
 
     static bool WaitForResult(PlannerWindow* planner) { return WaitForPlannerResult(planner); }
 
-    template <typename T>
-    static T* Input(PlannerWindow* planner, const char* name) {
+    template <typename T> static T* Input(PlannerWindow* planner, const char* name) {
         T* input = planner->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(input, nullptr) << name;
         return input;
@@ -113,18 +114,30 @@ LoanTerms Terms(LoanKind kind, double amount, double down, int years, double rat
 
 TEST_F(PlannerTest, OpensFilledFromThePageInFront) {
     const OpenCase cases[] = {
-        {"mortgage defaults", false, {}, Terms(LoanKind::Mortgage, 150000, 15, 20, 5, Monthly, "dollar")},
-        {"mortgage typed", false, {{IDC_SALE_PRICE, "320000"}, {IDC_PERCENT_DOWN, "10"}, {IDC_YEARS, "25"}, {IDC_RATE, "4.5"}},
+        {"mortgage defaults",
+         false,
+         {},
+         Terms(LoanKind::Mortgage, 150000, 15, 20, 5, Monthly, "dollar")},
+        {"mortgage typed",
+         false,
+         {{IDC_SALE_PRICE, "320000"},
+          {IDC_PERCENT_DOWN, "10"},
+          {IDC_YEARS, "25"},
+          {IDC_RATE, "4.5"}},
          Terms(LoanKind::Mortgage, 320000, 10, 25, 4.5, Monthly, "dollar")},
         {"loan defaults", true, {}, Terms(LoanKind::Loan, 250000, 0, 15, 8, Monthly, "dollar")},
         // Past the report window's 25,000 rows: a table shows any length.
-        {"loan of 500 years weekly", true, {{IDC_YEARS, "500"}}, Terms(LoanKind::Loan, 250000, 0, 500, 8, Weekly, "dollar")},
+        {"loan of 500 years weekly",
+         true,
+         {{IDC_YEARS, "500"}},
+         Terms(LoanKind::Loan, 250000, 0, 500, 8, Weekly, "dollar")},
     };
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.name);
         CCalculatorDlg window;
         window.OpenWithoutWaiting();
-        QWidget* page = c.loanPage ? static_cast<QWidget*>(&window.m_pageLoan) : &window.m_pageMortgage;
+        QWidget* page =
+            c.loanPage ? static_cast<QWidget*>(&window.m_pageLoan) : &window.m_pageMortgage;
         window.m_sheet->setCurrentWidget(page);
         for (const auto& [id, text] : c.typed) {
             Edit(page, id)->setText(text);
@@ -156,8 +169,9 @@ TEST_F(PlannerTest, OpensFilledFromThePageInFront) {
         EXPECT_EQ(comparison.rows.back().period, static_cast<std::int32_t>(agreed.rows.size()));
         EXPECT_EQ(comparison.payment, agreed.payment);
         EXPECT_EQ(comparison.totalInterest, agreed.totalInterest);
-        EXPECT_EQ(planner->ScheduleModel()->rowCount(),
-                  static_cast<int>(agreed.rows.size() + static_cast<std::size_t>(c.expected.years)));
+        EXPECT_EQ(
+            planner->ScheduleModel()->rowCount(),
+            static_cast<int>(agreed.rows.size() + static_cast<std::size_t>(c.expected.years)));
         // The fields are written as the page writes them.
         for (int id : {c.loanPage ? IDC_LOAN_AMOUNT : IDC_SALE_PRICE, IDC_YEARS, IDC_RATE}) {
             EXPECT_EQ(Edit(planner->TermsPanel(), id)->text(), Edit(page, id)->text()) << id;
@@ -180,13 +194,16 @@ TEST_F(PlannerTest, ABadFieldOnThePageGivesItsMessageAndNoPlanner) {
         {"loan rate", true, IDC_RATE, "", "Please enter a number."},
         {"loan years", true, IDC_YEARS, "99999999999", TooManyPaymentsMessage(false)},
         {"loan too long to calculate", true, IDC_YEARS, "400000",
-         "There would be more than 4000000 payments, too many to calculate. Please enter fewer years."},
+         "There would be more than 4000000 payments, too many to calculate. Please enter fewer "
+         "years."},
         {"loan of no years", true, IDC_YEARS, "0", "Please enter a length of at least 1 year."},
-        {"mortgage of negative years", false, IDC_YEARS, "-5", "Please enter a length of at least 1 year."},
+        {"mortgage of negative years", false, IDC_YEARS, "-5",
+         "Please enter a length of at least 1 year."},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
-        QWidget* page = c.loanPage ? static_cast<QWidget*>(&m_window.m_pageLoan) : &m_window.m_pageMortgage;
+        QWidget* page =
+            c.loanPage ? static_cast<QWidget*>(&m_window.m_pageLoan) : &m_window.m_pageMortgage;
         Show(page);
         const QString before = Edit(page, c.id)->text();
         Type(page, c.id, c.typed);
@@ -334,8 +351,15 @@ TEST_F(PlannerTest, AnUnreadableInputIsNamedQuietlyAndTheLastFiguresStay) {
          "Length of mortgage, years: Please enter a length of at least 1 year."},
         {"overpayment", [&] { overpayment->setText("lots"); }, [&] { overpayment->setText(""); },
          "Regular overpayment: Please enter a number."},
-        {"lump sum amount", [&] { planner->WhatIfPanel()->AddLumpSum(); lumps->item(0, 1)->setText("?"); },
-         [&] { lumps->setRowCount(0); planner->WhatIfPanel()->Edited(); },
+        {"lump sum amount",
+         [&] {
+             planner->WhatIfPanel()->AddLumpSum();
+             lumps->item(0, 1)->setText("?");
+         },
+         [&] {
+             lumps->setRowCount(0);
+             planner->WhatIfPanel()->Edited();
+         },
          "Lump sums, row 1, Amount: Please enter a number."},
     };
     for (const Case& c : cases) {
@@ -401,7 +425,8 @@ TEST_F(PlannerTest, EveryWhatIfInputReachesThePlanComputation) {
     EXPECT_EQ(inputs.allowancePercent, std::optional<double>(10.0));
 
     // Removing the selected lump sum leaves the other.
-    whatIf->LumpSums()->setCurrentCell(0, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    whatIf->LumpSums()->setCurrentCell(
+        0, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     whatIf->RemoveLumpSums();
     ASSERT_TRUE(WaitForResult(planner));
     ASSERT_EQ(planner->ResultInputs().extras.lumpSums.size(), 1u);
@@ -421,8 +446,9 @@ TEST_F(PlannerTest, TheChartHasThePlansBalancePointsAndTheAgreedOnes) {
         const char* name;
         QLineSeries* series;
         const LoanPlan* plan;
-    } lines[] = {{"plan", planner->Chart()->PlanSeries(), &result.Plan()},
-                 {"without overpaying", planner->Chart()->ComparisonSeries(), &result.Comparison()}};
+    } lines[] = {
+        {"plan", planner->Chart()->PlanSeries(), &result.Plan()},
+        {"without overpaying", planner->Chart()->ComparisonSeries(), &result.Comparison()}};
     for (const auto& line : lines) {
         SCOPED_TRACE(line.name);
         const QList<QPointF> points = line.series->points();
@@ -430,7 +456,9 @@ TEST_F(PlannerTest, TheChartHasThePlansBalancePointsAndTheAgreedOnes) {
         EXPECT_EQ(points[0], QPointF(0.0, line.plan->amountFinanced));
         for (std::size_t i = 0; i < line.plan->rows.size(); ++i) {
             const PlanRow& row = line.plan->rows[i];
-            ASSERT_EQ(points[static_cast<qsizetype>(i) + 1], QPointF(row.period / 52.0, row.balance)) << i;
+            ASSERT_EQ(points[static_cast<qsizetype>(i) + 1],
+                      QPointF(row.period / 52.0, row.balance))
+                << i;
         }
     }
     EXPECT_EQ(planner->Chart()->PlanSeries()->name(), "This plan");
@@ -463,8 +491,10 @@ TEST_F(PlannerTest, TheScheduleSetsYearTotalsApart) {
         EXPECT_TRUE(cell(row, 0, Qt::BackgroundRole).isValid());
     }
     EXPECT_EQ(cell(12, ScheduleTableModel::YearColumn).toInt(), 1);
-    EXPECT_EQ(cell(12, ScheduleTableModel::InterestColumn).toString(), Q(GroupedAmount(firstYearInterest)));
-    EXPECT_EQ(cell(12, ScheduleTableModel::BalanceColumn).toString(), Q(GroupedAmount(plan.rows[11].balance)));
+    EXPECT_EQ(cell(12, ScheduleTableModel::InterestColumn).toString(),
+              Q(GroupedAmount(firstYearInterest)));
+    EXPECT_EQ(cell(12, ScheduleTableModel::BalanceColumn).toString(),
+              Q(GroupedAmount(plan.rows[11].balance)));
     EXPECT_EQ(cell(13, ScheduleTableModel::PeriodColumn).toInt(), 13);
     EXPECT_EQ(cell(13, ScheduleTableModel::YearColumn).toInt(), 2);
     EXPECT_FALSE(cell(13, 0, ScheduleTableModel::YearTotalRole).toBool());
@@ -582,7 +612,8 @@ TEST_F(PlannerTest, TheComparisonIsTheCommandLinesSummary) {
         SCOPED_TRACE(c.name);
         CCalculatorDlg window;
         window.OpenWithoutWaiting();
-        QWidget* page = c.loanPage ? static_cast<QWidget*>(&window.m_pageLoan) : &window.m_pageMortgage;
+        QWidget* page =
+            c.loanPage ? static_cast<QWidget*>(&window.m_pageLoan) : &window.m_pageMortgage;
         window.m_sheet->setCurrentWidget(page);
         List(page, IDC_CURRENCY)->setCurrentText("pound");
         window.OnToolsPlanner();
@@ -615,7 +646,8 @@ TEST_F(PlannerTest, ARefusedInputKeepsTheLastFiguresInTheirCurrency) {
     const auto shown = planner->ComparisonShown();
     const QList<QPointF> line = planner->Chart()->PlanSeries()->points();
     ScheduleTableModel* model = planner->ScheduleModel();
-    const QString header = model->headerData(ScheduleTableModel::BalanceColumn, Qt::Horizontal).toString();
+    const QString header =
+        model->headerData(ScheduleTableModel::BalanceColumn, Qt::Horizontal).toString();
     ASSERT_EQ(header, QString::fromUtf8("Balance (\xC2\xA3)"));
 
     const struct {
@@ -641,7 +673,8 @@ TEST_F(PlannerTest, ARefusedInputKeepsTheLastFiguresInTheirCurrency) {
         EXPECT_TRUE(planner->NotesShown().startsWith(QString::fromLatin1(c.problem)));
         EXPECT_EQ(planner->ComparisonShown(), shown);
         EXPECT_EQ(planner->Chart()->PlanSeries()->points(), line);
-        EXPECT_EQ(model->headerData(ScheduleTableModel::BalanceColumn, Qt::Horizontal).toString(), header);
+        EXPECT_EQ(model->headerData(ScheduleTableModel::BalanceColumn, Qt::Horizontal).toString(),
+                  header);
         EXPECT_EQ(model->rowCount(), 180 + 15);
         planner->WhatIfPanel()->LumpSums()->setRowCount(0);
         Input<QLineEdit>(planner, "interestOnly")->setText("");
@@ -698,7 +731,8 @@ TEST_F(PlannerTest, TheYearsAxisFollowsTheLongerTermAlike) {
         const char* years;
         double end;
         double step;
-    } steps[] = {{"25", 25, 5}, {"30", 30, 5}, {"25", 25, 5}, {"7", 7, 1}, {"30", 30, 5}, {"12", 12, 2}};
+    } steps[] = {{"25", 25, 5}, {"30", 30, 5}, {"25", 25, 5},
+                 {"7", 7, 1},   {"30", 30, 5}, {"12", 12, 2}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.years);
         years->setText(step.years);
@@ -806,11 +840,16 @@ TEST_F(PlannerTest, EveryInputIsNamedByItsLabel) {
                 EXPECT_EQ(input->accessibleName(), QString::fromLatin1(spoken));
                 const auto labels = accessible->relations(QAccessible::Label);
                 ASSERT_EQ(labels.size(), 1);
-                EXPECT_EQ(labels.front().first->text(QAccessible::Name), QString::fromLatin1(spoken) + ":");
+                EXPECT_EQ(labels.front().first->text(QAccessible::Name),
+                          QString::fromLatin1(spoken) + ":");
             }
         }
-        EXPECT_FALSE(QAccessible::queryAccessibleInterface(planner->ScheduleView())->text(QAccessible::Name).isEmpty());
-        EXPECT_FALSE(QAccessible::queryAccessibleInterface(planner->Chart())->text(QAccessible::Name).isEmpty());
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(planner->ScheduleView())
+                         ->text(QAccessible::Name)
+                         .isEmpty());
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(planner->Chart())
+                         ->text(QAccessible::Name)
+                         .isEmpty());
     }
 }
 
@@ -824,17 +863,19 @@ TEST_F(PlannerTest, TheInputsAreReachedByKeyboardInScreenOrder) {
     planner->activateWindow();
     Input<QLineEdit>(planner, "loanAmount")->setFocus();
     const QStringList expected = {
-        "loanAmount", "years", "rate", "periodicity", "currency", "startDate", "interestBasis",
-        "regularPayment", "overpayment", "overpaymentFrom", "overpaymentTo",
-        "lumpSums", "lumpSumsAdd", "lumpSumsRemove", "rateChanges", "rateChangesAdd", "rateChangesRemove",
-        "interestOnly", "shortenTerm", "wholePennies", "allowance", "allowanceYears", "allowanceYear",
-        "goal"};
+        "loanAmount",        "years",           "rate",          "periodicity",
+        "currency",          "startDate",       "interestBasis", "regularPayment",
+        "overpayment",       "overpaymentFrom", "overpaymentTo", "lumpSums",
+        "lumpSumsAdd",       "lumpSumsRemove",  "rateChanges",   "rateChangesAdd",
+        "rateChangesRemove", "interestOnly",    "shortenTerm",   "wholePennies",
+        "allowance",         "allowanceYears",  "allowanceYear", "goal"};
     QStringList reached;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         // A spin box takes the keys in its own line edit.
-        QWidget* input = qobject_cast<QAbstractSpinBox*>(focus->parentWidget()) ? focus->parentWidget() : focus;
+        QWidget* input =
+            qobject_cast<QAbstractSpinBox*>(focus->parentWidget()) ? focus->parentWidget() : focus;
         reached.append(input->objectName());
         QTest::keyClick(focus, Qt::Key_Tab);
     }
@@ -864,8 +905,12 @@ int MonthsOf(const QString& span) {
 // The level payment of a loan over n periods at the rate r a period, and
 // what a payment repays over them: the closed forms, worked out here rather
 // than asked of the plan engine.
-double LevelPayment(double amount, int n, double r) { return amount * r / (1.0 - std::pow(1.0 + r, -n)); }
-double PresentValue(double payment, int n, double r) { return payment * (1.0 - std::pow(1.0 + r, -n)) / r; }
+double LevelPayment(double amount, int n, double r) {
+    return amount * r / (1.0 - std::pow(1.0 + r, -n));
+}
+double PresentValue(double payment, int n, double r) {
+    return payment * (1.0 - std::pow(1.0 + r, -n)) / r;
+}
 
 constexpr double kMonthlyRate = 0.045 / 12.0; // 4.5 % a year, monthly
 
@@ -874,7 +919,8 @@ constexpr double kMonthlyRate = 0.045 / 12.0; // 4.5 % a year, monthly
 class PlannerGoalTest : public PlannerTest {
 protected:
     PlannerWindow* OpenOn(bool mortgage) {
-        QWidget* page = mortgage ? static_cast<QWidget*>(&m_window.m_pageMortgage) : &m_window.m_pageLoan;
+        QWidget* page =
+            mortgage ? static_cast<QWidget*>(&m_window.m_pageMortgage) : &m_window.m_pageLoan;
         Show(page);
         List(page, IDC_CURRENCY)->setCurrentText("pound");
         if (!mortgage) {
@@ -962,13 +1008,16 @@ TEST_F(PlannerGoalTest, ARegularPaymentReplacesTheLevelPayment) {
     ASSERT_EQ(levelMonths, 300);
 
     auto* payment = Input<QLineEdit>(planner, "regularPayment");
-    EXPECT_EQ(payment->placeholderText(), Input<QLineEdit>(planner, "overpayment")->placeholderText());
+    EXPECT_EQ(payment->placeholderText(),
+              Input<QLineEdit>(planner, "overpayment")->placeholderText());
     TypeInto(payment, "1300");
     ASSERT_TRUE(WaitForResult(planner));
     EXPECT_EQ(planner->ResultInputs().extras.regularPayment, std::optional<double>(1300.0));
-    EXPECT_EQ(Shown(planner, "Payment"), QString::fromUtf8("\xC2\xA3" "1,300.00"));
+    EXPECT_EQ(Shown(planner, "Payment"), QString::fromUtf8("\xC2\xA3"
+                                                           "1,300.00"));
     // Paid £1,300 a month, the loan is repaid after NPER months, not 300.
-    const double months = -std::log(1.0 - kMonthlyRate * 200000.0 / 1300.0) / std::log(1.0 + kMonthlyRate);
+    const double months =
+        -std::log(1.0 - kMonthlyRate * 200000.0 / 1300.0) / std::log(1.0 + kMonthlyRate);
     EXPECT_EQ(MonthsOf(Shown(planner, "Time to repay")), static_cast<int>(std::ceil(months)));
 
     // Refused and unreadable, it is named as the other amounts are.
@@ -1005,14 +1054,20 @@ TEST_F(PlannerGoalTest, EachGoalIsAnsweredAndApplyMeetsIt) {
         std::function<void(PlannerWindow*, double answer)> met;
     };
     const Case cases[] = {
-        {"Overpayment to be repaid by period", false, {{"goalByPeriod", "216"}}, "Overpay \xC2\xA3",
+        {"Overpayment to be repaid by period",
+         false,
+         {{"goalByPeriod", "216"}},
+         "Overpay \xC2\xA3",
          // Paying the level payment of 216 months repays in 216 months.
-         LevelPayment(200000.0, 216, kMonthlyRate) - levelPayment, 0.01,
+         LevelPayment(200000.0, 216, kMonthlyRate) - levelPayment,
+         0.01,
          [this](PlannerWindow* planner, double answer) {
              EXPECT_EQ(Input<QLineEdit>(planner, "overpayment")->text().toDouble(), answer);
              EXPECT_LE(MonthsOf(Shown(planner, "Time to repay")), 18 * 12);
          }},
-        {"Lump sum to be repaid by period", false, {{"goalLumpPeriod", "24"}, {"goalByPeriod", "216"}},
+        {"Lump sum to be repaid by period",
+         false,
+         {{"goalLumpPeriod", "24"}, {"goalByPeriod", "216"}},
          "Pay a lump sum of \xC2\xA3",
          // The balance after 24 payments, less what 192 more repay.
          200000.0 * std::pow(1.0 + kMonthlyRate, 24) -
@@ -1026,30 +1081,51 @@ TEST_F(PlannerGoalTest, EachGoalIsAnsweredAndApplyMeetsIt) {
              EXPECT_EQ(lumps->item(0, 1)->text().toDouble(), answer);
              EXPECT_LE(MonthsOf(Shown(planner, "Time to repay")), 216);
          }},
-        {"Term at a payment", false, {{"goalPayment", "1300"}}, "Repay in ", std::nan(""), 0.0,
+        {"Term at a payment",
+         false,
+         {{"goalPayment", "1300"}},
+         "Repay in ",
+         std::nan(""),
+         0.0,
          [this](PlannerWindow* planner, double) {
              const int months = static_cast<int>(std::ceil(
                  -std::log(1.0 - kMonthlyRate * 200000.0 / 1300.0) / std::log(1.0 + kMonthlyRate)));
              EXPECT_EQ(Input<QLineEdit>(planner, "regularPayment")->text(), "1300");
-             EXPECT_EQ(Edit(planner->TermsPanel(), IDC_YEARS)->text(), QString::number((months + 11) / 12));
-             EXPECT_EQ(Shown(planner, "Payment"), QString::fromUtf8("\xC2\xA3" "1,300.00"));
+             EXPECT_EQ(Edit(planner->TermsPanel(), IDC_YEARS)->text(),
+                       QString::number((months + 11) / 12));
+             EXPECT_EQ(Shown(planner, "Payment"), QString::fromUtf8("\xC2\xA3"
+                                                                    "1,300.00"));
              EXPECT_EQ(MonthsOf(Shown(planner, "Time to repay")), months);
          }},
-        {"Amount at a payment", false, {{"goalPayment", "1000"}}, "Borrow up to \xC2\xA3",
-         PresentValue(1000.0, 300, kMonthlyRate), 0.01,
+        {"Amount at a payment",
+         false,
+         {{"goalPayment", "1000"}},
+         "Borrow up to \xC2\xA3",
+         PresentValue(1000.0, 300, kMonthlyRate),
+         0.01,
          [this](PlannerWindow* planner, double answer) {
              EXPECT_EQ(Edit(planner->TermsPanel(), IDC_LOAN_AMOUNT)->text().toDouble(), answer);
-             EXPECT_EQ(Shown(planner, "Payment"), QString::fromUtf8("\xC2\xA3" "1,000.00"));
+             EXPECT_EQ(Shown(planner, "Payment"), QString::fromUtf8("\xC2\xA3"
+                                                                    "1,000.00"));
              EXPECT_LE(planner->Result()->Plan().payment, 1000.0);
          }},
         // The default mortgage: 15 % down, 20 years at 5 %.
-        {"Price at a payment", true, {{"goalPayment", "1000"}}, "Price up to \xC2\xA3",
-         PresentValue(1000.0, 240, 0.05 / 12.0) / 0.85, 0.02,
+        {"Price at a payment",
+         true,
+         {{"goalPayment", "1000"}},
+         "Price up to \xC2\xA3",
+         PresentValue(1000.0, 240, 0.05 / 12.0) / 0.85,
+         0.02,
          [this](PlannerWindow* planner, double answer) {
              EXPECT_EQ(Edit(planner->TermsPanel(), IDC_SALE_PRICE)->text().toDouble(), answer);
              EXPECT_LE(planner->Result()->Plan().payment, 1000.0);
          }},
-        {"Rate for a payment", false, {{"goalPayment", "1250"}}, "Rate ", std::nan(""), 0.0,
+        {"Rate for a payment",
+         false,
+         {{"goalPayment", "1250"}},
+         "Rate ",
+         std::nan(""),
+         0.0,
          [this](PlannerWindow* planner, double) {
              // The rate as found, to 0.0001 %: the lowest whose level payment is £1,250.
              const QString typed = Edit(planner->TermsPanel(), IDC_RATE)->text();
@@ -1062,8 +1138,12 @@ TEST_F(PlannerGoalTest, EachGoalIsAnsweredAndApplyMeetsIt) {
              EXPECT_GE(payment, 1250.0);
              EXPECT_LE(payment, 1250.02);
          }},
-        {"Overpayment to save interest", false, {{"goalInterestToSave", "20000"}}, "Overpay \xC2\xA3",
-         std::nan(""), 0.0,
+        {"Overpayment to save interest",
+         false,
+         {{"goalInterestToSave", "20000"}},
+         "Overpay \xC2\xA3",
+         std::nan(""),
+         0.0,
          [this](PlannerWindow* planner, double answer) {
              EXPECT_EQ(Input<QLineEdit>(planner, "overpayment")->text().toDouble(), answer);
              EXPECT_GE(FirstMoney(Shown(planner, "Interest saved")), 20000.0);
@@ -1114,7 +1194,8 @@ TEST_F(PlannerGoalTest, ALumpSumAnswerStandsForItsPeriodsLumpSums) {
     }
     ASSERT_TRUE(WaitForResult(planner));
     const QString withOthers = Answer(planner);
-    ASSERT_TRUE(withOthers.startsWith(QString::fromUtf8("Pay a lump sum of \xC2\xA3"))) << withOthers.toStdString();
+    ASSERT_TRUE(withOthers.startsWith(QString::fromUtf8("Pay a lump sum of \xC2\xA3")))
+        << withOthers.toStdString();
     // The sum in period 36 counts; those of period 24 are what is asked.
     EXPECT_LT(FirstMoney(withOthers), FirstMoney(alone));
 
@@ -1142,8 +1223,10 @@ TEST_F(PlannerGoalTest, AGoalWithoutAnAnswerSaysWhy) {
     } cases[] = {
         // £500 is below the first month's interest, 4.5 % / 12 of £200,000.
         {"a payment below the interest", "Term at a payment", "goalPayment", "500",
-         "No answer: a payment of \xC2\xA3" "500.00 does not cover the first month's interest of "
-         "\xC2\xA3" "750.00"},
+         "No answer: a payment of \xC2\xA3"
+         "500.00 does not cover the first month's interest of "
+         "\xC2\xA3"
+         "750.00"},
         {"a period after the term", "Overpayment to be repaid by period", "goalByPeriod", "400",
          "Repaid by period: period 400 is outside the term (periods 1 to 300)"},
         {"a period that is no number", "Overpayment to be repaid by period", "goalByPeriod", "soon",
@@ -1170,7 +1253,8 @@ TEST_F(PlannerGoalTest, AGoalWithoutAnAnswerSaysWhy) {
     TypeInto(Input<QLineEdit>(planner, "interestOnly"), "10000");
     ASSERT_TRUE(WaitForResult(planner));
     EXPECT_TRUE(planner->InputProblem().isEmpty());
-    EXPECT_TRUE(Answer(planner).startsWith("Interest-only part: ")) << Answer(planner).toStdString();
+    EXPECT_TRUE(Answer(planner).startsWith("Interest-only part: "))
+        << Answer(planner).toStdString();
     EXPECT_FALSE(Goal(planner)->ApplyButton()->isEnabled());
 }
 
@@ -1245,9 +1329,15 @@ TEST_F(PlannerGoalTest, EachGoalShowsItsOwnTargets) {
         EXPECT_EQ(goals->currentText(), "None");
         EXPECT_EQ(goals->accessibleName(), "Find");
 
-        const char* const names[] = {"goalLumpPeriod", "goalByPeriod", "goalPayment", "goalInterestToSave"};
-        const QStringList shown[] = {{}, {"goalByPeriod"}, {"goalLumpPeriod", "goalByPeriod"}, {"goalPayment"},
-                                     {"goalPayment"}, {"goalPayment"}, {"goalInterestToSave"}};
+        const char* const names[] = {"goalLumpPeriod", "goalByPeriod", "goalPayment",
+                                     "goalInterestToSave"};
+        const QStringList shown[] = {{},
+                                     {"goalByPeriod"},
+                                     {"goalLumpPeriod", "goalByPeriod"},
+                                     {"goalPayment"},
+                                     {"goalPayment"},
+                                     {"goalPayment"},
+                                     {"goalInterestToSave"}};
         for (int i = 0; i < goals->count(); ++i) {
             SCOPED_TRACE(entries[i].toStdString());
             goals->setCurrentIndex(i);
@@ -1363,7 +1453,8 @@ TEST_F(PlannerExportTest, CsvIsTheScheduleCsvOfThePlan) {
     ASSERT_NE(planner, nullptr);
     const QByteArray expected = Bytes(ScheduleCsv(planner->Result()->Plan()));
     EXPECT_EQ(PlanDocument(planner->Result(), ReportPdfSource()).scheduleCsv(), expected);
-    EXPECT_TRUE(expected.startsWith("Period,Year,Annual rate %,Payment,Interest,Principal,Overpayment,Balance\r\n1,1,8,"));
+    EXPECT_TRUE(expected.startsWith(
+        "Period,Year,Annual rate %,Payment,Interest,Principal,Overpayment,Balance\r\n1,1,8,"));
 
     // Through the dialog: the CSV type puts ".csv" on a bare name. (Not
     // "plan": the dialog adds no suffix to a name that is a folder in the
@@ -1387,10 +1478,10 @@ TEST_F(PlannerExportTest, CsvEqualsTheCommandLinesForTheSameInputs) {
     ASSERT_TRUE(WaitForResult(planner));
     ASSERT_EQ(planner->Result()->refusal, "");
 
-    const ShellRun run = RunShell(QUILLFEN_REPORT_PROGRAM
-                                  " plan --price 150000 --down 15 --years 20 "
-                                  "--rate 5 --overpay 200 --lump 12:5000 "
-                                  "--rate-from 25:7.5 --pennies --format csv");
+    const ShellRun run =
+        RunShell(QUILLFEN_REPORT_PROGRAM " plan --price 150000 --down 15 --years 20 "
+                                         "--rate 5 --overpay 200 --lump 12:5000 "
+                                         "--rate-from 25:7.5 --pennies --format csv");
     ASSERT_EQ(run.status, 0);
     const QByteArray fromCommandLine = QByteArray::fromStdString(run.out);
     EXPECT_GT(fromCommandLine.count("\r\n"), 100);
@@ -1412,7 +1503,9 @@ TEST_F(PlannerExportTest, HtmlAndPdfCarryThePlanReport) {
     ASSERT_TRUE(std::holds_alternative<RepaymentPlan>(expected));
     const std::string report = PlanReportHtml(std::get<RepaymentPlan>(expected));
     EXPECT_EQ(ReadAll(m_dir.filePath("loan.htm")).toStdString(), report);
-    EXPECT_NE(report.find("\xC2\xA3" "250,000.00 over 15 years"), std::string::npos);
+    EXPECT_NE(report.find("\xC2\xA3"
+                          "250,000.00 over 15 years"),
+              std::string::npos);
 
     ExpectExportDialog("plan.pdf", kFileTypes[0]);
     planner->OnExport();
@@ -1422,8 +1515,12 @@ TEST_F(PlannerExportTest, HtmlAndPdfCarryThePlanReport) {
     EXPECT_EQ(pdf.title, "Repayment Plan");
     EXPECT_GE(pdf.pages.size(), 2u) << "180 schedule rows take more than one page";
     const std::vector<std::string> words = WordsOf(pdf);
-    EXPECT_EQ(words, WordsOf(ReadPdfText(ReportPdf(Bytes(report), "Repayment Plan").toStdString())));
-    EXPECT_NE(std::find(words.begin(), words.end(), "\xC2\xA3" "2,389.13"), words.end())
+    EXPECT_EQ(words,
+              WordsOf(ReadPdfText(ReportPdf(Bytes(report), "Repayment Plan").toStdString())));
+    EXPECT_NE(std::find(words.begin(), words.end(),
+                        "\xC2\xA3"
+                        "2,389.13"),
+              words.end())
         << "the payment, printed with its pound sign";
     for (const std::string& word : words) {
         EXPECT_EQ(word.find("\xC3\x82"), std::string::npos) << word; // "Â": UTF-8 read as Latin-1
@@ -1475,8 +1572,12 @@ TEST_F(PlannerExportTest, TheTypeAndTheNamesSuffixChooseTheFormat) {
         planner->OnExport();
         const QByteArray bytes = ReadAll(m_dir.filePath(c.written));
         switch (c.content) {
-        case Written::Html: EXPECT_EQ(bytes, html); break;
-        case Written::Csv: EXPECT_EQ(bytes, csv); break;
+        case Written::Html:
+            EXPECT_EQ(bytes, html);
+            break;
+        case Written::Csv:
+            EXPECT_EQ(bytes, csv);
+            break;
         case Written::Pdf:
             EXPECT_EQ(bytes, "%PDF- Repayment Plan");
             EXPECT_EQ(laidOut, html);
@@ -1492,7 +1593,8 @@ TEST_F(PlannerExportTest, TheTypeAndTheNamesSuffixChooseTheFormat) {
 TEST_F(PlannerExportTest, APdfThatCannotBeMadeWritesNothing) {
     PlannerWindow* planner = OpenPlanner();
     ASSERT_NE(planner, nullptr);
-    planner->SetPdfSource([](const QByteArray&, const QString&, PageWork&) { return QByteArray(); });
+    planner->SetPdfSource(
+        [](const QByteArray&, const QString&, PageWork&) { return QByteArray(); });
     const QString kept = m_dir.filePath("kept.pdf");
     {
         QFile old(kept);
@@ -1524,8 +1626,8 @@ TEST_F(PlannerExportTest, APdfThatCannotBeMadeWritesNothing) {
             box->accept();
         });
         planner->OnExport();
-        EXPECT_EQ(error, "An unknown error occurred while accessing " +
-                             m_dir.filePath(c.written) + ".");
+        EXPECT_EQ(error,
+                  "An unknown error occurred while accessing " + m_dir.filePath(c.written) + ".");
     }
     EXPECT_EQ(ReadAll(kept), "old plan");
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.pdf"});

@@ -48,9 +48,9 @@ PageShown Shown(QWidget* page) {
 const PageShown kMortgageDefaults = {{IDC_SALE_PRICE, "150000"}, {IDC_PERCENT_DOWN, "15"},
                                      {IDC_YEARS, "20"},          {IDC_RATE, "5"},
                                      {IDC_CURRENCY, "dollar"},   {IDC_SHOW_AMORTIZATION, "clear"}};
-const PageShown kLoanDefaults = {{IDC_LOAN_AMOUNT, "250000"}, {IDC_YEARS, "15"},
-                                 {IDC_RATE, "8"},             {IDC_PERIODICITY, "Monthly"},
-                                 {IDC_CURRENCY, "dollar"},    {IDC_SHOW_AMORTIZATION, "clear"}};
+const PageShown kLoanDefaults = {
+    {IDC_LOAN_AMOUNT, "250000"},  {IDC_YEARS, "15"},        {IDC_RATE, "8"},
+    {IDC_PERIODICITY, "Monthly"}, {IDC_CURRENCY, "dollar"}, {IDC_SHOW_AMORTIZATION, "clear"}};
 
 class RememberedTest : public MainWindowTest {
 protected:
@@ -107,8 +107,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    template <typename T>
-    static T* Input(PlannerWindow* planner, const char* name) {
+    template <typename T> static T* Input(PlannerWindow* planner, const char* name) {
         T* input = planner->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(input, nullptr) << name;
         return input;
@@ -199,8 +198,8 @@ TEST_F(RememberedTest, StoredValuesThatNoLongerReadAreDroppedAndTheOthersKept) {
     const auto started = Start();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        QWidget* page = c.loanPage ? static_cast<QWidget*>(&started->m_pageLoan)
-                                   : &started->m_pageMortgage;
+        QWidget* page =
+            c.loanPage ? static_cast<QWidget*>(&started->m_pageLoan) : &started->m_pageMortgage;
         EXPECT_EQ(Shown(page)[c.id], c.shown);
     }
     // The mortgage's years: the page's unsigned reading takes "-5".
@@ -208,7 +207,8 @@ TEST_F(RememberedTest, StoredValuesThatNoLongerReadAreDroppedAndTheOthersKept) {
     EXPECT_EQ(Shown(&Start()->m_pageMortgage)[IDC_YEARS], "-5");
 }
 
-TEST_F(RememberedTest, ASettingsFileOfGarbageStartsOnTheDefaultsKeepsWhatReadsAndIsReplacedAtTheNextClose) {
+TEST_F(RememberedTest,
+       ASettingsFileOfGarbageStartsOnTheDefaultsKeepsWhatReadsAndIsReplacedAtTheNextClose) {
     QByteArray garbage(4096, '\0');
     QRandomGenerator generator(2024);
     for (char& byte : garbage) {
@@ -288,8 +288,8 @@ TEST_F(RememberedTest, TheReportWindowOpensWithTheSizeAndPlaceTheLastOneClosedWi
     QSize browserMargins; // from the browser's bottom right corner to the window's
     QRect seen;
     const auto margins = [](const CReportDialog* window) {
-        return window->size() - QSize(window->m_browser.geometry().right(),
-                                      window->m_browser.geometry().bottom());
+        return window->size() -
+               QSize(window->m_browser.geometry().right(), window->m_browser.geometry().bottom());
     };
     const auto report = [&](const std::function<void(CReportDialog*)>& handle) {
         ModalDialogGuard::Expect([&](QWidget* dialog) {

@@ -28,8 +28,8 @@ std::shared_ptr<const PlannerResult> PlanOf(std::int32_t years, PayPeriodicity p
 
 TEST(ScheduleTableModel, KeepsQtsModelRulesThroughEveryChangeOfPlan) {
     ScheduleTableModel model;
-    const QAbstractItemModelTester tester(
-        &model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QAbstractItemModelTester tester(&model,
+                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
     const int plainColumns = model.columnCount();
 
     model.SetResult(PlanOf(2, Monthly));

@@ -19,30 +19,57 @@
 
 #include "cli/plan_command.h"
 #include "pdf_words.h"
-#include "shell_run.h"
 #include "plan/repayment_plan.h"
 #include "report/plan_report_html.h"
 #include "report/plan_summary_text.h"
 #include "report/schedule_csv.h"
+#include "shell_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-ParsedPlanCommand Parse(std::vector<std::string_view> args) { return ParsePlanCommand(args); }
+ParsedPlanCommand Parse(std::vector<std::string_view> args) {
+    return ParsePlanCommand(args);
+}
 
 RepaymentPlan Compute(const LoanTerms& terms, const PlanExtras& extras) {
     return std::get<RepaymentPlan>(ComputeRepaymentPlan(terms, extras));
 }
 
 TEST(ParsePlanCommand, OptionsReachThePlan) {
-    const auto request = std::get<PlanRequest>(
-        Parse({"--amount", "180000", "--years=25", "--rate", "4.5", "--periodicity", "Bi-weekly",
-               "--overpay", "50", "--from", "27", "--to=260", "--lump", "52:5000", "--lump",
-               "10:250.5", "--rate-from", "53:6.25", "--interest-only", "30000",
-               "--lower-payment", "--pennies", "--allowance", "10", "--allowance-years", "2",
-               "--currency", "pound",
-               "--format", "csv", "-o", "plan.csv"}));
+    const auto request = std::get<PlanRequest>(Parse({"--amount",
+                                                      "180000",
+                                                      "--years=25",
+                                                      "--rate",
+                                                      "4.5",
+                                                      "--periodicity",
+                                                      "Bi-weekly",
+                                                      "--overpay",
+                                                      "50",
+                                                      "--from",
+                                                      "27",
+                                                      "--to=260",
+                                                      "--lump",
+                                                      "52:5000",
+                                                      "--lump",
+                                                      "10:250.5",
+                                                      "--rate-from",
+                                                      "53:6.25",
+                                                      "--interest-only",
+                                                      "30000",
+                                                      "--lower-payment",
+                                                      "--pennies",
+                                                      "--allowance",
+                                                      "10",
+                                                      "--allowance-years",
+                                                      "2",
+                                                      "--currency",
+                                                      "pound",
+                                                      "--format",
+                                                      "csv",
+                                                      "-o",
+                                                      "plan.csv"}));
     EXPECT_EQ(request.terms.kind, LoanKind::Loan);
     EXPECT_EQ(request.terms.amount, 180000.0);
     EXPECT_EQ(request.terms.years, 25);
@@ -97,7 +124,8 @@ TEST(ParsePlanCommand, BadArgumentsAreNamedInOneLine) {
     const BadPlan cases[] = {
         {{"--rate", "5%"}, "--rate: '5%' is not a number"},
         {{"--amount", "1e999"}, "--amount: '1e999' is out of range"},
-        {{"--years", "99999999999"}, "--years: '99999999999' is not a whole number of years in range"},
+        {{"--years", "99999999999"},
+         "--years: '99999999999' is not a whole number of years in range"},
         {{"--periodicity", "Daily"},
          "--periodicity: 'Daily' is not a periodicity (Weekly, Bi-weekly, Monthly, Bi-monthly, "
          "Quarterly, Semi-annually, Annual)"},
@@ -116,7 +144,8 @@ TEST(ParsePlanCommand, BadArgumentsAreNamedInOneLine) {
         {{"--lump", "1e400"}, "--lump: '1e400' is not PERIOD:AMOUNT"},
         {{"--format", "xlsx"}, "--format: 'xlsx' is not a format (text, csv, html, pdf)"},
         {{"--to", "12"}, "--to: needs --overpay"},
-        {{"--price", "200000", "--amount", "5"}, "--price: a mortgage states its price, not --amount"},
+        {{"--price", "200000", "--amount", "5"},
+         "--price: a mortgage states its price, not --amount"},
         {{"--down", "10", "--periodicity", "Weekly"},
          "--periodicity: a mortgage (--price, --down) is paid monthly"},
         {{"--pennies=yes"}, "--pennies: takes no value"},
@@ -141,7 +170,8 @@ TEST(BuildRequestedPlan, RefusalsNameTheArgumentAsTyped) {
     const BadPlan cases[] = {
         {{"--lump", "24:1000", "--lump", "400:100"},
          "--lump: '400:100': period 400 is outside the term (periods 1 to 180)"},
-        {{"--rate-from", "0:5"}, "--rate-from: '0:5': period 0 is outside the term (periods 1 to 180)"},
+        {{"--rate-from", "0:5"},
+         "--rate-from: '0:5': period 0 is outside the term (periods 1 to 180)"},
         {{"--rate-from", "12:5", "--rate-from", "12:6"},
          "--rate-from: '12:6': period 12 already has a rate change"},
         {{"--rate-from", "12:-150"}, "--rate-from: '12:-150': the rate must be more than -100"},
@@ -157,7 +187,8 @@ TEST(BuildRequestedPlan, RefusalsNameTheArgumentAsTyped) {
          "--years: '80000': gives more than 4000000 payment periods"},
         {{"--down", "100"}, "--down: '100': must be at least 0 and less than 100"},
         {{"--amount", "-1"}, "--amount: '-1': must be more than 0"},
-        {{"--amount", "1e308", "--rate", "100"}, "--amount: '1e308': is too large: the figures overflow"},
+        {{"--amount", "1e308", "--rate", "100"},
+         "--amount: '1e308': is too large: the figures overflow"},
         {{"--price", "1e308"}, "--price: '1e308': is too large: the figures overflow"},
         {{"--allowance", "150"}, "--allowance: '150': must not be more than 100"},
         {{"--allowance", "10", "--allowance-years", "0"},
@@ -244,8 +275,8 @@ TEST(PlanProgram, WritesTheRequestedFormat) {
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, ScheduleCsv(Compute(terms, extras).plan));
 
-    run = RunPlan({"--years", "40", "--periodicity", "Weekly", "--overpay", "20", "--rate-from",
-                   "105:6.5"});
+    run = RunPlan(
+        {"--years", "40", "--periodicity", "Weekly", "--overpay", "20", "--rate-from", "105:6.5"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, PlanSummaryText(Compute(terms, extras)));
 
@@ -273,7 +304,8 @@ TEST(PlanProgram, PdfIsThePlanReportOnPages) {
 }
 
 TEST(PlanProgram, BadArgumentsGiveOneLineStatus2AndNothingWritten) {
-    const fs::path dir = fs::temp_directory_path() / ("quillfen-plan-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("quillfen-plan-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path target = dir / "plan.htm";
     const std::vector<std::vector<std::string>> cases = {
@@ -295,7 +327,8 @@ TEST(PlanProgram, BadArgumentsGiveOneLineStatus2AndNothingWritten) {
 }
 
 TEST(PlanProgram, WritesToAFileOrFailsWithTheReason) {
-    const fs::path dir = fs::temp_directory_path() / ("quillfen-plan-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("quillfen-plan-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path target = dir / "plan.htm";
 
@@ -361,12 +394,14 @@ namespace {
 // refusal names the argument as typed.
 TEST(ParsePlanCommand, DatesStandForTheirPayments) {
     const auto request = std::get<PlanRequest>(
-        Parse({"--start", "2025-03-15", "--years", "25", "--overpay", "200", "--from", "2025-06",
-               "--to", "2030-03-16", "--lump", "2026-12:5000", "--rate-from", "2027-04:7.49",
-               "--interest", "daily", "--allowance", "10", "--allowance-year", "calendar"}));
+        Parse({"--start",     "2025-03-15",   "--years",          "25",
+               "--overpay",   "200",          "--from",           "2025-06",
+               "--to",        "2030-03-16",   "--lump",           "2026-12:5000",
+               "--rate-from", "2027-04:7.49", "--interest",       "daily",
+               "--allowance", "10",           "--allowance-year", "calendar"}));
     EXPECT_EQ(request.extras.startDate, (CalendarDate{2025, 3, 15}));
-    EXPECT_EQ(request.extras.overpaymentFrom, 3);  // 15 June 2025
-    EXPECT_EQ(request.extras.overpaymentTo, 61);   // 15 April 2030, the first on or after 16 March
+    EXPECT_EQ(request.extras.overpaymentFrom, 3); // 15 June 2025
+    EXPECT_EQ(request.extras.overpaymentTo, 61);  // 15 April 2030, the first on or after 16 March
     ASSERT_EQ(request.extras.lumpSums.size(), 1u);
     EXPECT_EQ(request.extras.lumpSums[0].period, 21); // 15 December 2026
     EXPECT_EQ(request.extras.lumpSums[0].amount, 5000.0);
@@ -378,7 +413,8 @@ TEST(ParsePlanCommand, DatesStandForTheirPayments) {
         std::vector<std::string_view> args;
         std::string message;
     } refused[] = {
-        {{"--lump", "2026-12:5000"}, "--lump: '2026-12:5000': a date needs --start, the day the money is lent"},
+        {{"--lump", "2026-12:5000"},
+         "--lump: '2026-12:5000': a date needs --start, the day the money is lent"},
         {{"--start", "2025-02-29"}, "--start: '2025-02-29' is not a date (YYYY-MM-DD)"},
         {{"--start", "2025-03"}, "--start: '2025-03' is not a date (YYYY-MM-DD)"},
         {{"--start", "2025-03-15", "--lump", "2025-13:5"},
@@ -387,9 +423,11 @@ TEST(ParsePlanCommand, DatesStandForTheirPayments) {
          "--lump: '2025-03:5': 2025-03 is before the first payment (15 April 2025)"},
         {{"--start", "2025-03-15", "--years", "1", "--rate-from", "2026-04:5"},
          "--rate-from: '2026-04:5': 2026-04 is after the last payment (15 March 2026)"},
-        {{"--start", "2025-03-15", "--lump", "2026-04-01:x"}, "--lump: '2026-04-01:x' is not PERIOD:AMOUNT"},
+        {{"--start", "2025-03-15", "--lump", "2026-04-01:x"},
+         "--lump: '2026-04-01:x' is not PERIOD:AMOUNT"},
         {{"--interest", "weekly"}, "--interest: 'weekly' is not monthly or daily"},
-        {{"--format", "statement"}, "--format statement: needs --year N, the year of the statement"},
+        {{"--format", "statement"},
+         "--format statement: needs --year N, the year of the statement"},
         {{"--year", "2"}, "--year: needs --format statement"},
     };
     for (const auto& c : refused) {
@@ -399,8 +437,9 @@ TEST(ParsePlanCommand, DatesStandForTheirPayments) {
     }
     // Refused once the plan is checked: named by its option.
     const auto daily = BuildRequestedPlan(std::get<PlanRequest>(Parse({"--interest", "daily"})));
-    EXPECT_EQ(std::get<UsageError>(daily).message,
-              "--interest: 'daily': daily interest needs a start date, to count the days of each period");
+    EXPECT_EQ(
+        std::get<UsageError>(daily).message,
+        "--interest: 'daily': daily interest needs a start date, to count the days of each period");
     const auto year = BuildRequestedPlan(std::get<PlanRequest>(
         Parse({"--start", "2025-03-15", "--format", "statement", "--year", "16"})));
     EXPECT_EQ(std::get<UsageError>(year).message,
@@ -418,7 +457,8 @@ TEST(PlanProgram, AFileWhoseFolderTakesNoNewFileIsKept) {
     if (::geteuid() != 0 || std::system("command -v setpriv >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "needs root to write as another user";
     }
-    const fs::path dir = fs::temp_directory_path() / ("quillfen-kept-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("quillfen-kept-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path target = dir / "f";
     const std::string old(20000, 'o');
@@ -444,10 +484,11 @@ namespace {
 
 // Standard output over the file-size limit: the one-line error of a file, exit 1.
 TEST(PlanProgram, StandardOutputOverTheSizeLimitIsAnError) {
-    const fs::path out = fs::temp_directory_path() / ("quillfen-limit-" + std::to_string(::getpid()));
-    const ShellRun run = RunShell("ulimit -f 8; " + std::string(QUILLFEN_REPORT_PROGRAM) +
-                                  " plan --years 40 --periodicity Weekly --format csv 2>&1 >" +
-                                  out.string());
+    const fs::path out =
+        fs::temp_directory_path() / ("quillfen-limit-" + std::to_string(::getpid()));
+    const ShellRun run =
+        RunShell("ulimit -f 8; " + std::string(QUILLFEN_REPORT_PROGRAM) +
+                 " plan --years 40 --periodicity Weekly --format csv 2>&1 >" + out.string());
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "quillfen-report: cannot write to standard output: File too large\n");
     fs::remove(out);
@@ -467,10 +508,12 @@ TEST(PlanProgram, OverflowingFiguresNameTheArgumentGiven) {
     } cases[] = {
         {"loan --rate 1e308 --years 1 --format csv",
          "quillfen-report: --rate: '1e308' is too large: the figures overflow\n"},
-        {"mortgage --price 1e308", "quillfen-report: --price: '1e308' is too large: the figures overflow\n"},
+        {"mortgage --price 1e308",
+         "quillfen-report: --price: '1e308' is too large: the figures overflow\n"},
         {"loan --rate 1e5 --years 40 --amortization",
          "quillfen-report: --rate: '1e5' is too large: the figures overflow\n"},
-        {"plan --rate 1e308", "quillfen-report: --rate: '1e308': is too large: the figures overflow\n"},
+        {"plan --rate 1e308",
+         "quillfen-report: --rate: '1e308': is too large: the figures overflow\n"},
     };
     for (const auto& c : cases) {
         const ShellRun run = RunShell(program + " " + c.args + " 2>&1 >/dev/null");

@@ -26,12 +26,14 @@ std::variant<std::string, UsageError> Solve(std::vector<std::string_view> args) 
     return BuildSolvedPlan(std::get<SolveRequest>(parsed));
 }
 
-std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
 
 // The example loan of the command lines below.
 std::vector<std::string_view> Example(std::vector<std::string_view> goal) {
-    for (std::string_view arg : {"--amount", "200000", "--years", "25", "--rate", "4.5",
-                                 "--currency", "pound"}) {
+    for (std::string_view arg :
+         {"--amount", "200000", "--years", "25", "--rate", "4.5", "--currency", "pound"}) {
         goal.push_back(arg);
     }
     return goal;
@@ -43,7 +45,8 @@ TEST(SolveCommand, TheFirstLineIsTheAnswerThenThePlanWithIt) {
         std::string first;
     } cases[] = {
         {{"overpayment", "--by", "216"},
-         "Overpay " + kPound + "240.99 a month from period 1 to be repaid by period 216 (18 years)"},
+         "Overpay " + kPound +
+             "240.99 a month from period 1 to be repaid by period 216 (18 years)"},
         {{"term", "--payment", "1300"},
          "Repay in 19 years 2 months (230 payments) at " + kPound + "1,300.00 a month, the last " +
              kPound + "1,062.25"},
@@ -72,7 +75,8 @@ TEST(SolveCommand, TheFirstLineIsTheAnswerThenThePlanWithIt) {
         // The plan's summary follows, with the answer in it.
         EXPECT_NE(text.find("\n\nLoan of " + kPound), std::string::npos) << text;
     }
-    const std::string overpay = std::get<std::string>(Solve(Example({"overpayment", "--by", "216"})));
+    const std::string overpay =
+        std::get<std::string>(Solve(Example({"overpayment", "--by", "216"})));
     EXPECT_NE(overpay.find("Overpayment of " + kPound + "240.99 a period"), std::string::npos);
     EXPECT_NE(overpay.find("Time to repay: 18 years"), std::string::npos) << overpay;
 }
@@ -103,8 +107,8 @@ TEST(SolveCommand, GoalsCountLumpSumsRateChangesAndSavings) {
 
     const auto save = Solve(Example({"overpayment", "--save", "20000", "--from", "13"}));
     ASSERT_TRUE(std::holds_alternative<std::string>(save)) << std::get<UsageError>(save).message;
-    EXPECT_NE(FirstLine(std::get<std::string>(save)).find("a month from period 13 to save " + kPound +
-                                                          "20,000.00 of interest"),
+    EXPECT_NE(FirstLine(std::get<std::string>(save))
+                  .find("a month from period 13 to save " + kPound + "20,000.00 of interest"),
               std::string::npos);
 }
 
@@ -114,19 +118,22 @@ TEST(SolveCommand, BadArgumentsAndMissingAnswersAreOneLine) {
         std::string message;
     } cases[] = {
         {{}, "missing goal: overpayment, lump, term, amount or rate (see --help)"},
-        {{"payment"}, "'payment': not a goal: overpayment, lump, term, amount or rate (see --help)"},
+        {{"payment"},
+         "'payment': not a goal: overpayment, lump, term, amount or rate (see --help)"},
         {{"overpayment"}, "solve overpayment: needs --by PERIOD or --save X"},
         {{"overpayment", "--by", "10", "--save", "5"}, "--save: give --by or --save, not both"},
         {{"overpayment", "--by", "216", "--overpay", "50"},
          "--overpay: is what solve overpayment finds; leave it out"},
-        {{"rate", "--payment", "1250", "--rate", "5"}, "--rate: is what solve rate finds; leave it out"},
+        {{"rate", "--payment", "1250", "--rate", "5"},
+         "--rate: is what solve rate finds; leave it out"},
         {{"term", "--payment", "1300", "--years", "20"},
          "--years: is what solve term finds; leave it out"},
         {{"term"}, "solve term: needs --payment X"},
         {{"lump", "--by", "216"}, "solve lump: needs --in PERIOD"},
         {{"term", "--payment", "1300", "--by", "12"}, "--by: not a goal of solve term"},
         {{"overpayment", "--by", "x"}, "--by: 'x' is not a period number or a date"},
-        {{"amount", "--payment", "1000", "--bogus", "1"}, "--bogus: unknown option for solve (see --help)"},
+        {{"amount", "--payment", "1000", "--bogus", "1"},
+         "--bogus: unknown option for solve (see --help)"},
         {{"overpayment", "--by", "400", "--amount", "1"},
          "--by: '400': period 400 is outside the term (periods 1 to 180)"},
         {{"term", "--payment", "0"}, "--payment: '0': must be more than 0"},
@@ -134,7 +141,8 @@ TEST(SolveCommand, BadArgumentsAndMissingAnswersAreOneLine) {
          "--payment: '500': no answer: a payment of " + kPound +
              "500.00 does not cover the first month's interest of " + kPound + "750.00"},
         {{"overpayment", "--by", "10", "--from", "12"},
-         "--by: '10': no answer: not reachable: the overpayments start in period 12, after period 10"},
+         "--by: '10': no answer: not reachable: the overpayments start in period 12, after period "
+         "10"},
         {{"overpayment", "--by", "216", "--rate-from", "999:5"},
          "--rate-from: '999:5': period 999 is outside the term (periods 1 to 180)"},
     };
@@ -150,12 +158,14 @@ TEST(SolveCommand, BadArgumentsAndMissingAnswersAreOneLine) {
 // standard output.
 TEST(SolveProgram, AnswersOrSaysWhyNot) {
     const std::string program = QUILLFEN_REPORT_PROGRAM;
-    ShellRun run = RunShell(program + " solve amount --payment 1000 --years 25 --rate 4.5 --currency pound");
+    ShellRun run =
+        RunShell(program + " solve amount --payment 1000 --years 25 --rate 4.5 --currency pound");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(FirstLine(run.out), "Borrow up to " + kPound + "179,910.32 at " + kPound +
                                       "1,000.00 a month over 25 years");
 
-    run = RunShell(program + " solve term --payment 400 --amount 200000 --rate 4.5 2>&1 >/dev/null");
+    run =
+        RunShell(program + " solve term --payment 400 --amount 200000 --rate 4.5 2>&1 >/dev/null");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "quillfen-report: --payment: '400': no answer: a payment of $400.00 does "
                        "not cover the first month's interest of $750.00\n");

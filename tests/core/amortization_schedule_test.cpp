@@ -85,7 +85,8 @@ TEST(BuildSchedule, NoPeriodsGiveOnlyAZeroGrandTotal) {
 }
 
 TEST(BuildSchedule, EveryYearIsItsPeriodsThenItsTotals) {
-    for (PayPeriodicity periodicity : {Weekly, BiWeekly, Monthly, BiMonthly, Quarterly, SemiAnnually, Annual}) {
+    for (PayPeriodicity periodicity :
+         {Weekly, BiWeekly, Monthly, BiMonthly, Quarterly, SemiAnnually, Annual}) {
         SCOPED_TRACE(periodicity);
         const std::int32_t n = PeriodsPerYear(periodicity);
         CLoanCalculator calculator(100000.0, 6.5, 3, periodicity);

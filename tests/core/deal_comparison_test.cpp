@@ -14,7 +14,9 @@
 
 namespace {
 
-std::string Cents(double amount) { return FormatFixed2(amount + 0.0); }
+std::string Cents(double amount) {
+    return FormatFixed2(amount + 0.0);
+}
 
 DealComparison Compare(const DealComparisonInputs& inputs) {
     auto outcome = CompareDeals(inputs);
@@ -303,8 +305,7 @@ TEST(DealComparison, OverpaymentsAboveTheAllowancePayTheEarlyRepaymentCharge) {
     EXPECT_EQ(outcome.allowanceExcesses[0].allowance, 10000.0);
     EXPECT_EQ(outcome.initialPeriod.feesPaid, 150.0);
     EXPECT_EQ(outcome.months[11].fees, 150.0);
-    EXPECT_EQ(Cents(outcome.initialPeriod.trueCost),
-              Cents(outcome.months[35].cumulativeTrueCost));
+    EXPECT_EQ(Cents(outcome.initialPeriod.trueCost), Cents(outcome.months[35].cumulativeTrueCost));
 }
 
 // Each refusal names its input; nothing is worked out.
@@ -342,10 +343,14 @@ TEST(DealComparison, RefusesImpossibleInputsNamingThem) {
          "Deal 1 (fix), product fee: must not be negative"},
         {with([](DealComparisonInputs& i) { i.deals[0].reversionRate = -100.0; }),
          DealInput::ReversionRate, "Deal 1 (fix), reversion rate: must be more than -100"},
-        {with([](DealComparisonInputs& i) { i.deals[0].earlyRepaymentCharges = {5.0, 101.0}; }),
+        {with([](DealComparisonInputs& i) {
+             i.deals[0].earlyRepaymentCharges = {5.0, 101.0};
+         }),
          DealInput::EarlyRepaymentCharge,
          "Deal 1 (fix), early repayment charge in year 2: must be between 0 and 100"},
-        {with([](DealComparisonInputs& i) { i.current = CurrentDeal{4.0, 6, 7.0, -1.0}; }),
+        {with([](DealComparisonInputs& i) {
+             i.current = CurrentDeal{4.0, 6, 7.0, -1.0};
+         }),
          DealInput::ExitCharge, "Current deal, charge for leaving: must be between 0 and 100"},
         {with([](DealComparisonInputs& i) { i.overpayments.overpayment = -5.0; }),
          DealInput::Overpayments, "Overpayment: must not be negative"},

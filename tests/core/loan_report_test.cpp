@@ -19,11 +19,11 @@ TEST(ReportTemplates, PiecesHaveTheirByteLengths) {
         std::string_view piece;
         std::size_t length;
     } pieces[] = {
-        {kDocumentOpening, 7},        {kLoanSummary, 947},         {kTableOpening, 82},
-        {kLoanColumnHeader, 222},     {kLoanPeriodRow, 183},       {kLoanYearTotals, 334},
-        {kLoanGrandTotals, 290},      {kAmortizationTitle, 80},    {kDocumentClosing, 8},
-        {kMortgageSummary, 959},      {kMortgageColumnHeader, 221}, {kMortgagePeriodRow, 182},
-        {kMortgageYearTotals, 333},   {kMortgageGrandTotals, 292},
+        {kDocumentOpening, 7},      {kLoanSummary, 947},          {kTableOpening, 82},
+        {kLoanColumnHeader, 222},   {kLoanPeriodRow, 183},        {kLoanYearTotals, 334},
+        {kLoanGrandTotals, 290},    {kAmortizationTitle, 80},     {kDocumentClosing, 8},
+        {kMortgageSummary, 959},    {kMortgageColumnHeader, 221}, {kMortgagePeriodRow, 182},
+        {kMortgageYearTotals, 333}, {kMortgageGrandTotals, 292},
     };
     for (const auto& p : pieces) {
         EXPECT_EQ(p.piece.size(), p.length) << p.piece.substr(0, 40);
@@ -34,14 +34,13 @@ TEST(ReportTemplates, PiecesHaveTheirByteLengths) {
 TEST(LoanReport, WorkedExampleIsExactlyTheKnownDocument) {
     const std::string report = LoanReport(1000.0, 10.0, 1, Annual, "$", true);
     EXPECT_EQ(report, ReadTestData("loan_1000_at_10_annual_amortization.htm"));
-    EXPECT_TRUE(InOrder(report, {"<b>$1000.00</b>", "<b>1 years</b>", "<b>10.00 %</b>",
-                                 "Pay Periodicity:</td>\n\t<td><b>Annual</b>",
-                                 "Annual Payment:</td>\n\t<td><b>$1100.00</b>",
-                                 "Outgoings: $1100.00 paid out<br>", "$100.00 paid in",
-                                 "$1000.00 paid towards", "<b>Amortization</td>", "<b>Period</b>",
-                                 ">1</td>", ">$100.00</td>", ">$1000.00</td>", ">$0.00</td>",
-                                 "Totals for year 1", "Outgoings: $1100.00 paid out in year 1",
-                                 "</html>\n"}));
+    EXPECT_TRUE(InOrder(
+        report, {"<b>$1000.00</b>", "<b>1 years</b>", "<b>10.00 %</b>",
+                 "Pay Periodicity:</td>\n\t<td><b>Annual</b>",
+                 "Annual Payment:</td>\n\t<td><b>$1100.00</b>", "Outgoings: $1100.00 paid out<br>",
+                 "$100.00 paid in", "$1000.00 paid towards", "<b>Amortization</td>",
+                 "<b>Period</b>", ">1</td>", ">$100.00</td>", ">$1000.00</td>", ">$0.00</td>",
+                 "Totals for year 1", "Outgoings: $1100.00 paid out in year 1", "</html>\n"}));
 }
 
 TEST(LoanReport, WithoutAmortizationTheGrandTotalsCloseTheDocument) {
@@ -65,10 +64,12 @@ TEST(LoanReport, EveryYearHasItsHeaderPeriodsFromOneAndTotals) {
         const std::string report = LoanReport(20000.0, 7.0, c.years, c.periodicity, "$", true);
         const int n = PeriodsPerYear(c.periodicity);
         EXPECT_EQ(CountOf(report, "<b>Period</b>"), static_cast<std::size_t>(c.years));
-        EXPECT_EQ(CountOf(report, "\t<td align=\"right\">1</td>\n"), static_cast<std::size_t>(c.years));
+        EXPECT_EQ(CountOf(report, "\t<td align=\"right\">1</td>\n"),
+                  static_cast<std::size_t>(c.years));
         EXPECT_EQ(CountOf(report, "\t<td align=\"right\">" + std::to_string(n) + "</td>\n"),
                   static_cast<std::size_t>(c.years));
-        EXPECT_EQ(CountOf(report, "\t<td align=\"right\">" + std::to_string(n + 1) + "</td>\n"), 0u);
+        EXPECT_EQ(CountOf(report, "\t<td align=\"right\">" + std::to_string(n + 1) + "</td>\n"),
+                  0u);
         for (int year = 1; year <= c.years; ++year) {
             EXPECT_EQ(CountOf(report, "paid out in year " + std::to_string(year) + "<br>"), 1u);
         }

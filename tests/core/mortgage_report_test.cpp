@@ -22,9 +22,10 @@ TEST(MortgageReport, WorkedExampleIsExactlyTheKnownDocument) {
                  "<b>12.00 %</b>", "Monthly Payment:</td>\n\t<td><b>&#8356;88.85</b>",
                  "Outgoings: &#8356;1066.19 paid out <br>", "&#8356;66.19 paid in",
                  "&#8356;1000.00 paid towards <b> principal </b> <br>", "<b>Amortization</td>",
-                 "<b>Month</b>", ">1</td>\n\t<td align=\"right\">&#8356;10.00</td>\n\t<td "
-                                 "align=\"right\">&#8356;78.85</td>\n\t<td "
-                                 "align=\"right\">&#8356;921.15</td>",
+                 "<b>Month</b>",
+                 ">1</td>\n\t<td align=\"right\">&#8356;10.00</td>\n\t<td "
+                 "align=\"right\">&#8356;78.85</td>\n\t<td "
+                 "align=\"right\">&#8356;921.15</td>",
                  ">12</td>\n\t<td align=\"right\">&#8356;0.88</td>\n\t<td "
                  "align=\"right\">&#8356;87.97</td>\n\t<td align=\"right\">&#8356;0.00</td>",
                  "Totals for year 1", "Outgoings: &#8356;1066.19 paid out in year 1<br>",

@@ -13,8 +13,8 @@ struct PeriodicityCase {
 };
 
 constexpr PeriodicityCase kTable[] = {
-    {"Weekly", Weekly, 52},       {"Bi-weekly", BiWeekly, 26},        {"Monthly", Monthly, 12},
-    {"Bi-monthly", BiMonthly, 6}, {"Quarterly", Quarterly, 4},        {"Semi-annually", SemiAnnually, 2},
+    {"Weekly", Weekly, 52},       {"Bi-weekly", BiWeekly, 26}, {"Monthly", Monthly, 12},
+    {"Bi-monthly", BiMonthly, 6}, {"Quarterly", Quarterly, 4}, {"Semi-annually", SemiAnnually, 2},
     {"Annual", Annual, 1},
 };
 
@@ -29,7 +29,8 @@ TEST(PayPeriodicity, NamesValuesAndPeriodsFollowTheTable) {
 }
 
 TEST(PayPeriodicity, AnyOtherNameFallsBackToMonthly) {
-    for (const char* name : {"weekly", "Monthly ", " Monthly", "", "WEEKLY", "Biweekly", "Annual\n"}) {
+    for (const char* name :
+         {"weekly", "Monthly ", " Monthly", "", "WEEKLY", "Biweekly", "Annual\n"}) {
         EXPECT_EQ(PeriodicityFromName(name), Monthly) << '"' << name << '"';
     }
 }
@@ -46,7 +47,7 @@ TEST(PayPeriodicity, ValuesOutsideTheTableHaveNoPeriodsAndNoName) {
 TEST(PeriodCount, WrapsLikeA32BitProduct) {
     EXPECT_EQ(PeriodCount(15, 12), 180);
     EXPECT_EQ(PeriodCount(-5, 12), -60);
-    EXPECT_EQ(PeriodCount(41297762, 52), 2147483624); // the largest weekly length that fits
+    EXPECT_EQ(PeriodCount(41297762, 52), 2147483624);  // the largest weekly length that fits
     EXPECT_EQ(PeriodCount(41297763, 52), -2147483620); // one more year wraps below zero
     EXPECT_EQ(PeriodCount(82595525, 52), 4);           // and far enough, back to a few periods
     EXPECT_EQ(PeriodCount(std::numeric_limits<std::int32_t>::min(), 2), 0);

@@ -94,8 +94,8 @@ TEST(CPaymentCalculator, NoPeriodsGiveAZeroFactorAndANonFinitePayment) {
         {-250000.0, 0, Monthly, -inf},
         {0.0, 0, Monthly, std::numeric_limits<double>::quiet_NaN()},
         {250000.0, -3, Monthly, inf},
-        {250000.0, 15, static_cast<PayPeriodicity>(7), inf},   // 0 periods a year
-        {250000.0, 41297763, Weekly, inf},                     // the count wraps below zero
+        {250000.0, 15, static_cast<PayPeriodicity>(7), inf}, // 0 periods a year
+        {250000.0, 41297763, Weekly, inf},                   // the count wraps below zero
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);

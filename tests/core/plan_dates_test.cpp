@@ -2,8 +2,8 @@
 // that carry dates: each rule against a worked example with its arithmetic.
 
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <variant>
 #include <vector>
@@ -90,7 +90,8 @@ TEST(PaymentDates, ADateStandsForTheFirstPaymentOnOrAfterIt) {
     // Quarterly payments fall in June, September, December and March only.
     const auto quarterly = PeriodOfDate(start, Quarterly, 100, *ParseDateText("2025-07"));
     EXPECT_EQ(std::get<std::string>(quarterly), "no payment falls in 2025-07");
-    EXPECT_EQ(std::get<std::int32_t>(PeriodOfDate(start, Quarterly, 100, *ParseDateText("2025-09"))), 2);
+    EXPECT_EQ(
+        std::get<std::int32_t>(PeriodOfDate(start, Quarterly, 100, *ParseDateText("2025-09"))), 2);
     // A weekly loan has several payments in a month: the first of them.
     EXPECT_EQ(std::get<std::int32_t>(period("2025-04", Weekly)), 3); // 22 March + 2 weeks = 5 April
 }
@@ -140,7 +141,8 @@ TEST(DailyInterest, WholePenniesRoundEachDaysInterestExactly) {
     std::int64_t balance = 12'345'678;
     std::int64_t previousDay = DayNumber(Day(2028, 1, 31));
     for (std::size_t k = 0; k < 12; ++k) {
-        const std::int64_t day = DayNumber(PaymentDate(Day(2028, 1, 31), Monthly, std::int64_t(k) + 1));
+        const std::int64_t day =
+            DayNumber(PaymentDate(Day(2028, 1, 31), Monthly, std::int64_t(k) + 1));
         // Below 2^63: 12,345,678 x 435 x 31.
         const std::int64_t numerator = balance * 435 * (day - previousDay);
         const std::int64_t denominator = 100 * 100 * 365;
@@ -198,7 +200,10 @@ TEST(PlanDates, ADateAddsDatesAndNothingElse) {
     }
     // The CSV: the same rows with the date after the period.
     const std::string csv = ScheduleCsv(dated.plan);
-    EXPECT_EQ(csv.rfind("Period,Date,Year,Annual rate %,Payment,Interest,Principal,Overpayment,Balance\r\n", 0), 0u);
+    EXPECT_EQ(
+        csv.rfind(
+            "Period,Date,Year,Annual rate %,Payment,Interest,Principal,Overpayment,Balance\r\n", 0),
+        0u);
     EXPECT_NE(csv.find("\r\n1,2025-04-15,1,5.55,"), std::string::npos);
     EXPECT_NE(csv.find("\r\n25,2027-04-15,3,7.49,"), std::string::npos);
     EXPECT_EQ(ScheduleCsv(plain.plan).rfind(std::string(kScheduleCsvHeader), 0), 0u);
@@ -225,7 +230,8 @@ TEST(PlanStatement, SetsOutAYearOfTheScheduleAsTheLenderDoes) {
     for (std::size_t i = 24; i < 36; ++i) {
         interest += plan.plan.rows[i].interest;
     }
-    EXPECT_EQ(text.rfind("Statement for loan year 3, 15 April 2027 to 15 March 2028\n", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("Statement for loan year 3, 15 April 2027 to 15 March 2028\n", 0), 0u)
+        << text;
     EXPECT_NE(text.find("2027-04-15"), std::string::npos);
     EXPECT_NE(text.find("2028-03-15"), std::string::npos);
     EXPECT_EQ(text.find("2028-04-15"), std::string::npos);
@@ -239,16 +245,19 @@ TEST(PlanStatement, SetsOutAYearOfTheScheduleAsTheLenderDoes) {
         return "\xC2\xA3" + digits;
     };
     EXPECT_NE(text.find("Interest charged: " + money(interest) + "\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("Balance brought forward (15 March 2027): " + money(plan.plan.rows[23].balance)),
-              std::string::npos);
-    EXPECT_NE(text.find("Balance carried forward (15 March 2028): " + money(plan.plan.rows[35].balance)),
-              std::string::npos);
+    EXPECT_NE(
+        text.find("Balance brought forward (15 March 2027): " + money(plan.plan.rows[23].balance)),
+        std::string::npos);
+    EXPECT_NE(
+        text.find("Balance carried forward (15 March 2028): " + money(plan.plan.rows[35].balance)),
+        std::string::npos);
     EXPECT_EQ(std::get<StatementYearError>(PlanStatementText(plan, 19)).problem,
               "year 19 is not a year of the plan (years 1 to 18)");
     // Calendar years run January to December.
     PlanExtras calendar = extras;
     calendar.allowanceYear = AllowanceYear::Calendar;
-    const std::string year2026 = std::get<std::string>(PlanStatementText(Compute(terms, calendar), 2026));
+    const std::string year2026 =
+        std::get<std::string>(PlanStatementText(Compute(terms, calendar), 2026));
     EXPECT_NE(year2026.find("2026-01-15"), std::string::npos);
     EXPECT_NE(year2026.find("2026-12-15"), std::string::npos);
     EXPECT_EQ(year2026.find("2025-12-15"), std::string::npos);

@@ -28,16 +28,30 @@ TEST(PlanText, MoneyHasSymbolSeparatorsAndNoNegativeZero) {
         const char* text;
     };
     const Case cases[] = {
-        {0.0, "pound", "\xC2\xA3" "0.00"},
-        {-0.004, "pound", "\xC2\xA3" "0.00"},
-        {999.99, "pound", "\xC2\xA3" "999.99"},
-        {1000.0, "pound", "\xC2\xA3" "1,000.00"},
+        {0.0, "pound",
+         "\xC2\xA3"
+         "0.00"},
+        {-0.004, "pound",
+         "\xC2\xA3"
+         "0.00"},
+        {999.99, "pound",
+         "\xC2\xA3"
+         "999.99"},
+        {1000.0, "pound",
+         "\xC2\xA3"
+         "1,000.00"},
         {123456.785, "dollar", "$123,456.79"},
         {2.675, "dollar", "$2.67"}, // rounded as printf rounds the binary value, just below
-        {1234567.891, "euro", "\xE2\x82\xAC" "1,234,567.89"},
-        {-1234.5, "pound", "-\xC2\xA3" "1,234.50"},
+        {1234567.891, "euro",
+         "\xE2\x82\xAC"
+         "1,234,567.89"},
+        {-1234.5, "pound",
+         "-\xC2\xA3"
+         "1,234.50"},
         {1e15, "dollar", "$1,000,000,000,000,000.00"},
-        {-HUGE_VAL, "pound", "-\xC2\xA3" "inf"}, // the sign kept beyond any figure
+        {-HUGE_VAL, "pound",
+         "-\xC2\xA3"
+         "inf"}, // the sign kept beyond any figure
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FormatMoney(c.amount, PlanCurrencySymbol(c.currency)), c.text);
@@ -93,32 +107,57 @@ TEST(PlanSummaryText, ShowsTheWorkedPlanLineByLine) {
     extras.allowancePercent = 10.0;
     const std::string p = kPound;
     const std::string expected =
-        "Loan of " + p + "1,000.00 over 3 years, Annual (3 payments), at 10%\n"
-        "  Overpayment of " + p + "200.00 a period, periods 1 to 3\n"
+        "Loan of " + p +
+        "1,000.00 over 3 years, Annual (3 payments), at 10%\n"
+        "  Overpayment of " +
+        p +
+        "200.00 a period, periods 1 to 3\n"
         "  Overpayments shorten the term and keep the payment\n"
         "  Whole pennies: payments rounded up, interest to the nearest penny\n"
         "  Overpayment allowance of 10% of the balance at the start of each year\n"
         "\n"
         "This plan:\n"
-        "  Payment: " + p + "402.12\n"
-        "  Last payment: " + p + "402.12 in period 2\n"
+        "  Payment: " +
+        p +
+        "402.12\n"
+        "  Last payment: " +
+        p +
+        "402.12 in period 2\n"
         "  Time to repay: 2 years\n"
-        "  Total paid: " + p + "1,149.79\n"
-        "  Total interest: " + p + "149.79\n"
+        "  Total paid: " +
+        p +
+        "1,149.79\n"
+        "  Total interest: " +
+        p +
+        "149.79\n"
         "\n"
         "Without overpaying:\n"
-        "  Payment: " + p + "402.12\n"
-        "  Last payment: " + p + "402.11 in period 3\n"
+        "  Payment: " +
+        p +
+        "402.12\n"
+        "  Last payment: " +
+        p +
+        "402.11 in period 3\n"
         "  Time to repay: 3 years\n"
-        "  Total paid: " + p + "1,206.35\n"
-        "  Total interest: " + p + "206.35\n"
+        "  Total paid: " +
+        p +
+        "1,206.35\n"
+        "  Total interest: " +
+        p +
+        "206.35\n"
         "\n"
-        "Interest saved: " + p + "56.56\n"
+        "Interest saved: " +
+        p +
+        "56.56\n"
         "Time saved: 1 year\n"
         "\n"
         "Overpayments above the allowance of 10% of the balance at the start of each year:\n"
-        "  Year 1: overpaid " + p + "200.00, allowance " + p + "100.00\n"
-        "  Year 2: overpaid " + p + "145.55, allowance " + p + "49.79\n"
+        "  Year 1: overpaid " +
+        p + "200.00, allowance " + p +
+        "100.00\n"
+        "  Year 2: overpaid " +
+        p + "145.55, allowance " + p +
+        "49.79\n"
         "\n"
         "Without overpaying is the same loan, with the same rate changes, interest-only part "
         "and rounding, without overpayments and lump sums.\n";
@@ -134,7 +173,8 @@ TEST(PlanSummaryText, ManyPaymentChangesAreShortened) {
     extras.rateChanges = {{25, 9.5}};
     extras.mode = OverpaymentMode::LowerPayment;
     const std::string text = PlanSummaryText(Compute(terms, extras));
-    EXPECT_NE(text.find("Payments of this plan:\n  $2,389.13 from period 1 (8%)\n"), std::string::npos)
+    EXPECT_NE(text.find("Payments of this plan:\n  $2,389.13 from period 1 (8%)\n"),
+              std::string::npos)
         << text;
     EXPECT_NE(text.find("\n  ... 173 more changes ...\n"), std::string::npos) << text;
     EXPECT_NE(text.find("  Time to repay: 15 years\n"), std::string::npos) << text;
@@ -180,9 +220,9 @@ std::vector<HtmlRow> ScheduleRows(const std::string& html) {
     return rows;
 }
 
-// A 2-year monthly mortgage in pounds with a lump sum that lowers the payment: a row per period with
-// the plan's figures, a total after each year that adds up its periods, a
-// grand total, and a page that prints at a legible size.
+// A 2-year monthly mortgage in pounds with a lump sum that lowers the payment: a row per period
+// with the plan's figures, a total after each year that adds up its periods, a grand total, and a
+// page that prints at a legible size.
 TEST(PlanReportHtml, ScheduleHasThePlansRowsAndYearTotals) {
     LoanTerms terms = DefaultMortgageTerms();
     terms.amount = 250000.0;
@@ -214,11 +254,13 @@ TEST(PlanReportHtml, ScheduleHasThePlansRowsAndYearTotals) {
         for (int month = 0; month < 12; ++month, ++at) {
             const PlanRow& row = result.plan.rows[std::size_t((year - 1) * 12 + month)];
             SCOPED_TRACE(row.period);
-            const std::vector<std::string> expected = {
-                FormatCount(row.period),           "5%",
-                FormatMoney(row.payment, kPound),  FormatMoney(row.interest, kPound),
-                FormatMoney(row.principal, kPound), FormatMoney(row.overpayment, kPound),
-                FormatMoney(row.balance, kPound)};
+            const std::vector<std::string> expected = {FormatCount(row.period),
+                                                       "5%",
+                                                       FormatMoney(row.payment, kPound),
+                                                       FormatMoney(row.interest, kPound),
+                                                       FormatMoney(row.principal, kPound),
+                                                       FormatMoney(row.overpayment, kPound),
+                                                       FormatMoney(row.balance, kPound)};
             EXPECT_EQ(rows[at + std::size_t(year - 1)].cells, expected);
             interest += row.interest;
             principal += row.principal;
@@ -259,14 +301,16 @@ TEST(PlanReportHtml, SummaryHasTheComparisonLinesAndNotes) {
     const RepaymentPlan result = Compute(terms, extras);
     const std::string html = PlanReportHtml(result);
 
-    EXPECT_NE(html.find("<th></th><th>This plan</th><th>Without overpaying</th>"), std::string::npos);
+    EXPECT_NE(html.find("<th></th><th>This plan</th><th>Without overpaying</th>"),
+              std::string::npos);
     for (const ComparisonLine& line : PlanComparisonLines(result)) {
         SCOPED_TRACE(line.label);
         if (line.withoutOverpaying.empty()) {
             EXPECT_NE(html.find(line.label + ": " + line.plan + "."), std::string::npos);
         } else {
             EXPECT_NE(html.find("<tr><td>" + line.label + "</td><td align=\"right\">" + line.plan +
-                                "</td><td align=\"right\">" + line.withoutOverpaying + "</td></tr>"),
+                                "</td><td align=\"right\">" + line.withoutOverpaying +
+                                "</td></tr>"),
                       std::string::npos);
         }
     }
@@ -276,7 +320,8 @@ TEST(PlanReportHtml, SummaryHasTheComparisonLinesAndNotes) {
               std::string::npos);
     EXPECT_NE(html.find(" weeks.</p>"), std::string::npos) << "time saved in years and weeks";
     EXPECT_EQ(html.find("periods.</p>"), std::string::npos);
-    EXPECT_NE(html.find("<h2>Notes</h2>\n<p>Without overpaying is the same loan"), std::string::npos);
+    EXPECT_NE(html.find("<h2>Notes</h2>\n<p>Without overpaying is the same loan"),
+              std::string::npos);
     EXPECT_NE(html.find("<p>A rate change sets the payment the loan without overpaying has from "
                         "then on, so the overpayments keep the time they save.</p>"),
               std::string::npos);

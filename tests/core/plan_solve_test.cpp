@@ -124,7 +124,8 @@ TEST(SolvePlan, OverpaymentToBeRepaidBy18Years) {
     hand.overpayment = 240.98L;
     EXPECT_GT(PayByHand(hand).periodsPaid, 216);
     EXPECT_EQ(SolveAnswerText(answer, RepaidBy(216)),
-              "Overpay \xC2\xA3" "240.99 a month from period 1 to be repaid by period 216 (18 years)");
+              "Overpay \xC2\xA3"
+              "240.99 a month from period 1 to be repaid by period 216 (18 years)");
 }
 
 TEST(SolvePlan, LumpSumInAPeriodToBeRepaidBy) {
@@ -161,17 +162,21 @@ TEST(SolvePlan, TermAtAPaymentIsTheSpreadsheetsNper) {
     hand.payment = 1300;
     const HandResult paid = PayByHand(hand);
     EXPECT_EQ(paid.periodsPaid, 230);
-    EXPECT_NEAR(answer.plan.figures.lastPayment.payment, static_cast<double>(paid.lastPayment), 0.005);
+    EXPECT_NEAR(answer.plan.figures.lastPayment.payment, static_cast<double>(paid.lastPayment),
+                0.005);
     // The plan as applied: the whole years that hold the payments, at that payment.
     EXPECT_EQ(answer.terms.years, 20);
     EXPECT_EQ(answer.extras.regularPayment, 1300.0);
     EXPECT_EQ(answer.plan.PeriodsPaid(), 230);
     EXPECT_EQ(SolveAnswerText(answer, AtPayment(SolveFor::Term, 1300.0)),
-              "Repay in 19 years 2 months (230 payments) at \xC2\xA3" "1,300.00 a month, the last \xC2\xA3" "1,062.25");
+              "Repay in 19 years 2 months (230 payments) at \xC2\xA3"
+              "1,300.00 a month, the last \xC2\xA3"
+              "1,062.25");
 }
 
 TEST(SolvePlan, AmountForAPaymentIsTheSpreadsheetsPvToThePenny) {
-    const SolveAnswer answer = Answer(SolvePlan(Example(), {}, AtPayment(SolveFor::Amount, 1000.0)));
+    const SolveAnswer answer =
+        Answer(SolvePlan(Example(), {}, AtPayment(SolveFor::Amount, 1000.0)));
     const long double rate = 0.045L / 12;
     const long double pv = 1000 * (1 - std::pow(1 + rate, -300)) / rate; // 179,910.3218
     EXPECT_EQ(answer.value, 179'910.32);
@@ -190,7 +195,9 @@ TEST(SolvePlan, TheMostAMortgageBuysIsAPriceWithItsPercentageDown) {
     const long double rate = 0.045L / 12;
     EXPECT_LE(LevelPayment(answer.value * 0.85L, rate, 300), 1000.0L);
     EXPECT_GT(LevelPayment((answer.value + 0.01L) * 0.85L, rate, 300), 1000.0L);
-    EXPECT_EQ(SolveAnswerText(answer, AtPayment(SolveFor::Amount, 1000.0)).rfind("Price up to \xC2\xA3", 0), 0u);
+    EXPECT_EQ(SolveAnswerText(answer, AtPayment(SolveFor::Amount, 1000.0))
+                  .rfind("Price up to \xC2\xA3", 0),
+              0u);
 }
 
 TEST(SolvePlan, RateForAPaymentIsTheSpreadsheetsRateRoundedUpTo00001) {
@@ -205,7 +212,8 @@ TEST(SolvePlan, RateForAPaymentIsTheSpreadsheetsRateRoundedUpTo00001) {
     EXPECT_LT(answer.value - static_cast<double>(high), 1e-4);
     EXPECT_EQ(answer.value, 5.682);
     EXPECT_EQ(SolveAnswerText(answer, AtPayment(SolveFor::Rate, 1250.0)),
-              "Rate 5.68% for a payment of \xC2\xA3" "1,250.00 a month (5.6820% to four decimals)");
+              "Rate 5.68% for a payment of \xC2\xA3"
+              "1,250.00 a month (5.6820% to four decimals)");
 }
 
 TEST(SolvePlan, OverpaymentToSaveAnAmountOfInterest) {
@@ -255,7 +263,8 @@ TEST(SolvePlan, EveryExtraCountsAndOneStepShortMisses) {
         EXPECT_GT(periodsPaid(with), 1300);
     }
     {
-        const SolveAnswer answer = Answer(SolvePlan(terms, extras, AtPayment(SolveFor::Amount, 1000)));
+        const SolveAnswer answer =
+            Answer(SolvePlan(terms, extras, AtPayment(SolveFor::Amount, 1000)));
         const auto highest = [&](double amount) {
             LoanTerms at = terms;
             at.amount = amount;
@@ -285,7 +294,8 @@ TEST(SolvePlan, ATermKeepsItsPaymentThroughRateChangesAndLumpSums) {
     PlanExtras extras;
     extras.lumpSums = {{24, 10'000}};
     extras.rateChanges = {{61, 6.5}};
-    const SolveAnswer answer = Answer(SolvePlan(Example(), extras, AtPayment(SolveFor::Term, 1300)));
+    const SolveAnswer answer =
+        Answer(SolvePlan(Example(), extras, AtPayment(SolveFor::Term, 1300)));
     // By hand: £1,300 a month, 4.5 % to period 60 and 6.5 % after, £10,000 in period 24.
     long double balance = 200'000;
     int periods = 0;
@@ -330,8 +340,9 @@ TEST_P(ClosedForms, TermAmountAndRateAgreeWithTheSpreadsheetFormulas) {
 
     // NPER at a payment a third above the level one.
     const double payment = std::round(static_cast<double>(level) * 1.33 * 100) / 100;
-    const long double nper = rate == 0 ? c.amount / payment
-                                       : -std::log(1 - rate * c.amount / payment) / std::log(1 + rate);
+    const long double nper = rate == 0
+                                 ? c.amount / payment
+                                 : -std::log(1 - rate * c.amount / payment) / std::log(1 + rate);
     const SolveAnswer term = Answer(SolvePlan(terms, {}, AtPayment(SolveFor::Term, payment)));
     if (std::fabs(nper - std::round(nper)) > 1e-6) {
         EXPECT_EQ(term.value, std::ceil(static_cast<double>(nper)));
@@ -352,16 +363,20 @@ TEST_P(ClosedForms, TermAmountAndRateAgreeWithTheSpreadsheetFormulas) {
     EXPECT_NEAR(found.value, c.rate, 1e-4 + 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GeneratedLoans, ClosedForms,
-    testing::Values(ClosedFormCase{200'000, 25, 4.5, Monthly}, ClosedFormCase{150'000, 20, 0.0, Monthly},
-                    ClosedFormCase{12'345.67, 3, 19.9, Monthly}, ClosedFormCase{500'000, 40, 6.1, Weekly},
-                    ClosedFormCase{80'000, 15, 2.35, BiWeekly}, ClosedFormCase{1'000'000, 30, 7.25, Quarterly},
-                    ClosedFormCase{9'999, 7, 0.0, Annual}, ClosedFormCase{320'000, 35, 3.3, SemiAnnually},
-                    ClosedFormCase{45'000, 10, 11.0, BiMonthly}, ClosedFormCase{100'000, 25, -0.5, Monthly}),
-    [](const testing::TestParamInfo<ClosedFormCase>& info) {
-        return "Loan" + std::to_string(info.index + 1);
-    });
+INSTANTIATE_TEST_SUITE_P(GeneratedLoans, ClosedForms,
+                         testing::Values(ClosedFormCase{200'000, 25, 4.5, Monthly},
+                                         ClosedFormCase{150'000, 20, 0.0, Monthly},
+                                         ClosedFormCase{12'345.67, 3, 19.9, Monthly},
+                                         ClosedFormCase{500'000, 40, 6.1, Weekly},
+                                         ClosedFormCase{80'000, 15, 2.35, BiWeekly},
+                                         ClosedFormCase{1'000'000, 30, 7.25, Quarterly},
+                                         ClosedFormCase{9'999, 7, 0.0, Annual},
+                                         ClosedFormCase{320'000, 35, 3.3, SemiAnnually},
+                                         ClosedFormCase{45'000, 10, 11.0, BiMonthly},
+                                         ClosedFormCase{100'000, 25, -0.5, Monthly}),
+                         [](const testing::TestParamInfo<ClosedFormCase>& info) {
+                             return "Loan" + std::to_string(info.index + 1);
+                         });
 
 // Every goal that has no answer says why in one line.
 struct NoAnswerCase {
@@ -392,27 +407,44 @@ TEST(SolvePlan, WhereThereIsNoAnswerItSaysWhy) {
 
     const std::string pound = "\xC2\xA3";
     const NoAnswerCase cases[] = {
-        {"payment below the first interest", AtPayment(SolveFor::Term, 500), {},
+        {"payment below the first interest",
+         AtPayment(SolveFor::Term, 500),
+         {},
          NoAnswerReason::PaymentBelowInterest,
-         "a payment of " + pound + "500.00 does not cover the first month's interest of " + pound + "750.00"},
-        {"payment equal to the interest", AtPayment(SolveFor::Term, 750), {},
+         "a payment of " + pound + "500.00 does not cover the first month's interest of " + pound +
+             "750.00"},
+        {"payment equal to the interest",
+         AtPayment(SolveFor::Term, 750),
+         {},
          NoAnswerReason::PaymentBelowInterest,
-         "a payment of " + pound + "750.00 does not cover the first month's interest of " + pound + "750.00"},
+         "a payment of " + pound + "750.00 does not cover the first month's interest of " + pound +
+             "750.00"},
         {"payment below a later interest", AtPayment(SolveFor::Term, 1000), rateRise,
          NoAnswerReason::PaymentBelowInterest, ""},
-        {"a penny above the interest", AtPayment(SolveFor::Term, 750.01), {},
+        {"a penny above the interest",
+         AtPayment(SolveFor::Term, 750.01),
+         {},
          NoAnswerReason::NotRepaidInHorizon,
          "not reachable: at " + pound + "750.01 a month the loan is not repaid within 100 years"},
-        {"repaid already", RepaidBy(300), {}, NoAnswerReason::AlreadyMet,
+        {"repaid already",
+         RepaidBy(300),
+         {},
+         NoAnswerReason::AlreadyMet,
          "already repaid by period 300 without overpaying (in period 300)"},
         {"repaid already by a lump sum", RepaidBy(200), lumps, NoAnswerReason::AlreadyMet, ""},
         {"saved already by a lump sum", saveSome, lumps, NoAnswerReason::AlreadyMet, ""},
         {"overpayments start too late", RepaidBy(10), fromPeriod12, NoAnswerReason::StartsTooLate,
          "not reachable: the overpayments start in period 12, after period 10"},
-        {"lump sum too late", lumpIn30By24, {}, NoAnswerReason::StartsTooLate,
+        {"lump sum too late",
+         lumpIn30By24,
+         {},
+         NoAnswerReason::StartsTooLate,
          "not reachable: the lump sum in period 30 comes after period 24"},
         {"more interest than there is", saveAll, {}, NoAnswerReason::NotReachable, ""},
-        {"no rate that high", AtPayment(SolveFor::Rate, 1e16), {}, NoAnswerReason::NoRateHighEnough,
+        {"no rate that high",
+         AtPayment(SolveFor::Rate, 1e16),
+         {},
+         NoAnswerReason::NoRateHighEnough,
          "not reachable: no rate asks a payment as high as " + pound + "10,000,000,000,000,000.00"},
         {"interest-only interest above the payment", AtPayment(SolveFor::Amount, 100), interestOnly,
          NoAnswerReason::TooLittleToBorrow, ""},
@@ -431,13 +463,15 @@ TEST(SolvePlan, WhereThereIsNoAnswerItSaysWhy) {
         EXPECT_FALSE(text.empty());
     }
     // The later interest not covered is that of the first period at the new rate.
-    const NoAnswer later = std::get<NoAnswer>(SolvePlan(Example(), rateRise, AtPayment(SolveFor::Term, 1000)));
+    const NoAnswer later =
+        std::get<NoAnswer>(SolvePlan(Example(), rateRise, AtPayment(SolveFor::Term, 1000)));
     EXPECT_EQ(later.period, 61);
     // Saving more than all the interest: what repaying everything at once saves.
     const NoAnswer all = std::get<NoAnswer>(SolvePlan(Example(), {}, saveAll));
-    EXPECT_EQ(NoAnswerText(all, saveAll, Example(), {})
-                  .rfind("not reachable: even repaying everything in period 1 saves only " + pound, 0),
-              0u);
+    EXPECT_EQ(
+        NoAnswerText(all, saveAll, Example(), {})
+            .rfind("not reachable: even repaying everything in period 1 saves only " + pound, 0),
+        0u);
 }
 
 TEST(SolvePlan, BadGoalsNameTheirInput) {
@@ -511,7 +545,8 @@ TEST(SolvePlan, HugeFiguresEndInAnAnswerOrAReason) {
         }
     }
     // A payment that repays everything at once takes one period.
-    EXPECT_EQ(std::get<SolveAnswer>(SolvePlan(Example(), {}, AtPayment(SolveFor::Term, 1e300))).value, 1);
+    EXPECT_EQ(
+        std::get<SolveAnswer>(SolvePlan(Example(), {}, AtPayment(SolveFor::Term, 1e300))).value, 1);
 }
 
 } // namespace
@@ -525,10 +560,13 @@ TEST(SolvePlan, AnswersWithAStartDateSayWhen) {
     dated.startDate = CalendarDate{2025, 3, 15}; // payments on the 15th from April 2025
     const SolveGoal term = AtPayment(SolveFor::Term, 1300.0);
     EXPECT_EQ(SolveAnswerText(Answer(SolvePlan(Example(), dated, term)), term),
-              "Repay in 19 years 2 months (230 payments) at \xC2\xA3" "1,300.00 a month, the last "
-              "\xC2\xA3" "1,062.25 on 15 May 2044"); // payment 230: April 2025 + 229 months
+              "Repay in 19 years 2 months (230 payments) at \xC2\xA3"
+              "1,300.00 a month, the last "
+              "\xC2\xA3"
+              "1,062.25 on 15 May 2044"); // payment 230: April 2025 + 229 months
     EXPECT_EQ(SolveAnswerText(Answer(SolvePlan(Example(), dated, RepaidBy(216))), RepaidBy(216)),
-              "Overpay \xC2\xA3" "240.99 a month from period 1 to be repaid by period 216 "
+              "Overpay \xC2\xA3"
+              "240.99 a month from period 1 to be repaid by period 216 "
               "(18 years, March 2043)");
 }
 

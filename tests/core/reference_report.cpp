@@ -34,7 +34,9 @@ std::string D(int value) {
     return buffer;
 }
 
-std::string F(double value) { return Printf("%.2f", value); }
+std::string F(double value) {
+    return Printf("%.2f", value);
+}
 
 struct Pieces {
     std::string header, period, periodPlaceholder, year, grand;

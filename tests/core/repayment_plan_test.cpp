@@ -30,7 +30,9 @@ RepaymentPlan Compute(const LoanTerms& terms, const PlanExtras& extras) {
     return std::get<RepaymentPlan>(std::move(outcome));
 }
 
-bool WholePennies(double amount) { return amount == std::round(amount * 100.0) / 100.0; }
+bool WholePennies(double amount) {
+    return amount == std::round(amount * 100.0) / 100.0;
+}
 
 // pennies x numerator / denominator, to the nearest penny, halves away from zero,
 // in integers.
@@ -128,11 +130,13 @@ PlanExtras GeneratedExtras(const LoanTerms& terms, std::mt19937& random) {
         extras.overpayment = std::round(financed * share(random) * 2.0) / double(periods);
         extras.overpaymentFrom = period(random);
         if (choice(random) == 0) {
-            extras.overpaymentTo = std::uniform_int_distribution<int>(extras.overpaymentFrom, periods)(random);
+            extras.overpaymentTo =
+                std::uniform_int_distribution<int>(extras.overpaymentFrom, periods)(random);
         }
     }
     for (int i = choice(random); i > 0; --i) {
-        extras.lumpSums.push_back({period(random), std::round(financed * share(random) * 30.0) / 100.0});
+        extras.lumpSums.push_back(
+            {period(random), std::round(financed * share(random) * 30.0) / 100.0});
     }
     for (int i = choice(random); i > 0; --i) {
         const std::int32_t at = period(random);
@@ -145,7 +149,8 @@ PlanExtras GeneratedExtras(const LoanTerms& terms, std::mt19937& random) {
         }
     }
     if (choice(random) == 0) {
-        extras.interestOnly = choice(random) == 0 ? financed : std::round(financed * share(random) * 100.0) / 100.0;
+        extras.interestOnly =
+            choice(random) == 0 ? financed : std::round(financed * share(random) * 100.0) / 100.0;
     }
     extras.mode = choice(random) < 2 ? OverpaymentMode::ShortenTerm : OverpaymentMode::LowerPayment;
     extras.wholePennies = choice(random) < 2;
@@ -167,10 +172,10 @@ TEST(RepaymentPlan, InvariantsHoldForGeneratedPlans) {
         const PlanExtras extras = GeneratedExtras(terms, random);
         SCOPED_TRACE(testing::Message()
                      << "amount " << terms.amount << ", " << terms.years << " years at "
-                     << terms.annualRate << " %, periodicity " << terms.periodicity
-                     << ", overpay " << extras.overpayment << " from " << extras.overpaymentFrom
-                     << ", lumps " << extras.lumpSums.size() << ", rate changes "
-                     << extras.rateChanges.size() << ", interest-only " << extras.interestOnly
+                     << terms.annualRate << " %, periodicity " << terms.periodicity << ", overpay "
+                     << extras.overpayment << " from " << extras.overpaymentFrom << ", lumps "
+                     << extras.lumpSums.size() << ", rate changes " << extras.rateChanges.size()
+                     << ", interest-only " << extras.interestOnly
                      << (extras.wholePennies ? ", pennies" : "")
                      << (extras.mode == OverpaymentMode::LowerPayment ? ", lower" : ", shorten"));
         const RepaymentPlan result = Compute(terms, extras);
@@ -189,7 +194,8 @@ TEST(RepaymentPlan, InvariantsHoldForGeneratedPlans) {
             ASSERT_GE(row.balance, 0.0);
             ASSERT_GE(row.overpayment, 0.0);
             const double expectedInterest = previous * PeriodicRate(row.annualRate, perYear);
-            ASSERT_LE(std::fabs(row.interest - expectedInterest), 0.005 + 1e-9 * std::fabs(expectedInterest));
+            ASSERT_LE(std::fabs(row.interest - expectedInterest),
+                      0.005 + 1e-9 * std::fabs(expectedInterest));
             ASSERT_LE(std::fabs(row.payment - (row.interest + row.principal)), 0.005);
             if (extras.wholePennies) {
                 ASSERT_TRUE(WholePennies(row.payment)) << row.payment;
@@ -201,8 +207,10 @@ TEST(RepaymentPlan, InvariantsHoldForGeneratedPlans) {
                 // exact interest is pennies x hundredths / (10,000 x periods a year).
                 ASSERT_EQ(std::llround(row.interest * 100.0),
                           ExactPennyInterest(std::llround(previous * 100.0),
-                                             std::llround(row.annualRate * 100.0), 10000 * perYear));
-                repaidPennies += std::round(row.principal * 100.0) + std::round(row.overpayment * 100.0);
+                                             std::llround(row.annualRate * 100.0),
+                                             10000 * perYear));
+                repaidPennies +=
+                    std::round(row.principal * 100.0) + std::round(row.overpayment * 100.0);
             }
             repaid += row.principal + row.overpayment;
             previous = row.balance;
@@ -213,7 +221,8 @@ TEST(RepaymentPlan, InvariantsHoldForGeneratedPlans) {
         } else {
             EXPECT_LE(std::fabs(repaid - plan.amountFinanced), 0.005);
         }
-        EXPECT_LE(std::fabs(plan.totalPrincipal + plan.totalOverpayment - plan.amountFinanced), 0.005);
+        EXPECT_LE(std::fabs(plan.totalPrincipal + plan.totalOverpayment - plan.amountFinanced),
+                  0.005);
         EXPECT_LE(result.PeriodsPaid(), result.withoutOverpayments.periodsPaid);
         EXPECT_GE(result.InterestSaved(), -0.005);
         EXPECT_FALSE(result.balanceGrows);
@@ -403,27 +412,71 @@ TEST(RepaymentPlan, RefusesImpossibleInputsNamingThem) {
     const double inf = std::numeric_limits<double>::infinity();
     const LoanTerms loan = Loan(10000.0, 10, 5.0, Monthly); // 120 periods
     const RefusalCase cases[] = {
-        {"amount not finite", Loan(inf, 10, 5.0, Monthly), {}, PlanInput::Amount, 0,
+        {"amount not finite",
+         Loan(inf, 10, 5.0, Monthly),
+         {},
+         PlanInput::Amount,
+         0,
          "Loan amount: is not a finite number"},
-        {"amount zero", Loan(0.0, 10, 5.0, Monthly), {}, PlanInput::Amount, 0,
+        {"amount zero",
+         Loan(0.0, 10, 5.0, Monthly),
+         {},
+         PlanInput::Amount,
+         0,
          "Loan amount: must be more than 0"},
-        {"negative price", Mortgage(-5.0, 10.0), {}, PlanInput::Amount, 0,
+        {"negative price",
+         Mortgage(-5.0, 10.0),
+         {},
+         PlanInput::Amount,
+         0,
          "Sale price: must be more than 0"},
-        {"all down", Mortgage(100000.0, 100.0), {}, PlanInput::PercentDown, 0,
+        {"all down",
+         Mortgage(100000.0, 100.0),
+         {},
+         PlanInput::PercentDown,
+         0,
          "Percentage down: must be at least 0 and less than 100"},
-        {"down NaN", Mortgage(100000.0, std::nan("")), {}, PlanInput::PercentDown, 0,
+        {"down NaN",
+         Mortgage(100000.0, std::nan("")),
+         {},
+         PlanInput::PercentDown,
+         0,
          "Percentage down: is not a finite number"},
-        {"no years", Loan(10000.0, 0, 5.0, Monthly), {}, PlanInput::Years, 0,
+        {"no years",
+         Loan(10000.0, 0, 5.0, Monthly),
+         {},
+         PlanInput::Years,
+         0,
          "Years: must be at least 1 year"},
-        {"too many periods", Loan(10000.0, 80000, 5.0, Weekly), {}, PlanInput::Years, 0,
+        {"too many periods",
+         Loan(10000.0, 80000, 5.0, Weekly),
+         {},
+         PlanInput::Years,
+         0,
          "Years: gives more than 4000000 payment periods"},
-        {"32-bit overflow", Loan(10000.0, 2'000'000'000, 5.0, Weekly), {}, PlanInput::Years, 0,
+        {"32-bit overflow",
+         Loan(10000.0, 2'000'000'000, 5.0, Weekly),
+         {},
+         PlanInput::Years,
+         0,
          "Years: gives more than 4000000 payment periods"},
-        {"bad periodicity", Loan(10000.0, 10, 5.0, static_cast<PayPeriodicity>(9)), {},
-         PlanInput::Periodicity, 0, "Periodicity: is not a periodicity"},
-        {"rate -100", Loan(10000.0, 10, -100.0, Monthly), {}, PlanInput::Rate, 0,
+        {"bad periodicity",
+         Loan(10000.0, 10, 5.0, static_cast<PayPeriodicity>(9)),
+         {},
+         PlanInput::Periodicity,
+         0,
+         "Periodicity: is not a periodicity"},
+        {"rate -100",
+         Loan(10000.0, 10, -100.0, Monthly),
+         {},
+         PlanInput::Rate,
+         0,
          "Annual rate: must be more than -100"},
-        {"rate NaN", Loan(10000.0, 10, std::nan(""), Monthly), {}, PlanInput::Rate, 0,
+        {"rate NaN",
+         Loan(10000.0, 10, std::nan(""), Monthly),
+         {},
+         PlanInput::Rate,
+         0,
          "Annual rate: is not a finite number"},
         {"negative overpayment", loan, With([](PlanExtras& e) { e.overpayment = -1.0; }),
          PlanInput::Overpayment, 0, "Overpayment: must not be negative"},
@@ -435,27 +488,36 @@ TEST(RepaymentPlan, RefusesImpossibleInputsNamingThem) {
         {"to beyond the term", loan, With([](PlanExtras& e) { e.overpaymentTo = 121; }),
          PlanInput::OverpaymentTo, 0,
          "Overpayment to period: period 121 is outside the term (periods 1 to 120)"},
-        {"from after to", loan,
-         With([](PlanExtras& e) {
+        {"from after to", loan, With([](PlanExtras& e) {
              e.overpaymentFrom = 50;
              e.overpaymentTo = 49;
          }),
          PlanInput::OverpaymentTo, 0,
          "Overpayment to period: period 49 is before the first overpayment period, 50"},
-        {"lump outside", loan,
-         With([](PlanExtras& e) { e.lumpSums = {{5, 10.0}, {121, 10.0}}; }),
+        {"lump outside", loan, With([](PlanExtras& e) {
+             e.lumpSums = {{5, 10.0}, {121, 10.0}};
+         }),
          PlanInput::LumpSum, 1, "Lump sum 2: period 121 is outside the term (periods 1 to 120)"},
-        {"negative lump", loan, With([](PlanExtras& e) { e.lumpSums = {{5, -10.0}}; }),
+        {"negative lump", loan, With([](PlanExtras& e) {
+             e.lumpSums = {{5, -10.0}};
+         }),
          PlanInput::LumpSum, 0, "Lump sum 1: the amount must not be negative"},
-        {"lump NaN", loan, With([](PlanExtras& e) { e.lumpSums = {{5, std::nan("")}}; }),
+        {"lump NaN", loan, With([](PlanExtras& e) {
+             e.lumpSums = {{5, std::nan("")}};
+         }),
          PlanInput::LumpSum, 0, "Lump sum 1: the amount is not a finite number"},
-        {"rate change outside", loan, With([](PlanExtras& e) { e.rateChanges = {{0, 4.0}}; }),
+        {"rate change outside", loan, With([](PlanExtras& e) {
+             e.rateChanges = {{0, 4.0}};
+         }),
          PlanInput::RateChange, 0,
          "Rate change 1: period 0 is outside the term (periods 1 to 120)"},
-        {"rate change rate", loan, With([](PlanExtras& e) { e.rateChanges = {{3, -200.0}}; }),
+        {"rate change rate", loan, With([](PlanExtras& e) {
+             e.rateChanges = {{3, -200.0}};
+         }),
          PlanInput::RateChange, 0, "Rate change 1: the rate must be more than -100"},
-        {"two rate changes in a period", loan,
-         With([](PlanExtras& e) { e.rateChanges = {{30, 4.0}, {10, 3.0}, {30, 6.0}}; }),
+        {"two rate changes in a period", loan, With([](PlanExtras& e) {
+             e.rateChanges = {{30, 4.0}, {10, 3.0}, {30, 6.0}};
+         }),
          PlanInput::RateChange, 2, "Rate change 3: period 30 already has a rate change"},
         {"negative interest-only", loan, With([](PlanExtras& e) { e.interestOnly = -0.01; }),
          PlanInput::InterestOnly, 0, "Interest-only part: must not be negative"},
@@ -466,8 +528,7 @@ TEST(RepaymentPlan, RefusesImpossibleInputsNamingThem) {
          PlanInput::Allowance, 0, "Overpayment allowance: must not be negative"},
         {"allowance above 100", loan, With([](PlanExtras& e) { e.allowancePercent = 101.0; }),
          PlanInput::Allowance, 0, "Overpayment allowance: must not be more than 100"},
-        {"allowance for no years", loan,
-         With([](PlanExtras& e) {
+        {"allowance for no years", loan, With([](PlanExtras& e) {
              e.allowancePercent = 10.0;
              e.allowanceYears = 0;
          }),
@@ -475,10 +536,18 @@ TEST(RepaymentPlan, RefusesImpossibleInputsNamingThem) {
         {"pennies beyond 2^53", Loan(1e14, 10, 5.0, Monthly),
          With([](PlanExtras& e) { e.wholePennies = true; }), PlanInput::Amount, 0,
          "Loan amount: is too large to count in whole pennies"},
-        {"figures overflow", Loan(1e308, 10, 100.0, Monthly), {}, PlanInput::Amount, 0,
+        {"figures overflow",
+         Loan(1e308, 10, 100.0, Monthly),
+         {},
+         PlanInput::Amount,
+         0,
          "Loan amount: is too large: the figures overflow"},
-        {"balance grows beyond any figure", Loan(1000.0, 40, 1e6, Weekly), {}, PlanInput::Rate,
-         0, "Annual rate: is too high: the balance grows beyond any figure"},
+        {"balance grows beyond any figure",
+         Loan(1000.0, 40, 1e6, Weekly),
+         {},
+         PlanInput::Rate,
+         0,
+         "Annual rate: is too high: the balance grows beyond any figure"},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -505,10 +574,11 @@ TEST(RepaymentPlan, DegenerateInputsGiveSoundPlans) {
          With([](PlanExtras& e) { e.wholePennies = true; }), 12},
         {"negative rate", Loan(1000.0, 2, -0.5, Monthly), {}, 24},
         {"one period", Loan(1000.0, 1, 10.0, Annual), {}, 1},
-        {"lump sum far above the balance", Loan(1000.0, 5, 5.0, Monthly),
-         With([](PlanExtras& e) { e.lumpSums = {{3, 1e300}}; }), 3},
-        {"all interest-only, lower payment", Loan(1000.0, 1, 5.0, Monthly),
-         With([](PlanExtras& e) {
+        {"lump sum far above the balance", Loan(1000.0, 5, 5.0, Monthly), With([](PlanExtras& e) {
+             e.lumpSums = {{3, 1e300}};
+         }),
+         3},
+        {"all interest-only, lower payment", Loan(1000.0, 1, 5.0, Monthly), With([](PlanExtras& e) {
              e.interestOnly = 1000.0;
              e.overpayment = 10.0;
              e.mode = OverpaymentMode::LowerPayment;
@@ -545,7 +615,8 @@ TEST(RepaymentPlan, FlagsABalanceThatGrows) {
     ASSERT_GT(growing.firstGrowingPeriod, 0);
     const std::size_t first = std::size_t(growing.firstGrowingPeriod) - 1;
     EXPECT_LT(growing.plan.rows[first].principal, 0.0);
-    EXPECT_GT(growing.plan.rows[first].balance, first == 0 ? 1000.0 : growing.plan.rows[first - 1].balance);
+    EXPECT_GT(growing.plan.rows[first].balance,
+              first == 0 ? 1000.0 : growing.plan.rows[first - 1].balance);
 }
 
 } // namespace

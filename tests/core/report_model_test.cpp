@@ -22,28 +22,40 @@ public:
 
     double Amount() {
         switch (Pick(8)) {
-        case 0: return 0.0;
-        case 1: return -Uniform(0, 1e6);
-        case 2: return Uniform(0, 1e15);
-        case 3: return std::bit_cast<double>(m_random()); // any bits, NaN included
-        case 4: return std::round(Uniform(0, 1e7)) / 100.0;
-        default: return std::round(Uniform(1000, 2e6));
+        case 0:
+            return 0.0;
+        case 1:
+            return -Uniform(0, 1e6);
+        case 2:
+            return Uniform(0, 1e15);
+        case 3:
+            return std::bit_cast<double>(m_random()); // any bits, NaN included
+        case 4:
+            return std::round(Uniform(0, 1e7)) / 100.0;
+        default:
+            return std::round(Uniform(1000, 2e6));
         }
     }
 
     double Rate() {
         switch (Pick(6)) {
-        case 0: return 0.0;
-        case 1: return -Uniform(0, 20);
-        case 2: return Uniform(0, 500);
-        default: return std::round(Uniform(0, 2000)) / 100.0;
+        case 0:
+            return 0.0;
+        case 1:
+            return -Uniform(0, 20);
+        case 2:
+            return Uniform(0, 500);
+        default:
+            return std::round(Uniform(0, 2000)) / 100.0;
         }
     }
 
     std::int32_t Years(PayPeriodicity periodicity) {
         switch (Pick(10)) {
-        case 0: return 0;
-        case 1: return -static_cast<std::int32_t>(Pick(30));
+        case 0:
+            return 0;
+        case 1:
+            return -static_cast<std::int32_t>(Pick(30));
         case 2: // 52 x this wraps to 4 weekly periods
             return periodicity == Weekly ? 82595525 : 0;
         case 3: // times any count of periods but 1 this wraps to zero or below
@@ -51,7 +63,8 @@ public:
         default: {
             // Keep the schedule to a few hundred rows so the naive reference stays quick.
             const std::int32_t perYear = std::max(PeriodsPerYear(periodicity), 1);
-            return 1 + static_cast<std::int32_t>(Pick(static_cast<std::uint64_t>(600 / perYear + 1)));
+            return 1 +
+                   static_cast<std::int32_t>(Pick(static_cast<std::uint64_t>(600 / perYear + 1)));
         }
         }
     }
@@ -60,8 +73,8 @@ public:
 
     std::string Currency() {
         static const std::array<const char*, 10> kCurrencies = {
-            "$", "&#8364;", "&#8356;", "", "$period", "x$periodx$curr$", "$perio", "\xe2\x82\xac",
-            "$$curr", "$month$int"};
+            "$",      "&#8364;",      "&#8356;", "",          "$period", "x$periodx$curr$",
+            "$perio", "\xe2\x82\xac", "$$curr",  "$month$int"};
         return kCurrencies[Pick(kCurrencies.size())];
     }
 
@@ -86,8 +99,8 @@ TEST(ReportModel, LoanReportMatchesReferenceForGeneratedInputs) {
         const bool show = in.Flag();
         ASSERT_EQ(calculator.BuildReport(currency, show), ReferenceLoanReport(twin, currency, show))
             << "amount " << calculator.m_dAmount << " rate " << calculator.m_dAnnualRate
-            << " years " << calculator.m_nYears << " periodicity " << periodicity
-            << " currency '" << currency << "' amortization " << show;
+            << " years " << calculator.m_nYears << " periodicity " << periodicity << " currency '"
+            << currency << "' amortization " << show;
     }
 }
 
@@ -103,9 +116,9 @@ TEST(ReportModel, MortgageReportMatchesReferenceForGeneratedInputs) {
         const bool show = in.Flag();
         ASSERT_EQ(calculator.BuildReport(currency, show),
                   ReferenceMortgageReport(twin, currency, show))
-            << "price " << calculator.m_dAmount << " down " << calculator.m_dPercentDown
-            << " rate " << calculator.m_dAnnualRate << " years " << calculator.m_nYears
-            << " currency '" << currency << "' amortization " << show;
+            << "price " << calculator.m_dAmount << " down " << calculator.m_dPercentDown << " rate "
+            << calculator.m_dAnnualRate << " years " << calculator.m_nYears << " currency '"
+            << currency << "' amortization " << show;
     }
 }
 

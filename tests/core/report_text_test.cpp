@@ -2,9 +2,9 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
-#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -21,12 +21,43 @@ std::string Printf2(double value) {
 
 TEST(FormatFixed2, WritesWhatPrintfWritesForChosenValues) {
     const double kValues[] = {
-        0.0, -0.0, 1.0, -1.0, 0.005, 0.015, 0.125, 0.375, 2.675, 1.005, -0.004, -0.005, -1e-7,
-        1e-300, -1e-300, 5e-324, 0.994999999, 0.995, 99.995, 2389.130210825867, 841.4435675012363,
-        180043.43794866005, 249999.99999999607, 3.812601789832115e-09, -5.684341886080802e-14,
-        9999999999999.995, 1e13, 1e13 - 0.001, -1e13, 1e15 + 0.25, 4503599627370495.5, 1e22,
-        1.7976931348623157e308, -1.7976931348623157e308, std::numeric_limits<double>::infinity(),
-        -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+        0.0,
+        -0.0,
+        1.0,
+        -1.0,
+        0.005,
+        0.015,
+        0.125,
+        0.375,
+        2.675,
+        1.005,
+        -0.004,
+        -0.005,
+        -1e-7,
+        1e-300,
+        -1e-300,
+        5e-324,
+        0.994999999,
+        0.995,
+        99.995,
+        2389.130210825867,
+        841.4435675012363,
+        180043.43794866005,
+        249999.99999999607,
+        3.812601789832115e-09,
+        -5.684341886080802e-14,
+        9999999999999.995,
+        1e13,
+        1e13 - 0.001,
+        -1e13,
+        1e15 + 0.25,
+        4503599627370495.5,
+        1e22,
+        1.7976931348623157e308,
+        -1.7976931348623157e308,
+        std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(),
         -std::numeric_limits<double>::quiet_NaN(),
     };
     for (double value : kValues) {
@@ -48,10 +79,18 @@ TEST(FormatFixed2, WritesWhatPrintfWritesForRandomValues) {
     for (int i = 0; i < 400000; ++i) {
         double value;
         switch (i % 4) {
-        case 0: value = std::bit_cast<double>(random()); break; // every exponent, NaN and inf
-        case 1: value = std::uniform_real_distribution<double>(-1e6, 1e6)(random); break;
-        case 2: value = std::round(std::uniform_real_distribution<double>(-1e9, 1e9)(random)) / 1000.0; break;
-        default: value = std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random), i % 120 - 60); break;
+        case 0:
+            value = std::bit_cast<double>(random());
+            break; // every exponent, NaN and inf
+        case 1:
+            value = std::uniform_real_distribution<double>(-1e6, 1e6)(random);
+            break;
+        case 2:
+            value = std::round(std::uniform_real_distribution<double>(-1e9, 1e9)(random)) / 1000.0;
+            break;
+        default:
+            value = std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random), i % 120 - 60);
+            break;
         }
         ASSERT_EQ(FormatFixed2(value), Printf2(value)) << std::hexfloat << value;
     }
@@ -110,13 +149,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReplaceAllTest,
     testing::Values(ReplaceCase{"no placeholder here", "$x", "1", "no placeholder here"},
                     ReplaceCase{"$a and $a", "$a", "1", "1 and 1"},
-                    ReplaceCase{"$a$a$a", "$a", "$a$a", "$a$a$a$a$a$a"}, // inserted text is not searched
-                    ReplaceCase{"aaaa", "aa", "b", "bb"},                 // occurrences never overlap
-                    ReplaceCase{"aaa", "aa", "a", "aa"},                  // no rescan across the seam
-                    ReplaceCase{"$interest", "$int", "5", "5erest"},      // exact prefix match
-                    ReplaceCase{"$Int", "$int", "5", "$Int"},             // case-sensitive
-                    ReplaceCase{"x$curry", "$curr", "", "xy"},
-                    ReplaceCase{"", "$a", "1", ""},
+                    ReplaceCase{"$a$a$a", "$a", "$a$a",
+                                "$a$a$a$a$a$a"},          // inserted text is not searched
+                    ReplaceCase{"aaaa", "aa", "b", "bb"}, // occurrences never overlap
+                    ReplaceCase{"aaa", "aa", "a", "aa"},  // no rescan across the seam
+                    ReplaceCase{"$interest", "$int", "5", "5erest"}, // exact prefix match
+                    ReplaceCase{"$Int", "$int", "5", "$Int"},        // case-sensitive
+                    ReplaceCase{"x$curry", "$curr", "", "xy"}, ReplaceCase{"", "$a", "1", ""},
                     ReplaceCase{"abc", "", "1", "abc"})); // an empty placeholder matches nothing
 
 } // namespace

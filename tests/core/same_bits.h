@@ -12,7 +12,7 @@ inline testing::AssertionResult SameBits(double actual, double expected) {
     if (std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected)) {
         return testing::AssertionSuccess();
     }
-    return testing::AssertionFailure() << std::setprecision(17) << actual << " is not "
-                                       << expected << " (" << std::hexfloat << actual << " vs "
-                                       << expected << ")";
+    return testing::AssertionFailure()
+           << std::setprecision(17) << actual << " is not " << expected << " (" << std::hexfloat
+           << actual << " vs " << expected << ")";
 }

@@ -195,7 +195,9 @@ TEST(ScenarioFile, AbsentPartsStayAbsent) {
         void (*set)(PlanExtras&);
     } alone[] = {
         {"startDate", "\"startDate\": \"2031-12-01\"",
-         [](PlanExtras& extras) { extras.startDate = CalendarDate{2031, 12, 1}; }},
+         [](PlanExtras& extras) {
+             extras.startDate = CalendarDate{2031, 12, 1};
+         }},
         {"interest", "\"interest\": \"daily\"",
          [](PlanExtras& extras) { extras.interestBasis = InterestBasis::Daily; }},
         {"allowanceYear", "\"allowanceYear\": \"calendar\"",
@@ -219,7 +221,8 @@ TEST(ScenarioFile, AbsentPartsStayAbsent) {
         const std::string text = WriteScenario(one);
         EXPECT_NE(text.find(key.written), std::string::npos) << text;
         for (const auto& other : alone) {
-            EXPECT_EQ(text.find(written(other.key)) == std::string::npos, &other != &key) << other.key;
+            EXPECT_EQ(text.find(written(other.key)) == std::string::npos, &other != &key)
+                << other.key;
         }
         const PlanExtras read = Read(text).plan->extras;
         EXPECT_EQ(read.startDate, one.plan->extras.startDate);
@@ -333,8 +336,9 @@ TEST(ScenarioFile, RefusedInputsNameFieldsTheFileHas) {
         "comparison.overpayments.lumpSums[0]");
     EXPECT_EQ(ScenarioFieldOf(PlanInputError{PlanInput::Payment, 0, ""}, ScenarioSection::Plan),
               "plan.extras.regularPayment");
-    EXPECT_EQ(ScenarioFieldOf(PlanInputError{PlanInput::InterestBasis, 0, ""}, ScenarioSection::Plan),
-              "plan.extras.interest");
+    EXPECT_EQ(
+        ScenarioFieldOf(PlanInputError{PlanInput::InterestBasis, 0, ""}, ScenarioSection::Plan),
+        "plan.extras.interest");
 }
 
 struct BadFile {
@@ -466,35 +470,43 @@ TEST(ScenarioFile, BadFilesAreRefusedAtTheFault) {
          "\"Bi-monthly\", \"Quarterly\", \"Semi-annually\", \"Annual\", not \"Daily\""},
         {"a rate change without its rate",
          Header(R"("version": 1, "plan": {"terms": {"amount": 1, "years": 1, "rate": 1},)"
-                "\n" R"( "extras": {"rateChanges": [{"period": 3}]}}})"),
+                "\n"
+                R"( "extras": {"rateChanges": [{"period": 3}]}}})"),
          2, 29, "plan.extras.rateChanges[0]: \"rate\" is missing"},
         {"a regular payment in words",
          Header(R"("version": 1, "plan": {"terms": {"amount": 1, "years": 1, "rate": 1},)"
-                "\n" R"( "extras": {"regularPayment": "1,300"}}})"),
+                "\n"
+                R"( "extras": {"regularPayment": "1,300"}}})"),
          2, 31, "plan.extras.regularPayment: must be a number, not a string"},
         {"a start date the calendar lacks",
          Header(R"("version": 1, "plan": {"terms": {"amount": 1, "years": 1, "rate": 1},)"
-                "\n" R"( "extras": {"startDate": "2025-02-29"}}})"),
+                "\n"
+                R"( "extras": {"startDate": "2025-02-29"}}})"),
          2, 26, "plan.extras.startDate: must be a date as \"YYYY-MM-DD\", not \"2025-02-29\""},
         {"a start date without its day",
          Header(R"("version": 1, "plan": {"terms": {"amount": 1, "years": 1, "rate": 1},)"
-                "\n" R"( "extras": {"startDate": "2025-03"}}})"),
+                "\n"
+                R"( "extras": {"startDate": "2025-03"}}})"),
          2, 26, "plan.extras.startDate: must be a date as \"YYYY-MM-DD\", not \"2025-03\""},
         {"a start date written as a number",
          Header(R"("version": 1, "plan": {"terms": {"amount": 1, "years": 1, "rate": 1},)"
-                "\n" R"( "extras": {"startDate": 20250315}}})"),
+                "\n"
+                R"( "extras": {"startDate": 20250315}}})"),
          2, 26, "plan.extras.startDate: must be a string, not a number"},
         {"a start date the British way",
          Header(R"("version": 1, "plan": {"terms": {"amount": 1, "years": 1, "rate": 1},)"
-                "\n" R"( "extras": {"startDate": "15/03/2025"}}})"),
+                "\n"
+                R"( "extras": {"startDate": "15/03/2025"}}})"),
          2, 26, "plan.extras.startDate: must be a date as \"YYYY-MM-DD\", not \"15/03/2025\""},
         {"an interest basis not in the list",
          Header(R"("version": 1, "plan": {"terms": {"amount": 1, "years": 1, "rate": 1},)"
-                "\n" R"( "extras": {"mode": "lower", "interest": "Daily"}}})"),
+                "\n"
+                R"( "extras": {"mode": "lower", "interest": "Daily"}}})"),
          2, 42, "plan.extras.interest: must be one of \"monthly\", \"daily\", not \"Daily\""},
         {"allowance years not in the list",
          Header(R"("version": 1, "plan": {"terms": {"amount": 1, "years": 1, "rate": 1},)"
-                "\n" R"( "extras": {"allowanceYear": "tax"}}})"),
+                "\n"
+                R"( "extras": {"allowanceYear": "tax"}}})"),
          2, 30, "plan.extras.allowanceYear: must be one of \"loan\", \"calendar\", not \"tax\""},
         {"nesting without end",
          Header("\"version\": 1, \"x\": " + std::string(100, '[') + std::string(100, ']') + "}"), 1,

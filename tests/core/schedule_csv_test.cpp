@@ -45,7 +45,9 @@ struct CsvCase {
 };
 
 // Named, not dumped as bytes, in the test listings.
-void PrintTo(const CsvCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CsvCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ScheduleCsvTest : public testing::TestWithParam<CsvCase> {};
 
@@ -59,9 +61,8 @@ TEST_P(ScheduleCsvTest, RowsAreTheReportsRowsToTheCent) {
     const std::string csv = ScheduleCsv(plan);
     ASSERT_EQ(csv.substr(0, kScheduleCsvHeader.size()), kScheduleCsvHeader);
     ASSERT_TRUE(csv.ends_with("\r\n"));
-    std::vector<std::string> lines =
-        Split(csv.substr(kScheduleCsvHeader.size(), csv.size() - kScheduleCsvHeader.size() - 2),
-              "\r\n");
+    std::vector<std::string> lines = Split(
+        csv.substr(kScheduleCsvHeader.size(), csv.size() - kScheduleCsvHeader.size() - 2), "\r\n");
     ASSERT_EQ(lines.size(), reportRows.size());
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(terms.years * plan.PeriodsPerYear()));
 
@@ -150,7 +151,8 @@ TEST(ScheduleCsv, NoFieldIsMinusZero) {
     const std::vector<std::string> lines = Split(csv, "\r\n");
     EXPECT_EQ(Split(lines[1], ",")[4], "0.00"); // interest of -0.004
     LoanPlan negative = ComputeAgreedPlan(Loan(1000.0, 1, -5.0, Monthly));
-    EXPECT_NE(ScheduleCsv(negative).find(",-4.1"), std::string::npos); // -£4.17 interest in period 1
+    EXPECT_NE(ScheduleCsv(negative).find(",-4.1"),
+              std::string::npos); // -£4.17 interest in period 1
 }
 
 } // namespace

@@ -24,8 +24,14 @@ TEST(WholePennies, TheRateIsTheDecimalTyped) {
         std::int64_t significand;
         std::int32_t exponent;
     } cases[] = {
-        {8.6, 86, -1},        {4.5, 45, -1},     {0.0, 0, 0},          {-0.5, -5, -1},
-        {1e-5, 1, -5},        {123.456, 123456, -3}, {1e6, 1, 6},      {7.0, 7, 0},
+        {8.6, 86, -1},
+        {4.5, 45, -1},
+        {0.0, 0, 0},
+        {-0.5, -5, -1},
+        {1e-5, 1, -5},
+        {123.456, 123456, -3},
+        {1e6, 1, 6},
+        {7.0, 7, 0},
         {0.1 + 0.2, 30000000000000004, -17}, // not typed: its own shortest decimal
     };
     for (const auto& c : cases) {
@@ -46,12 +52,12 @@ TEST(WholePennies, InterestIsExactWithHalvesAwayFromZero) {
         {5817000, 8.6, 12, 41689},   // 41,688.5: the double nearest 8.6 % would give 41,688
         {5817000, -8.6, 12, -41689}, // away from zero below it too
         {100000, 10.0, 1, 10000},
-        {49788, 10.0, 1, 4979},      // 4,978.8
-        {2, 25.0, 1, 1},             // 0.5
-        {1, 25.0, 1, 0},             // 0.25
+        {49788, 10.0, 1, 4979}, // 4,978.8
+        {2, 25.0, 1, 1},        // 0.5
+        {1, 25.0, 1, 0},        // 0.25
         {0, 8.6, 12, 0},
         {1e15, 4.5, 12, 3750000000000},
-        {123456789, 1e-40, 12, 0},   // far below a penny
+        {123456789, 1e-40, 12, 0}, // far below a penny
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.balance << " at " << c.rate << " / " << c.perYear);
@@ -77,7 +83,9 @@ TEST(WholePennies, ThePaymentIsTheExactLevelPaymentRoundedUp) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(WholePennyRate(DecimalRateOf(c.rate), c.perYear).LevelPayment(c.balance, c.periods), c.payment);
+        EXPECT_EQ(
+            WholePennyRate(DecimalRateOf(c.rate), c.perYear).LevelPayment(c.balance, c.periods),
+            c.payment);
     }
 }
 
@@ -179,9 +187,22 @@ TEST(WholePennies, SchedulesMatchOnesWorkedInIntegers) {
     const PlanCase cases[] = {
         {"exact halves at 8.6 %", 58170.0, 11, Monthly, "8.6", {}, 0.0, {}},
         {"the README's plan", 200000.0, 25, Monthly, "4.5", {{25, "7.5"}}, 200.0, {{24, 5000.0}}},
-        {"weekly with two changes", 98765.43, 30, Weekly, "3.99", {{105, "5.25"}, {600, "2.125"}},
-         25.0, {{52, 1234.56}}},
-        {"quarterly", 350000.0, 20, Quarterly, "6.35", {{9, "6.35"}, {13, "4.1"}}, 0.0, {{20, 50000.0}}},
+        {"weekly with two changes",
+         98765.43,
+         30,
+         Weekly,
+         "3.99",
+         {{105, "5.25"}, {600, "2.125"}},
+         25.0,
+         {{52, 1234.56}}},
+        {"quarterly",
+         350000.0,
+         20,
+         Quarterly,
+         "6.35",
+         {{9, "6.35"}, {13, "4.1"}},
+         0.0,
+         {{20, 50000.0}}},
     };
     for (const PlanCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -408,17 +408,18 @@ INSTANTIATE_TEST_SUITE_P(
                                .entries = {"report.htm"},
                                .limit = Limit{RLIMIT_FSIZE, 1000},
                                .bytes = std::string(100000, 'r')},
-                    TargetCase{.name = "TooManyOpenFilesKeepsTheOldFile",
-                               .prepare =
-                                   [](Scene& s) {
-                                       Make(s.dir / "report.htm", kOld);
-                                       return s.Path("report.htm");
-                                   },
-                               .error = EMFILE,
-                               .readBack = "report.htm",
-                               .expected = kOld,
-                               .entries = {"report.htm"},
-                               .limit = Limit{RLIMIT_NOFILE, 0}}),
+                    TargetCase{
+                        .name = "TooManyOpenFilesKeepsTheOldFile",
+                        .prepare =
+                            [](Scene& s) {
+                                Make(s.dir / "report.htm", kOld);
+                                return s.Path("report.htm");
+                            },
+                        .error = EMFILE,
+                        .readBack = "report.htm",
+                        .expected = kOld,
+                        .entries = {"report.htm"},
+                        .limit = Limit{RLIMIT_NOFILE, 0}}),
     [](const testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
 
 // An interrupt while a temporary exists removes it and still ends the
@@ -492,7 +493,8 @@ namespace {
 // Bytes made as they are written arrive whole and in order; a source that
 // fails part-way (out of memory) leaves the old file and no temporary.
 TEST(SafeFileWriteFromSource, PiecesArriveInOrderAndAFailureKeepsTheOldFile) {
-    const fs::path dir = fs::temp_directory_path() / ("quillfen-source-" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("quillfen-source-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path target = dir / "plan.csv";
     Make(target, kOld);

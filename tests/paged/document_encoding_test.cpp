@@ -20,7 +20,8 @@ TEST(DocumentEncoding, ReadsTheDeclarationWhereABrowserFindsIt) {
         std::string html;
         DocumentEncoding expected;
     } cases[] = {
-        {"meta charset", "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">", DocumentEncoding::Utf8},
+        {"meta charset", "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">",
+         DocumentEncoding::Utf8},
         {"unquoted, upper case", "<HTML><HEAD><META CHARSET=UTF-8></HEAD>", DocumentEncoding::Utf8},
         {"utf8 label", "<meta charset='utf8'/>", DocumentEncoding::Utf8},
         {"http-equiv",
@@ -30,7 +31,10 @@ TEST(DocumentEncoding, ReadsTheDeclarationWhereABrowserFindsIt) {
          "<meta content='text/html;charset=utf-8' http-equiv='content-type'>",
          DocumentEncoding::Utf8},
         {"byte order mark", "\xEF\xBB\xBF<p>\xC2\xA3</p>", DocumentEncoding::Utf8},
-        {"undeclared, a byte above 127", "<html><td>\xA3" "100.00</td></html>", DocumentEncoding::Latin1},
+        {"undeclared, a byte above 127",
+         "<html><td>\xA3"
+         "100.00</td></html>",
+         DocumentEncoding::Latin1},
         {"empty", "", DocumentEncoding::Latin1},
         {"another charset", "<meta charset=\"iso-8859-1\"><p>\xA3</p>", DocumentEncoding::Latin1},
         {"content without http-equiv", "<meta content=\"text/html; charset=utf-8\">",
@@ -57,7 +61,8 @@ TEST(DocumentEncoding, DecodesInTheDeclaredEncoding) {
         {"utf-8", "<meta charset=\"utf-8\">\xC2\xA3 \xE2\x82\xAC",
          QStringLiteral(u"<meta charset=\"utf-8\">£ €")},
         {"byte order mark dropped", "\xEF\xBB\xBF\xC2\xA3", QStringLiteral(u"£")},
-        {"undeclared: byte for character", "<td>\xA3\xC2\xA3</td>", QStringLiteral(u"<td>£Â£</td>")},
+        {"undeclared: byte for character", "<td>\xA3\xC2\xA3</td>",
+         QStringLiteral(u"<td>£Â£</td>")},
         {"character references stay as written", "<td>&#8356;100</td>",
          QStringLiteral(u"<td>&#8356;100</td>")},
     };

@@ -279,12 +279,20 @@ TEST(PagedReport, CurrencySymbolsPrintAsTheirCharacters) {
         std::string html;
         const char* amount; // the loan amount as printed
     } cases[] = {
-        {"plan, pound", plan("pound"), "\xC2\xA3" "250,000.00"},
-        {"plan, euro", plan("euro"), "\xE2\x82\xAC" "250,000.00"},
-        {"payment report, pound", CLoanCalculator(250000.0, 8.0, 1, Monthly).BuildReport("&#8356;", false),
-         "\xE2\x82\xA4" "250000.00"},
-        {"payment report, euro", CLoanCalculator(250000.0, 8.0, 1, Monthly).BuildReport("&#8364;", false),
-         "\xE2\x82\xAC" "250000.00"},
+        {"plan, pound", plan("pound"),
+         "\xC2\xA3"
+         "250,000.00"},
+        {"plan, euro", plan("euro"),
+         "\xE2\x82\xAC"
+         "250,000.00"},
+        {"payment report, pound",
+         CLoanCalculator(250000.0, 8.0, 1, Monthly).BuildReport("&#8356;", false),
+         "\xE2\x82\xA4"
+         "250000.00"},
+        {"payment report, euro",
+         CLoanCalculator(250000.0, 8.0, 1, Monthly).BuildReport("&#8364;", false),
+         "\xE2\x82\xAC"
+         "250000.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

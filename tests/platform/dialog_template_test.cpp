@@ -13,8 +13,8 @@ TEST(DialogUnits, ConvertWithQuarterAndEighthOfTheBaseUnitsRounded) {
     const DialogUnits units(7, 15);
     EXPECT_EQ(units.ToPixelsX(4), 7);
     EXPECT_EQ(units.ToPixelsY(8), 15);
-    EXPECT_EQ(units.ToPixelsX(6), 11);  // 10.5 rounds up
-    EXPECT_EQ(units.ToPixelsY(7), 13);  // 13.125
+    EXPECT_EQ(units.ToPixelsX(6), 11); // 10.5 rounds up
+    EXPECT_EQ(units.ToPixelsY(7), 13); // 13.125
     EXPECT_EQ(units.ToPixels(QRect(7, 7, 334, 132)), QRect(12, 13, 585, 248));
 }
 
@@ -39,7 +39,11 @@ const DialogTemplate& SampleTemplate() {
         QSize(200, 100),
         DialogStyle::SystemMenu | DialogStyle::Resizable | DialogStyle::MaximizeBox,
         {
-            {1, ControlClass::Button, {}, "Close", QRect(140, 80, 50, 14),
+            {1,
+             ControlClass::Button,
+             {},
+             "Close",
+             QRect(140, 80, 50, 14),
              ControlStyle::TabStop | ControlStyle::DefaultButton},
             {500, ControlClass::Custom, "Thing", {}, QRect(5, 5, 190, 60), ControlStyle::TabStop},
             {501, ControlClass::Static, {}, "Label", QRect(5, 80, 40, 8), 0},

@@ -15,13 +15,29 @@ struct NumberCase {
 
 TEST(ReadNumberField, TakesTheLongestLeadingNumber) {
     const NumberCase cases[] = {
-        {"250000", 250000.0},   {"12abc", 12.0},      {"1e3", 1000.0},    {" 8.5", 8.5},
-        {"\t-2.25x", -2.25},    {"7.5%", 7.5},        {"+.5", 0.5},       {"5.", 5.0},
-        {"1e", 1.0},            {"1e+", 1.0},         {"2E-2", 0.02},     {"1,5", 1.0},
-        {"0.1", 0.1},           {"1e999", std::numeric_limits<double>::infinity()},
-        {"", std::nullopt},     {"abc", std::nullopt}, {".", std::nullopt}, {"-", std::nullopt},
-        {"- 5", std::nullopt},  {"   ", std::nullopt}, {"e5", std::nullopt},
-        {"inf", std::nullopt},  {"nan", std::nullopt},
+        {"250000", 250000.0},
+        {"12abc", 12.0},
+        {"1e3", 1000.0},
+        {" 8.5", 8.5},
+        {"\t-2.25x", -2.25},
+        {"7.5%", 7.5},
+        {"+.5", 0.5},
+        {"5.", 5.0},
+        {"1e", 1.0},
+        {"1e+", 1.0},
+        {"2E-2", 0.02},
+        {"1,5", 1.0},
+        {"0.1", 0.1},
+        {"1e999", std::numeric_limits<double>::infinity()},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {".", std::nullopt},
+        {"-", std::nullopt},
+        {"- 5", std::nullopt},
+        {"   ", std::nullopt},
+        {"e5", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
         {"0x10", 0.0}, // a decimal number only: the zero, then "x10" is ignored
     };
     for (const NumberCase& c : cases) {
@@ -32,14 +48,26 @@ TEST(ReadNumberField, TakesTheLongestLeadingNumber) {
 TEST(ReadNumberField, AGroupedNumberReadsWithoutItsCommasAndOtherCommasEndTheNumber) {
     const NumberCase cases[] = {
         // The whole text is a number grouped in thousands.
-        {"250,000", 250000.0},        {"1,234.50", 1234.5},        {"1,234,567", 1234567.0},
-        {" -1,000 ", -1000.0},        {"+12,345.", 12345.0},       {"\t999,999.125\t", 999999.125},
+        {"250,000", 250000.0},
+        {"1,234.50", 1234.5},
+        {"1,234,567", 1234567.0},
+        {" -1,000 ", -1000.0},
+        {"+12,345.", 12345.0},
+        {"\t999,999.125\t", 999999.125},
         {"1,000.", 1000.0},
         // Anything else reads as far as a number goes, as it always has.
-        {"4,5", 4.0},                 {"250,00", 250.0},           {"1,2345", 1.0},
-        {"1234,567", 1234.0},         {"1,234e3", 1.0},            {"1,000abc", 1.0},
-        {"1,000,00", 1.0},            {",250", std::nullopt},       {"250,", 250.0},
-        {"1,000 2", 1.0},             {"- 1,000", std::nullopt},    {"1,,000", 1.0},
+        {"4,5", 4.0},
+        {"250,00", 250.0},
+        {"1,2345", 1.0},
+        {"1234,567", 1234.0},
+        {"1,234e3", 1.0},
+        {"1,000abc", 1.0},
+        {"1,000,00", 1.0},
+        {",250", std::nullopt},
+        {"250,", 250.0},
+        {"1,000 2", 1.0},
+        {"- 1,000", std::nullopt},
+        {"1,,000", 1.0},
     };
     for (const NumberCase& c : cases) {
         EXPECT_EQ(ReadNumberField(c.text), c.expected) << '"' << c.text << '"';
@@ -47,8 +75,8 @@ TEST(ReadNumberField, AGroupedNumberReadsWithoutItsCommasAndOtherCommasEndTheNum
 }
 
 TEST(ReadNumberField, ReadsOnlyTheFirst399Characters) {
-    const std::string digits398 = std::string(398, '0') + "1";   // "0...01": 399 characters
-    EXPECT_EQ(ReadNumberField(digits398 + "9"), 1.0);           // the 400th is not read
+    const std::string digits398 = std::string(398, '0') + "1"; // "0...01": 399 characters
+    EXPECT_EQ(ReadNumberField(digits398 + "9"), 1.0);          // the 400th is not read
     EXPECT_EQ(ReadNumberField(std::string(399, ' ') + "5"), std::nullopt);
 }
 
@@ -66,14 +94,18 @@ struct IntegerCase {
 
 TEST(ReadSignedField, ReadsLikePercentD) {
     const IntegerCase cases[] = {
-        {"15", IntegerFieldValue::Ok, 15},           {"15.9", IntegerFieldValue::Ok, 15},
-        {" -3", IntegerFieldValue::Ok, -3},          {"+7years", IntegerFieldValue::Ok, 7},
+        {"15", IntegerFieldValue::Ok, 15},
+        {"15.9", IntegerFieldValue::Ok, 15},
+        {" -3", IntegerFieldValue::Ok, -3},
+        {"+7years", IntegerFieldValue::Ok, 7},
         {"2147483647", IntegerFieldValue::Ok, 2147483647},
         {"-2147483648", IntegerFieldValue::Ok, -2147483648LL},
         {"2147483648", IntegerFieldValue::OutOfRange, 0},
         {"99999999999999999999999", IntegerFieldValue::OutOfRange, 0},
-        {"", IntegerFieldValue::NoNumber, 0},        {"abc", IntegerFieldValue::NoNumber, 0},
-        {"- 3", IntegerFieldValue::NoNumber, 0},     {".5", IntegerFieldValue::NoNumber, 0},
+        {"", IntegerFieldValue::NoNumber, 0},
+        {"abc", IntegerFieldValue::NoNumber, 0},
+        {"- 3", IntegerFieldValue::NoNumber, 0},
+        {".5", IntegerFieldValue::NoNumber, 0},
     };
     for (const IntegerCase& c : cases) {
         const IntegerFieldValue read = ReadSignedField(c.text);
@@ -130,7 +162,8 @@ TEST(WriteFields, ExactNumbersReadBackAsTheSameDouble) {
         const std::string written = WriteExactNumberField(value);
         EXPECT_EQ(ReadNumberField(written), value) << written;
     }
-    EXPECT_NE(ReadNumberField(WriteNumberField(0.1 + 0.2)), 0.1 + 0.2); // why the exact writer exists
+    EXPECT_NE(ReadNumberField(WriteNumberField(0.1 + 0.2)),
+              0.1 + 0.2); // why the exact writer exists
 }
 
 } // namespace

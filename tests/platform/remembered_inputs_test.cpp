@@ -42,8 +42,8 @@ public:
         prototype->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lumps->setItemPrototype(prototype);
         Named(new QPushButton, "add");
-        for (QWidget* input : std::initializer_list<QWidget*>{amount, code, period, currency, pennies,
-                                                              shorten, lower, lumps}) {
+        for (QWidget* input : std::initializer_list<QWidget*>{amount, code, period, currency,
+                                                              pennies, shorten, lower, lumps}) {
             layout->addWidget(input);
         }
         layout->addWidget(findChild<QPushButton*>("add"));
@@ -70,15 +70,16 @@ public:
     QTableWidget* lumps;
 
 private:
-    template <typename T>
-    T* Named(T* widget, const char* name) {
+    template <typename T> T* Named(T* widget, const char* name) {
         widget->setParent(this);
         widget->setObjectName(QString::fromLatin1(name));
         return widget;
     }
 };
 
-QStringList Cells(const QTableWidget* table) { return InputValue(table).toStringList(); }
+QStringList Cells(const QTableWidget* table) {
+    return InputValue(table).toStringList();
+}
 
 TEST(RememberedInputs, NamedInputsAreFoundButNotTheirPartsButtonsOrUnnamedFields) {
     InputsWindow window;

@@ -15,7 +15,9 @@ namespace {
 
 const QString kKey = QStringLiteral("Window/place");
 
-QRect ScreenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+QRect ScreenArea() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
 
 TEST(WindowPlacement, AResizableWindowGetsBackItsSizeAndPlace) {
     QWidget first;
@@ -69,8 +71,8 @@ TEST(WindowPlacement, AFixedSizeWindowMovesBackOnlyWhereItStandsWhollyOnAScreen)
         {"in the bottom right corner",
          QString("%1,%2").arg(area.right() - 199).arg(area.bottom() - 99),
          area.bottomRight() - QPoint(199, 99)},
-        {"a pixel past the right edge",
-         QString("%1,%2").arg(area.right() - 198).arg(area.top()), start},
+        {"a pixel past the right edge", QString("%1,%2").arg(area.right() - 198).arg(area.top()),
+         start},
         {"far off every screen", QString("-30000,-30000"), start},
         {"no numbers", QString("abc,def"), start},
         {"three numbers", QString("1,2,3"), start},

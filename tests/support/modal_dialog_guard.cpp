@@ -66,7 +66,9 @@ void Poll() {
 
 namespace ModalDialogGuard {
 
-void Expect(Handler handler) { State().expected.push_back(std::move(handler)); }
+void Expect(Handler handler) {
+    State().expected.push_back(std::move(handler));
+}
 
 void BeginTest() {
     GuardState& state = State();

@@ -7,7 +7,9 @@
 
 #include "platform/settings_location.h"
 
-TemporarySettings::TemporarySettings() { KeepSettingsIn(m_dir.path()); }
+TemporarySettings::TemporarySettings() {
+    KeepSettingsIn(m_dir.path());
+}
 
 void TemporarySettings::Clear() {
     QSettings settings;
@@ -19,5 +21,6 @@ bool TemporarySettings::ReplaceFile(const QByteArray& bytes) {
     const QString path = QSettings().fileName();
     QFile file(path);
     return QDir().mkpath(QFileInfo(path).absolutePath()) &&
-           file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+           file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
 }

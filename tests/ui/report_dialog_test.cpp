@@ -184,9 +184,13 @@ TEST(ReportView, ReadsTheEncodingTheDocumentDeclares) {
         const char* source;
         QString shown;
     } cases[] = {
-        {"<html><head><meta charset=\"utf-8\"></head><p>\xC2\xA3" "5 \xE2\x82\xAC" "6</p></html>",
+        {"<html><head><meta charset=\"utf-8\"></head><p>\xC2\xA3"
+         "5 \xE2\x82\xAC"
+         "6</p></html>",
          QStringLiteral(u"£5 €6")},
-        {"<html><p>\xA3" "5 &#8356;6</p></html>", QStringLiteral(u"£5 ₤6")},
+        {"<html><p>\xA3"
+         "5 &#8356;6</p></html>",
+         QStringLiteral(u"£5 ₤6")},
     };
     for (const auto& c : cases) {
         CExplorer1 view;
@@ -482,7 +486,8 @@ TEST_F(SaveReport, TheTypeAndTheNamesSuffixChooseTheFormat) {
     OpenMortgage(false);
     const QByteArray html = Bytes(dialog.m_strHtml);
     const QByteArray csv = Bytes(ScheduleCsv(*dialog.m_plan));
-    const PdfText expectedPdf = ReadPdfText(ReportPdf(html, "Mortgage Payment Report").toStdString());
+    const PdfText expectedPdf =
+        ReadPdfText(ReportPdf(html, "Mortgage Payment Report").toStdString());
     ASSERT_EQ(expectedPdf.error, "");
     const std::vector<std::string> reportWords = WordsOf(expectedPdf);
     ASSERT_NE(std::find(reportWords.begin(), reportWords.end(), "$841.44"), reportWords.end());
@@ -608,9 +613,7 @@ TEST_F(SaveReport, ThePdfIsMadeWhileTheWindowGoesOn) {
         return pdf;
     };
     QTimer clock;
-    QObject::connect(&clock, &QTimer::timeout, [&] {
-        turned = turned || making.load();
-    });
+    QObject::connect(&clock, &QTimer::timeout, [&] { turned = turned || making.load(); });
     clock.start(5);
     ExpectSaveDialog("long", kFileTypes[2]);
     dialog.OnBnClickedSaveAs();
@@ -663,7 +666,8 @@ TEST_F(SaveReport, ThePdfsProgressAnswersAndCancels) {
         EXPECT_TRUE(answered);
         EXPECT_EQ(QFile::exists(PathOf(QString(c.typed) + ".pdf")), c.written);
     }
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"answered.pdf"});
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"answered.pdf"});
 }
 
 // Without a schedule there is no CSV type, and a name ending in .csv is
@@ -712,12 +716,13 @@ TEST_F(OpenReport, PrintShowsThePrintDialogAndPreviewItsPreview) {
 // preview shows every page of the PDF.
 TEST_F(OpenReport, ALongPreviewIsPreparedWhileTheWindowAnswers) {
     Open(CLoanCalculator(250000.0, 8.0, 40, Weekly).BuildReport("$", true));
-    const int pdfPages =
-        static_cast<int>(ReadPdfText(ReportPdf(Bytes(dialog.m_strHtml), "x").toStdString()).pages.size());
+    const int pdfPages = static_cast<int>(
+        ReadPdfText(ReportPdf(Bytes(dialog.m_strHtml), "x").toStdString()).pages.size());
     bool answeredFirst = false;
     QTimer::singleShot(0, &dialog, [&] {
-        answeredFirst = QApplication::activeModalWidget() == nullptr ||
-                        qobject_cast<PagePreviewDialog*>(QApplication::activeModalWidget()) == nullptr;
+        answeredFirst =
+            QApplication::activeModalWidget() == nullptr ||
+            qobject_cast<PagePreviewDialog*>(QApplication::activeModalWidget()) == nullptr;
     });
     int shownPages = 0;
     ModalDialogGuard::Expect([&](QWidget* widget) {

@@ -19,7 +19,9 @@ QLineEdit* NumberEdit(QWidget* parent, const char* name, const char* text) {
     return edit;
 }
 
-QString Number(double value) { return QString::fromStdString(WriteNumberField(value)); }
+QString Number(double value) {
+    return QString::fromStdString(WriteNumberField(value));
+}
 
 } // namespace
 
@@ -68,7 +70,9 @@ CurrentDealPanel::CurrentDealPanel(QWidget* parent) : QWidget(parent) {
     connect(m_afterReversion, &QRadioButton::toggled, this, &CurrentDealPanel::Edited);
 }
 
-void CurrentDealPanel::EnableFields() { m_fields->setEnabled(m_has->isChecked()); }
+void CurrentDealPanel::EnableFields() {
+    m_fields->setEnabled(m_has->isChecked());
+}
 
 ReadProblem CurrentDealPanel::Read(DealComparisonInputs& inputs) const {
     if (!m_has->isChecked()) {
@@ -81,8 +85,8 @@ ReadProblem CurrentDealPanel::Read(DealComparisonInputs& inputs) const {
         return problem;
     }
     inputs.current = current;
-    inputs.afterFix = m_afterBestNewDeal->isChecked() ? AfterCurrentFix::BestNewDeal
-                                                      : AfterCurrentFix::Reversion;
+    inputs.afterFix =
+        m_afterBestNewDeal->isChecked() ? AfterCurrentFix::BestNewDeal : AfterCurrentFix::Reversion;
     return {};
 }
 

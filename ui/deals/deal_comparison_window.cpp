@@ -168,8 +168,9 @@ QWidget* DealComparisonWindow::BuildDeals() {
     // Tab leaves the table, as it leaves any other field; the arrow keys move
     // from cell to cell, and typing or F2 edits one.
     m_dealsView->setTabKeyNavigation(false);
-    m_dealsView->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                 QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    m_dealsView->setEditTriggers(
+        QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+        QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     m_dealsView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_dealsView->setWordWrap(false);
     SetRowHeights(m_dealsView);
@@ -293,9 +294,9 @@ void DealComparisonWindow::AddShortcuts() {
 void DealComparisonWindow::SetTabOrder() {
     // The order of the screen: the inputs top to bottom, the deals and their
     // buttons, the comparison, then the window's buttons.
-    const QList<QWidget*> order = {m_dealsView, m_addDeal, m_removeDeal, m_duplicateDeal,
-                                   m_resultsView, m_open, m_save, m_export, m_print, m_preview,
-                                   m_close};
+    const QList<QWidget*> order = {m_dealsView,   m_addDeal, m_removeDeal, m_duplicateDeal,
+                                   m_resultsView, m_open,    m_save,       m_export,
+                                   m_print,       m_preview, m_close};
     QWidget* previous = m_current->findChild<QWidget*>(QStringLiteral("afterFixBestNewDeal"));
     for (QWidget* next : order) {
         if (previous != nullptr) {
@@ -310,35 +311,45 @@ void DealComparisonWindow::ConnectEdits() {
     m_recalculation.setInterval(kTypingPauseMs);
     connect(&m_recalculation, &QTimer::timeout, this, &DealComparisonWindow::Recalculate);
     connect(m_loan, &DealLoanPanel::Edited, &m_recalculation, qOverload<>(&QTimer::start));
-    connect(m_overpayments, &DealOverpaymentsPanel::Edited, &m_recalculation, qOverload<>(&QTimer::start));
+    connect(m_overpayments, &DealOverpaymentsPanel::Edited, &m_recalculation,
+            qOverload<>(&QTimer::start));
     connect(m_current, &CurrentDealPanel::Edited, &m_recalculation, qOverload<>(&QTimer::start));
     // Leaving a field that was edited compares at once.
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
-        connect(edit, &QLineEdit::editingFinished, this, &DealComparisonWindow::RecalculateNowIfWaiting);
+        connect(edit, &QLineEdit::editingFinished, this,
+                &DealComparisonWindow::RecalculateNowIfWaiting);
     }
     for (QSpinBox* box : findChildren<QSpinBox*>()) {
-        connect(box, &QSpinBox::editingFinished, this, &DealComparisonWindow::RecalculateNowIfWaiting);
+        connect(box, &QSpinBox::editingFinished, this,
+                &DealComparisonWindow::RecalculateNowIfWaiting);
     }
     // A deal's cell is committed when it is left: the deals are compared at once.
     connect(m_deals, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
                 // A cell marked, or renamed for a screen reader, changes no deal.
-                if (roles.isEmpty() || roles.contains(Qt::EditRole) || roles.contains(Qt::CheckStateRole)) {
+                if (roles.isEmpty() || roles.contains(Qt::EditRole) ||
+                    roles.contains(Qt::CheckStateRole)) {
                     RecalculateNow();
                 }
             });
-    connect(m_deals, &QAbstractItemModel::columnsInserted, this, &DealComparisonWindow::RecalculateNow);
-    connect(m_deals, &QAbstractItemModel::columnsRemoved, this, &DealComparisonWindow::RecalculateNow);
+    connect(m_deals, &QAbstractItemModel::columnsInserted, this,
+            &DealComparisonWindow::RecalculateNow);
+    connect(m_deals, &QAbstractItemModel::columnsRemoved, this,
+            &DealComparisonWindow::RecalculateNow);
     connect(m_deals, &QAbstractItemModel::modelReset, this, &DealComparisonWindow::RecalculateNow);
-    for (auto signal : {&QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved}) {
+    for (auto signal :
+         {&QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved}) {
         connect(m_deals, signal, this, &DealComparisonWindow::UpdateDealButtons);
     }
-    connect(m_deals, &QAbstractItemModel::modelReset, this, &DealComparisonWindow::UpdateDealButtons);
+    connect(m_deals, &QAbstractItemModel::modelReset, this,
+            &DealComparisonWindow::UpdateDealButtons);
 
     connect(&m_watcher, &QFutureWatcherBase::finished, this, &DealComparisonWindow::OnComputed);
 }
 
-bool DealComparisonWindow::IsBusy() const { return m_recalculation.isActive() || m_computing; }
+bool DealComparisonWindow::IsBusy() const {
+    return m_recalculation.isActive() || m_computing;
+}
 
 QString DealComparisonWindow::InputProblem() const {
     return m_readingProblem.isEmpty() ? m_refusal : m_readingProblem;
@@ -432,8 +443,10 @@ void DealComparisonWindow::ShowResult(std::shared_ptr<const DealWindowResult> re
         // Inputs no comparison can be made for: named, while the figures of
         // the last inputs that could be compared stay.
         m_refusal = Text(result->refusal->problem);
-        const std::optional<DealTableModel::Field> field = DealTableModel::FieldOf(result->refusal->input);
-        m_refusalCell = field ? DealCell{static_cast<int>(result->refusal->deal), *field} : DealCell{};
+        const std::optional<DealTableModel::Field> field =
+            DealTableModel::FieldOf(result->refusal->input);
+        m_refusalCell =
+            field ? DealCell{static_cast<int>(result->refusal->deal), *field} : DealCell{};
         ShowProblem();
         emit ResultShown();
         return;
@@ -459,7 +472,8 @@ void DealComparisonWindow::ShowProblem() {
     const QString problem = InputProblem();
     QString text = problem;
     if (!problem.isEmpty() && m_result != nullptr) {
-        text += QLatin1Char('\n') + tr("The figures are those of the last inputs that could be compared.");
+        text += QLatin1Char('\n') +
+                tr("The figures are those of the last inputs that could be compared.");
     }
     m_problem->setText(text);
     m_problem->setVisible(!problem.isEmpty());
@@ -469,7 +483,9 @@ void DealComparisonWindow::ShowProblem() {
                          static_cast<DealTableModel::Field>(cell.field), problem);
 }
 
-QString DealComparisonWindow::NotesShown() const { return m_notes->text(); }
+QString DealComparisonWindow::NotesShown() const {
+    return m_notes->text();
+}
 
 QString DealComparisonWindow::ProblemShown() const {
     return m_problem->isHidden() ? QString() : m_problem->text();

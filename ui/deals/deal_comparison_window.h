@@ -152,7 +152,7 @@ private:
     std::shared_ptr<const DealWindowResult> m_result;
     QString m_readingProblem; // an input that cannot be read
     DealCell m_readingCell;
-    QString m_refusal;        // the comparison's refusal of the last inputs computed
+    QString m_refusal; // the comparison's refusal of the last inputs computed
     DealCell m_refusalCell;
     DealScenarioFormat m_scenarioFormat;
     PdfSource m_pdfSource = ReportPdfSource();

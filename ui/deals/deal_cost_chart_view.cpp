@@ -11,9 +11,9 @@
 #include <QPen>
 #include <QValueAxis>
 
-#include "ui/planner/chart_palette.h"
 #include "planner/planner_figures.h"
 #include "planner/planner_text.h"
+#include "ui/planner/chart_palette.h"
 
 namespace {
 

@@ -8,11 +8,15 @@
 
 namespace {
 
-std::string Latin1(const QString& text) { return text.toLatin1().toStdString(); }
+std::string Latin1(const QString& text) {
+    return text.toLatin1().toStdString();
+}
 
 } // namespace
 
-std::optional<double> ReadNumberText(const QString& text) { return ReadNumberField(Latin1(text)); }
+std::optional<double> ReadNumberText(const QString& text) {
+    return ReadNumberField(Latin1(text));
+}
 
 std::optional<std::int32_t> ReadIntegerText(const QString& text) {
     const IntegerFieldValue read = ReadSignedField(Latin1(text));

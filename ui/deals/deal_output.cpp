@@ -1,10 +1,10 @@
 #include "ui/deals/deal_output.h"
 
-#include <QCoreApplication>
-#include "report/deal_comparison_text.h"
 #include "report/deal_comparison_csv.h"
 #include "report/deal_comparison_html.h"
+#include "report/deal_comparison_text.h"
 #include "ui/report_printing.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -23,7 +23,8 @@ QByteArray Document(const DealWindowResult& result) {
 }
 
 QString DealTitle() {
-    return QString::fromUtf8(kDealReportTitle.data(), static_cast<qsizetype>(kDealReportTitle.size()));
+    return QString::fromUtf8(kDealReportTitle.data(),
+                             static_cast<qsizetype>(kDealReportTitle.size()));
 }
 
 } // namespace

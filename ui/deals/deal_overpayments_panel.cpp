@@ -38,7 +38,9 @@ QString CellText(const QTableWidget* table, int row, int column) {
     return item != nullptr ? item->text().trimmed() : QString();
 }
 
-QString Number(double value) { return QString::fromStdString(WriteNumberField(value)); }
+QString Number(double value) {
+    return QString::fromStdString(WriteNumberField(value));
+}
 
 // A cell of the lump sums: a screen reader hears which lump sum and which
 // column, then the value ("Lump sum 2, Amount: 5000").
@@ -97,10 +99,15 @@ DealOverpaymentsPanel::DealOverpaymentsPanel(QWidget* parent)
     column->addWidget(m_pennies);
 
     // Tab follows the screen: the fields, the lump sums, then what they buy.
-    QWidget* order[] = {m_overpayment, m_from, m_to, m_lumpSums,
+    QWidget* order[] = {m_overpayment,
+                        m_from,
+                        m_to,
+                        m_lumpSums,
                         findChild<QPushButton*>(QStringLiteral("lumpSumsAdd")),
                         findChild<QPushButton*>(QStringLiteral("lumpSumsRemove")),
-                        m_shorten, m_lower, m_pennies};
+                        m_shorten,
+                        m_lower,
+                        m_pennies};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -168,7 +175,8 @@ void DealOverpaymentsPanel::AddLumpSum() {
         m_lumpSums->setItem(row, column, item);
     }
     // The amount is current and the new row alone selected: typing replaces it.
-    m_lumpSums->setCurrentCell(row, 1, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_lumpSums->setCurrentCell(row, 1,
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_lumpSums->setFocus(Qt::OtherFocusReason);
     emit Edited();
 }
@@ -227,9 +235,11 @@ ReadProblem DealOverpaymentsPanel::Read(PlanExtras& extras) const {
     }
     extras.overpayment = overpayment;
     extras.overpaymentFrom = m_from->value();
-    extras.overpaymentTo = m_to->value() == 0 ? std::nullopt : std::optional<std::int32_t>(m_to->value());
+    extras.overpaymentTo =
+        m_to->value() == 0 ? std::nullopt : std::optional<std::int32_t>(m_to->value());
     extras.lumpSums = std::move(lumpSums);
-    extras.mode = m_lower->isChecked() ? OverpaymentMode::LowerPayment : OverpaymentMode::ShortenTerm;
+    extras.mode =
+        m_lower->isChecked() ? OverpaymentMode::LowerPayment : OverpaymentMode::ShortenTerm;
     extras.wholePennies = m_pennies->isChecked();
     return {};
 }

@@ -4,7 +4,9 @@
 
 namespace {
 
-QString Text(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Text(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QFont Bold() {
     QFont font;
@@ -25,7 +27,8 @@ void DealResultsModel::SetResult(std::shared_ptr<const DealWindowResult> result)
 void DealResultsModel::SetCheapestBrush(const QBrush& brush) {
     m_cheapestBrush = brush;
     if (rowCount() > 0 && columnCount() > 0) {
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::BackgroundRole});
     }
 }
 
@@ -34,7 +37,8 @@ int DealResultsModel::rowCount(const QModelIndex& parent) const {
 }
 
 int DealResultsModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() || m_result == nullptr ? 0 : static_cast<int>(m_result->headings.size());
+    return parent.isValid() || m_result == nullptr ? 0
+                                                   : static_cast<int>(m_result->headings.size());
 }
 
 bool DealResultsModel::IsCheapest(int column) const {
@@ -61,8 +65,8 @@ QVariant DealResultsModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole:
         // Which outcome and which figure, then the figure: "5-year fix, APRC: 6.2%".
         return tr("%1, %2: %3")
-            .arg(Text(m_result->headings[static_cast<std::size_t>(index.column())]), Text(row.label),
-                 value.empty() ? tr("empty") : Text(value));
+            .arg(Text(m_result->headings[static_cast<std::size_t>(index.column())]),
+                 Text(row.label), value.empty() ? tr("empty") : Text(value));
     default:
         return {};
     }

@@ -19,7 +19,9 @@ class ScenarioFiles {
     Q_DECLARE_TR_FUNCTIONS(ScenarioFiles)
 };
 
-QStringList Filters() { return {ScenarioFiles::tr("Scenarios (*.json)"), ScenarioFiles::tr("All files (*)")}; }
+QStringList Filters() {
+    return {ScenarioFiles::tr("Scenarios (*.json)"), ScenarioFiles::tr("All files (*)")};
+}
 
 // Why the file at path cannot be opened for reading.
 FileErrorCause OpenFailure(const QString& path) {
@@ -56,7 +58,8 @@ DealScenarioFormat JsonScenarioFormat() {
     return format;
 }
 
-std::optional<DealComparisonInputs> OpenScenario(QWidget* parent, const DealScenarioFormat& format) {
+std::optional<DealComparisonInputs> OpenScenario(QWidget* parent,
+                                                 const DealScenarioFormat& format) {
     QFileDialog dialog(parent, ScenarioFiles::tr("Open scenario"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);

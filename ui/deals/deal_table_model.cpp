@@ -9,9 +9,13 @@
 
 namespace {
 
-QString Number(double value) { return QString::fromStdString(WriteNumberField(value)); }
+QString Number(double value) {
+    return QString::fromStdString(WriteNumberField(value));
+}
 
-bool IsNumberRow(int row) { return row != DealTableModel::Name && row != DealTableModel::FeeAdded; }
+bool IsNumberRow(int row) {
+    return row != DealTableModel::Name && row != DealTableModel::FeeAdded;
+}
 
 } // namespace
 
@@ -48,17 +52,28 @@ int DealTableModel::columnCount(const QModelIndex& parent) const {
 
 QString DealTableModel::FieldLabel(Field field) {
     switch (field) {
-    case Name: return tr("Name");
-    case InitialRate: return tr("Initial rate, %");
-    case InitialMonths: return tr("Initial period, months");
-    case ReversionRate: return tr("Reversion rate, %");
-    case ProductFee: return tr("Product fee");
-    case FeeAdded: return tr("Fee added to the loan");
-    case OtherFees: return tr("Other fees");
-    case Cashback: return tr("Cashback");
-    case EarlyRepaymentCharges: return tr("Early repayment charges, % by year");
-    case OverpaymentAllowance: return tr("Overpayment allowance, % a year");
-    case FieldCount: break;
+    case Name:
+        return tr("Name");
+    case InitialRate:
+        return tr("Initial rate, %");
+    case InitialMonths:
+        return tr("Initial period, months");
+    case ReversionRate:
+        return tr("Reversion rate, %");
+    case ProductFee:
+        return tr("Product fee");
+    case FeeAdded:
+        return tr("Fee added to the loan");
+    case OtherFees:
+        return tr("Other fees");
+    case Cashback:
+        return tr("Cashback");
+    case EarlyRepaymentCharges:
+        return tr("Early repayment charges, % by year");
+    case OverpaymentAllowance:
+        return tr("Overpayment allowance, % a year");
+    case FieldCount:
+        break;
     }
     return {};
 }
@@ -80,7 +95,8 @@ QVariant DealTableModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
         return field == FeeAdded ? QVariant() : QVariant(deal.texts[field]);
     case Qt::CheckStateRole:
-        return field == FeeAdded ? QVariant(deal.feeAdded ? Qt::Checked : Qt::Unchecked) : QVariant();
+        return field == FeeAdded ? QVariant(deal.feeAdded ? Qt::Checked : Qt::Unchecked)
+                                 : QVariant();
     case Qt::TextAlignmentRole:
         return QVariant(Qt::AlignVCenter | (IsNumberRow(field) ? Qt::AlignRight : Qt::AlignLeft));
     case Qt::BackgroundRole:
@@ -172,16 +188,26 @@ void DealTableModel::MarkProblem(int column, Field field, const QString& problem
 
 std::optional<DealTableModel::Field> DealTableModel::FieldOf(DealInput input) {
     switch (input) {
-    case DealInput::Name: return Name;
-    case DealInput::InitialRate: return InitialRate;
-    case DealInput::InitialMonths: return InitialMonths;
-    case DealInput::ReversionRate: return ReversionRate;
-    case DealInput::ProductFee: return ProductFee;
-    case DealInput::OtherFees: return OtherFees;
-    case DealInput::Cashback: return Cashback;
-    case DealInput::EarlyRepaymentCharge: return EarlyRepaymentCharges;
-    case DealInput::OverpaymentAllowance: return OverpaymentAllowance;
-    default: return std::nullopt;
+    case DealInput::Name:
+        return Name;
+    case DealInput::InitialRate:
+        return InitialRate;
+    case DealInput::InitialMonths:
+        return InitialMonths;
+    case DealInput::ReversionRate:
+        return ReversionRate;
+    case DealInput::ProductFee:
+        return ProductFee;
+    case DealInput::OtherFees:
+        return OtherFees;
+    case DealInput::Cashback:
+        return Cashback;
+    case DealInput::EarlyRepaymentCharge:
+        return EarlyRepaymentCharges;
+    case DealInput::OverpaymentAllowance:
+        return OverpaymentAllowance;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -194,7 +220,8 @@ DealTableModel::Reading DealTableModel::Read() const {
             reading.deals.clear();
             reading.problemDeal = static_cast<int>(column);
             reading.problemField = field;
-            reading.problem = tr("%1, %2: %3").arg(DealHeading(static_cast<int>(column)), what, message);
+            reading.problem =
+                tr("%1, %2: %3").arg(DealHeading(static_cast<int>(column)), what, message);
             return reading;
         };
         // A number field; empty reads as `empty` where that may be left empty.
@@ -215,8 +242,8 @@ DealTableModel::Reading DealTableModel::Read() const {
             deal.initialMonths = *months;
         }
         // A variable deal has no initial rate: it may be left empty.
-        const std::optional<double> initialRate =
-            number(InitialRate, deal.initialMonths == 0 ? std::optional<double>(0.0) : std::nullopt);
+        const std::optional<double> initialRate = number(
+            InitialRate, deal.initialMonths == 0 ? std::optional<double>(0.0) : std::nullopt);
         if (!initialRate) {
             return refuse(InitialRate, tr("initial rate"), EnterNumberMessage());
         }
@@ -258,7 +285,8 @@ DealTableModel::Reading DealTableModel::Read() const {
         if (!text(OverpaymentAllowance).isEmpty()) {
             const std::optional<double> read = number(OverpaymentAllowance, std::nullopt);
             if (!read) {
-                return refuse(OverpaymentAllowance, tr("overpayment allowance"), EnterNumberMessage());
+                return refuse(OverpaymentAllowance, tr("overpayment allowance"),
+                              EnterNumberMessage());
             }
             deal.overpaymentAllowance = *read;
         }
@@ -269,13 +297,20 @@ DealTableModel::Reading DealTableModel::Read() const {
 
 QString DealTableModel::Typed(const Deal& deal, Field field) {
     switch (field) {
-    case Name: return QString::fromStdString(deal.name);
-    case InitialRate: return Number(deal.initialRate);
-    case InitialMonths: return QString::fromStdString(WriteSignedField(deal.initialMonths));
-    case ReversionRate: return Number(deal.reversionRate);
-    case ProductFee: return Number(deal.productFee);
-    case OtherFees: return Number(deal.otherFees);
-    case Cashback: return Number(deal.cashback);
+    case Name:
+        return QString::fromStdString(deal.name);
+    case InitialRate:
+        return Number(deal.initialRate);
+    case InitialMonths:
+        return QString::fromStdString(WriteSignedField(deal.initialMonths));
+    case ReversionRate:
+        return Number(deal.reversionRate);
+    case ProductFee:
+        return Number(deal.productFee);
+    case OtherFees:
+        return Number(deal.otherFees);
+    case Cashback:
+        return Number(deal.cashback);
     case EarlyRepaymentCharges: {
         QStringList charges;
         for (const double charge : deal.earlyRepaymentCharges) {
@@ -286,7 +321,8 @@ QString DealTableModel::Typed(const Deal& deal, Field field) {
     case OverpaymentAllowance:
         return deal.overpaymentAllowance ? Number(*deal.overpaymentAllowance) : QString();
     case FeeAdded:
-    case FieldCount: break;
+    case FieldCount:
+        break;
     }
     return {};
 }

@@ -48,7 +48,8 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // The label of a field, as its row heading shows it ("Initial rate, %").
@@ -60,7 +61,7 @@ public:
         std::vector<Deal> deals;
         int problemDeal = -1; // the column, -1 when every cell was read
         Field problemField = Name;
-        QString problem;      // "Deal 2 (5-year fix), product fee: Please enter a number."
+        QString problem; // "Deal 2 (5-year fix), product fee: Please enter a number."
     };
     Reading Read() const;
 

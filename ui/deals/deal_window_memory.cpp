@@ -47,8 +47,9 @@ QStringList DealCells(const DealTableModel& model) {
     QStringList cells;
     for (const DealTableModel::TypedDeal& deal : model.TypedDeals()) {
         for (int field = 0; field < DealTableModel::FieldCount; ++field) {
-            cells.append(field == DealTableModel::FeeAdded ? (deal.feeAdded ? kTrue : kFalse)
-                                                           : deal.texts[static_cast<std::size_t>(field)]);
+            cells.append(field == DealTableModel::FeeAdded
+                             ? (deal.feeAdded ? kTrue : kFalse)
+                             : deal.texts[static_cast<std::size_t>(field)]);
         }
     }
     return cells;
@@ -162,7 +163,8 @@ void RememberDealWindow(DealComparisonWindow* window, const LoanTerms& pageTerms
 
 void ForgetDealWindowInputs() {
     QSettings settings;
-    for (const QString& key : {kLoanGroup, kOverpaymentsGroup, kCurrentGroup, kDealsKey, kOpenedFromKey}) {
+    for (const QString& key :
+         {kLoanGroup, kOverpaymentsGroup, kCurrentGroup, kDealsKey, kOpenedFromKey}) {
         settings.remove(key);
     }
 }

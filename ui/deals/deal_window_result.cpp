@@ -46,6 +46,7 @@ DealWindowResult ComputeDealWindowResult(const DealComparisonInputs& inputs) {
         return result;
     }
     DealWindowResult refused;
-    refused.refusal = DealInputError{DealInput::Deals, 0, "Out of memory.", "out of memory"}; // no one input at fault
+    refused.refusal = DealInputError{DealInput::Deals, 0, "Out of memory.",
+                                     "out of memory"}; // no one input at fault
     return refused;
 }

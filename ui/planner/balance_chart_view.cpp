@@ -14,15 +14,16 @@
 #include <QPen>
 #include <QValueAxis>
 
-#include "report/plan_comparison.h"
-#include "ui/planner/chart_palette.h"
 #include "planner/planner_figures.h"
 #include "planner/planner_text.h"
+#include "report/plan_comparison.h"
+#include "ui/planner/chart_palette.h"
 
 namespace {
 
 QList<QPointF> Points(const LoanPlan& plan) {
-    const std::vector<BalancePoint> points = BalancePoints(plan, BalanceChartView::kMaxPointsPerLine);
+    const std::vector<BalancePoint> points =
+        BalancePoints(plan, BalanceChartView::kMaxPointsPerLine);
     QList<QPointF> list;
     list.reserve(static_cast<qsizetype>(points.size()));
     for (const BalancePoint& point : points) {
@@ -58,12 +59,12 @@ BalanceChartView::BalanceChartView(QWidget* parent)
     // The chart is handed over at construction: a chart replaced later
     // would be released by the view, not deleted.
     : QChartView(new QChart, parent), m_chart(chart()), m_plan(new QLineSeries),
-      m_comparison(new QLineSeries), m_years(new QValueAxis), m_calendarYears(new QCategoryAxis(this)),
-      m_across(m_years), m_balance(new QValueAxis) {
-    m_plan->setName(QString::fromUtf8(kThisPlanColumn.data(),
-                                      static_cast<qsizetype>(kThisPlanColumn.size())));
-    m_comparison->setName(QString::fromUtf8(kWithoutOverpayingColumn.data(),
-                                            static_cast<qsizetype>(kWithoutOverpayingColumn.size())));
+      m_comparison(new QLineSeries), m_years(new QValueAxis),
+      m_calendarYears(new QCategoryAxis(this)), m_across(m_years), m_balance(new QValueAxis) {
+    m_plan->setName(
+        QString::fromUtf8(kThisPlanColumn.data(), static_cast<qsizetype>(kThisPlanColumn.size())));
+    m_comparison->setName(QString::fromUtf8(
+        kWithoutOverpayingColumn.data(), static_cast<qsizetype>(kWithoutOverpayingColumn.size())));
     m_chart->addSeries(m_comparison);
     m_chart->addSeries(m_plan);
 
@@ -118,7 +119,8 @@ void BalanceChartView::SetPlans(const LoanPlan& plan, const LoanPlan& withoutOve
         PutAcross(m_years);
     }
 
-    const double top = extent.maxBalance > extent.minBalance ? extent.maxBalance : extent.minBalance + 1.0;
+    const double top =
+        extent.maxBalance > extent.minBalance ? extent.maxBalance : extent.minBalance + 1.0;
     m_balance->setTickType(QValueAxis::TicksFixed);
     m_balance->setRange(extent.minBalance, top);
     m_balance->applyNiceNumbers();
@@ -139,9 +141,9 @@ void BalanceChartView::SetPlans(const LoanPlan& plan, const LoanPlan& withoutOve
     // the axis is never hundreds of digits wide.
     const double largest = std::max(std::fabs(m_balance->min()), std::fabs(m_balance->max()));
     const std::string sign = CurrencySign(plan.terms.currency);
-    m_balance->setLabelFormat(QString::fromUtf8(sign.data(), static_cast<qsizetype>(sign.size())) +
-                              (largest >= kCompactAmountsFrom ? QStringLiteral("%.1e")
-                                                              : QStringLiteral("%.0f")));
+    m_balance->setLabelFormat(
+        QString::fromUtf8(sign.data(), static_cast<qsizetype>(sign.size())) +
+        (largest >= kCompactAmountsFrom ? QStringLiteral("%.1e") : QStringLiteral("%.0f")));
 }
 
 void BalanceChartView::ShowCalendarYears() {

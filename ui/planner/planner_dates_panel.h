@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "ui/planner/planner_field_reading.h"
 #include "planner/planner_model.h"
+#include "ui/planner/planner_field_reading.h"
 
 class QComboBox;
 class QLineEdit;

@@ -17,10 +17,14 @@ PlannerFieldProblem Problem(const QLineEdit* field, const QString& message) {
             field->accessibleName() + QStringLiteral(": ") + message};
 }
 
-QString Text(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString Text(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // A period number has at most a sign before its digits: any later '-' means a date.
-bool MeantAsDate(const QString& trimmed) { return trimmed.indexOf(QLatin1Char('-'), 1) > 0; }
+bool MeantAsDate(const QString& trimmed) {
+    return trimmed.indexOf(QLatin1Char('-'), 1) > 0;
+}
 
 } // namespace
 
@@ -52,7 +56,9 @@ std::optional<std::int32_t> ReadOptionalInteger(const QLineEdit* field,
     return static_cast<std::int32_t>(value.value);
 }
 
-QString EnterDateMessage() { return QStringLiteral("Please enter a date as YYYY-MM-DD."); }
+QString EnterDateMessage() {
+    return QStringLiteral("Please enter a date as YYYY-MM-DD.");
+}
 
 std::optional<CalendarDate> ReadOptionalDate(const QLineEdit* field, PlannerFieldProblem& problem) {
     const QString text = field->text().trimmed();
@@ -70,10 +76,12 @@ std::optional<CalendarDate> ReadOptionalDate(const QLineEdit* field, PlannerFiel
 PeriodDating DatingOf(const LoanTerms& terms, const std::optional<CalendarDate>& start) {
     const std::int64_t periods = std::int64_t{terms.years} * PeriodsPerYear(terms.periodicity);
     constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
-    return {start, terms.periodicity, static_cast<std::int32_t>(std::clamp<std::int64_t>(periods, 0, kMost))};
+    return {start, terms.periodicity,
+            static_cast<std::int32_t>(std::clamp<std::int64_t>(periods, 0, kMost))};
 }
 
-std::variant<std::int32_t, QString> ReadPeriodText(const QString& text, const PeriodDating& dating) {
+std::variant<std::int32_t, QString> ReadPeriodText(const QString& text,
+                                                   const PeriodDating& dating) {
     const QString trimmed = text.trimmed();
     if (!MeantAsDate(trimmed)) {
         const IntegerFieldValue period = ReadSignedField(PlannerFieldText(text));
@@ -84,8 +92,9 @@ std::variant<std::int32_t, QString> ReadPeriodText(const QString& text, const Pe
     }
     const std::optional<DateText> date = ParseDateText(trimmed.toStdString());
     if (!date) {
-        return dating.start ? QStringLiteral("Please enter a period, or a date as YYYY-MM-DD or YYYY-MM.")
-                            : EnterIntegerMessage();
+        return dating.start
+                   ? QStringLiteral("Please enter a period, or a date as YYYY-MM-DD or YYYY-MM.")
+                   : EnterIntegerMessage();
     }
     if (!dating.start) {
         return QStringLiteral("a date needs a start date, the day the money is lent");

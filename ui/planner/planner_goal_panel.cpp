@@ -86,7 +86,8 @@ PlannerGoalPanel::PlannerGoalPanel(LoanKind kind, QWidget* parent)
     connect(m_apply, &QPushButton::clicked, this, &PlannerGoalPanel::ApplyRequested);
 }
 
-QLabel* PlannerGoalPanel::AddPeriodRow(const QString& label, QLineEdit* field, const char* noteName) {
+QLabel* PlannerGoalPanel::AddPeriodRow(const QString& label, QLineEdit* field,
+                                       const char* noteName) {
     auto* note = new QLabel(this);
     note->setObjectName(QString::fromLatin1(noteName));
     note->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -107,7 +108,8 @@ void PlannerGoalPanel::SetRowShown(QLineEdit* field, bool shown) {
         QLabel* note = field == m_lumpPeriod ? m_lumpDate : m_byDate;
         for (int row = 0; row < m_form->rowCount(); ++row) {
             QLayoutItem* item = m_form->itemAt(row, QFormLayout::FieldRole);
-            if (item != nullptr && item->layout() != nullptr && item->layout()->indexOf(field) >= 0) {
+            if (item != nullptr && item->layout() != nullptr &&
+                item->layout()->indexOf(field) >= 0) {
                 m_form->setRowVisible(row, shown);
             }
         }

@@ -23,7 +23,8 @@ void AlignLabelColumns(std::initializer_list<QFormLayout*> forms) {
     int widest = 0;
     for (QFormLayout* form : forms) {
         for (int row = 0; row < form->rowCount(); ++row) {
-            if (QLayoutItem* item = form->itemAt(row, QFormLayout::LabelRole); item && item->widget()) {
+            if (QLayoutItem* item = form->itemAt(row, QFormLayout::LabelRole);
+                item && item->widget()) {
                 labels.push_back(item->widget());
                 widest = std::max(widest, item->widget()->sizeHint().width());
             }

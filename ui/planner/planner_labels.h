@@ -15,7 +15,6 @@ class QWidget;
 // the mnemonic marker and the closing colon, is the field's accessible name,
 // what a screen reader says.
 
-
 // Makes label name field.
 void NameByLabel(QLabel* label, QWidget* field);
 

@@ -19,15 +19,19 @@ const QString kOpenedFromKey = QStringLiteral("Planner/openedFrom");
 const QString kGeometryKey = QStringLiteral("Planner/geometry");
 
 // The shortest text that reads back as the same double.
-QString Exact(double value) { return QString::fromStdString(WriteExactNumberField(value)); }
+QString Exact(double value) {
+    return QString::fromStdString(WriteExactNumberField(value));
+}
 
 // The page's terms as one text, equal for equal terms: what the planner was
 // opened from.
 QString PageTermsText(const LoanTerms& terms) {
     return QStringList{terms.kind == LoanKind::Mortgage ? QStringLiteral("mortgage")
                                                         : QStringLiteral("loan"),
-                       Exact(terms.amount), Exact(terms.percentDown),
-                       QString::number(terms.years), Exact(terms.annualRate),
+                       Exact(terms.amount),
+                       Exact(terms.percentDown),
+                       QString::number(terms.years),
+                       Exact(terms.annualRate),
                        QString::fromStdString(PeriodicityName(terms.periodicity)),
                        QString::fromStdString(terms.currency)}
         .join(QLatin1Char(' '));

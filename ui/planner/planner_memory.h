@@ -6,8 +6,8 @@ class PlannerWindow;
 
 // What the repayment planner remembers between runs, in the user's settings:
 // its terms, with the terms of the page it was opened from; its start date,
-// interest basis and what-if inputs; its geometry. Inputs are found by their object names, so a named
-// input added to the planner is remembered without being listed here.
+// interest basis and what-if inputs; its geometry. Inputs are found by their object names, so a
+// named input added to the planner is remembered without being listed here.
 //
 // Opened from a page whose terms are those it was last opened from, the
 // planner shows its own terms as they were when it closed; opened from any

@@ -1,6 +1,5 @@
 #include "ui/planner/planner_output.h"
 
-
 #include "report/plan_report_html.h"
 #include "report/schedule_csv.h"
 #include "ui/report_printing.h"
@@ -12,13 +11,16 @@ QByteArray Bytes(const std::string& text) {
 }
 
 QString PlanTitle() {
-    return QString::fromUtf8(kPlanReportTitle.data(), static_cast<qsizetype>(kPlanReportTitle.size()));
+    return QString::fromUtf8(kPlanReportTitle.data(),
+                             static_cast<qsizetype>(kPlanReportTitle.size()));
 }
 
 } // namespace
 
 // The plan report as the command line's writer makes it.
-std::string PlanReport(const PlannerResult& result) { return PlanReportHtml(result.planned); }
+std::string PlanReport(const PlannerResult& result) {
+    return PlanReportHtml(result.planned);
+}
 
 ExportedDocument PlanDocument(std::shared_ptr<const PlannerResult> result, PdfSource pdf) {
     ExportedDocument document;
@@ -30,7 +32,8 @@ ExportedDocument PlanDocument(std::shared_ptr<const PlannerResult> result, PdfSo
 }
 
 void ExportPlan(QWidget* parent, std::shared_ptr<const PlannerResult> result, PdfSource pdf) {
-    ExportDocument(parent, QStringLiteral("Export"), PlanDocument(std::move(result), std::move(pdf)));
+    ExportDocument(parent, QStringLiteral("Export"),
+                   PlanDocument(std::move(result), std::move(pdf)));
 }
 
 void PrintPlan(QWidget* parent, const PlannerResult& result) {

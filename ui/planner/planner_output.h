@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "ui/document_export.h"
 #include "planner/planner_model.h"
+#include "ui/document_export.h"
 
 class QWidget;
 

@@ -38,21 +38,23 @@ PlannerTermsPanel::PlannerTermsPanel(const LoanTerms& terms, QWidget* parent)
     form->setContentsMargins(0, 0, 0, 0);
     if (m_kind == LoanKind::Mortgage) {
         AddNumberField(form, QStringLiteral("Sale Price of Home:"), IDC_SALE_PRICE, "salePrice");
-        AddNumberField(form, QStringLiteral("Percentage Down, %:"), IDC_PERCENT_DOWN, "percentDown");
+        AddNumberField(form, QStringLiteral("Percentage Down, %:"), IDC_PERCENT_DOWN,
+                       "percentDown");
         AddNumberField(form, QStringLiteral("Length of mortgage, years:"), IDC_YEARS, "years");
         AddNumberField(form, QStringLiteral("Interest rate, %:"), IDC_RATE, "rate");
     } else {
         AddNumberField(form, QStringLiteral("Loan amount:"), IDC_LOAN_AMOUNT, "loanAmount");
         AddNumberField(form, QStringLiteral("Length of loan, years:"), IDC_YEARS, "years");
         AddNumberField(form, QStringLiteral("Annual interest rate, %:"), IDC_RATE, "rate");
-        m_periodicity = AddList(form, QStringLiteral("Pay periodicity:"), IDC_PERIODICITY, "periodicity");
+        m_periodicity =
+            AddList(form, QStringLiteral("Pay periodicity:"), IDC_PERIODICITY, "periodicity");
         FillPeriodicityList(m_periodicity);
         m_periodicity->setCurrentIndex(static_cast<int>(terms.periodicity));
     }
     m_currency = AddList(form, QStringLiteral("Currency:"), IDC_CURRENCY, "currency");
     FillCurrencyList(m_currency);
-    m_currency->setCurrentText(QString::fromLatin1(terms.currency.data(),
-                                                   static_cast<qsizetype>(terms.currency.size())));
+    m_currency->setCurrentText(
+        QString::fromLatin1(terms.currency.data(), static_cast<qsizetype>(terms.currency.size())));
 
     LoanTerms shown = terms;
     FieldExchange dx(this, FieldExchange::ToFields);

@@ -21,16 +21,18 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "planner/planner_text.h"
 #include "platform/field_exchange.h"
 #include "platform/field_text.h"
 #include "ui/planner/planner_labels.h"
-#include "planner/planner_text.h"
 
 namespace {
 
 constexpr int kMaxPeriod = std::numeric_limits<std::int32_t>::max();
 
-QString Exact(double value) { return QString::fromStdString(WriteExactNumberField(value)); }
+QString Exact(double value) {
+    return QString::fromStdString(WriteExactNumberField(value));
+}
 
 QString CellText(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
@@ -46,7 +48,8 @@ struct TableRow {
 // Reads row of table, its period as dating reads it; rows left empty are
 // skipped (nullopt with no problem).
 std::optional<TableRow> ReadTableRow(const QTableWidget* table, int row, const QString& name,
-                                     const PeriodDating& dating, PlannerWhatIfPanel::Problem& problem) {
+                                     const PeriodDating& dating,
+                                     PlannerWhatIfPanel::Problem& problem) {
     const QString periodText = CellText(table, row, 0);
     const QString valueText = CellText(table, row, 1);
     if (periodText.trimmed().isEmpty() && valueText.trimmed().isEmpty()) {
@@ -102,14 +105,14 @@ QLineEdit* AmountEdit(QWidget* parent, const char* name) {
 
 PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
     : QWidget(parent), m_regularPayment(AmountEdit(this, "regularPayment")),
-      m_overpayment(AmountEdit(this, "overpayment")),
-      m_from(PeriodBox(this, 1, "overpaymentFrom")), m_to(PeriodBox(this, 0, "overpaymentTo")),
-      m_interestOnly(AmountEdit(this, "interestOnly")),
+      m_overpayment(AmountEdit(this, "overpayment")), m_from(PeriodBox(this, 1, "overpaymentFrom")),
+      m_to(PeriodBox(this, 0, "overpaymentTo")), m_interestOnly(AmountEdit(this, "interestOnly")),
       m_shorten(new QRadioButton(QStringLiteral("Shorten the term"), this)),
       m_lower(new QRadioButton(QStringLiteral("Lower the payment"), this)),
       m_pennies(new QCheckBox(QStringLiteral("Whole pennies"), this)),
-      m_allowance(AmountEdit(this, "allowance")), m_allowanceYears(AmountEdit(this, "allowanceYears")),
-      m_allowanceYear(new QComboBox(this)), m_fromDate(DateNote(this, "overpaymentFromDate")),
+      m_allowance(AmountEdit(this, "allowance")),
+      m_allowanceYears(AmountEdit(this, "allowanceYears")), m_allowanceYear(new QComboBox(this)),
+      m_fromDate(DateNote(this, "overpaymentFromDate")),
       m_toDate(DateNote(this, "overpaymentToDate")) {
     m_allowanceYears->setPlaceholderText(tr("all"));
     m_to->setSpecialValueText(QStringLiteral("end of the loan"));
@@ -120,7 +123,8 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
     m_allowanceYear->setObjectName(QStringLiteral("allowanceYear"));
     m_allowanceYear->addItem(QStringLiteral("From the first payment"),
                              static_cast<int>(AllowanceYear::Loan));
-    m_allowanceYear->addItem(QStringLiteral("Calendar years"), static_cast<int>(AllowanceYear::Calendar));
+    m_allowanceYear->addItem(QStringLiteral("Calendar years"),
+                             static_cast<int>(AllowanceYear::Calendar));
     m_allowanceYear->setToolTip(
         QStringLiteral("Calendar years run 1 January to 31 December and need a start date"));
 
@@ -152,12 +156,13 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
     column->addWidget(BuildTable(m_lumpSums, QStringLiteral("Lump sums:"), "lumpSums",
                                  {QStringLiteral("Period"), QStringLiteral("Amount")},
                                  QStringLiteral("Add lump sum"), QStringLiteral("Remove lump sum"),
-                                 &PlannerWhatIfPanel::AddLumpSum, &PlannerWhatIfPanel::RemoveLumpSums));
-    column->addWidget(BuildTable(m_rateChanges, QStringLiteral("Rate changes:"), "rateChanges",
-                                 {QStringLiteral("From period"), QStringLiteral("Annual rate, %")},
-                                 QStringLiteral("Add rate change"), QStringLiteral("Remove rate change"),
-                                 &PlannerWhatIfPanel::AddRateChange,
-                                 &PlannerWhatIfPanel::RemoveRateChanges));
+                                 &PlannerWhatIfPanel::AddLumpSum,
+                                 &PlannerWhatIfPanel::RemoveLumpSums));
+    column->addWidget(
+        BuildTable(m_rateChanges, QStringLiteral("Rate changes:"), "rateChanges",
+                   {QStringLiteral("From period"), QStringLiteral("Annual rate, %")},
+                   QStringLiteral("Add rate change"), QStringLiteral("Remove rate change"),
+                   &PlannerWhatIfPanel::AddRateChange, &PlannerWhatIfPanel::RemoveRateChanges));
 
     auto* lower = new QFormLayout;
     column->addLayout(lower);
@@ -191,13 +196,23 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
 
     // The keyboard goes through the inputs as they stand on screen, the
     // tables (made after the other fields) in their place.
-    QWidget* const order[] = {
-        m_regularPayment, m_overpayment, m_from, m_to,
-        m_lumpSums, findChild<QPushButton*>(QStringLiteral("lumpSumsAdd")),
-        findChild<QPushButton*>(QStringLiteral("lumpSumsRemove")),
-        m_rateChanges, findChild<QPushButton*>(QStringLiteral("rateChangesAdd")),
-        findChild<QPushButton*>(QStringLiteral("rateChangesRemove")),
-        m_interestOnly, m_shorten, m_lower, m_pennies, m_allowance, m_allowanceYears, m_allowanceYear};
+    QWidget* const order[] = {m_regularPayment,
+                              m_overpayment,
+                              m_from,
+                              m_to,
+                              m_lumpSums,
+                              findChild<QPushButton*>(QStringLiteral("lumpSumsAdd")),
+                              findChild<QPushButton*>(QStringLiteral("lumpSumsRemove")),
+                              m_rateChanges,
+                              findChild<QPushButton*>(QStringLiteral("rateChangesAdd")),
+                              findChild<QPushButton*>(QStringLiteral("rateChangesRemove")),
+                              m_interestOnly,
+                              m_shorten,
+                              m_lower,
+                              m_pennies,
+                              m_allowance,
+                              m_allowanceYears,
+                              m_allowanceYear};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -218,9 +233,10 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
     connect(m_allowanceYear, &QComboBox::currentIndexChanged, this, &PlannerWhatIfPanel::Edited);
 }
 
-QWidget* PlannerWhatIfPanel::BuildTable(QTableWidget*& table, const QString& label, const char* name,
-                                        const QStringList& headers, const QString& addText,
-                                        const QString& removeText, void (PlannerWhatIfPanel::*add)(),
+QWidget* PlannerWhatIfPanel::BuildTable(QTableWidget*& table, const QString& label,
+                                        const char* name, const QStringList& headers,
+                                        const QString& addText, const QString& removeText,
+                                        void (PlannerWhatIfPanel::*add)(),
                                         void (PlannerWhatIfPanel::*remove)()) {
     auto* box = new QWidget(this);
     auto* layout = new QVBoxLayout(box);
@@ -259,7 +275,9 @@ QWidget* PlannerWhatIfPanel::BuildTable(QTableWidget*& table, const QString& lab
     return box;
 }
 
-void PlannerWhatIfPanel::SetTerms(const LoanTerms& terms) { m_terms = terms; }
+void PlannerWhatIfPanel::SetTerms(const LoanTerms& terms) {
+    m_terms = terms;
+}
 
 void PlannerWhatIfPanel::ShowDating(const PeriodDating& dating) {
     m_dating = dating;
@@ -287,7 +305,8 @@ void PlannerWhatIfPanel::ShowTableDates(QTableWidget* table) {
     }
 }
 
-std::optional<std::int32_t> PlannerWhatIfPanel::PeriodOfRow(const QTableWidget* table, int row) const {
+std::optional<std::int32_t> PlannerWhatIfPanel::PeriodOfRow(const QTableWidget* table,
+                                                            int row) const {
     const auto period = ReadPeriodText(CellText(table, row, 0), m_dating);
     if (const auto* number = std::get_if<std::int32_t>(&period)) {
         return *number;
@@ -325,7 +344,9 @@ void PlannerWhatIfPanel::AddRow(QTableWidget* table, const QString& second) {
     emit Edited();
 }
 
-void PlannerWhatIfPanel::AddLumpSum() { AddRow(m_lumpSums, QStringLiteral("1000")); }
+void PlannerWhatIfPanel::AddLumpSum() {
+    AddRow(m_lumpSums, QStringLiteral("1000"));
+}
 
 void PlannerWhatIfPanel::AddRateChange() {
     AddRow(m_rateChanges, QString::fromStdString(WriteNumberField(m_terms.annualRate)));
@@ -351,9 +372,13 @@ void PlannerWhatIfPanel::RemoveRows(QTableWidget* table) {
     emit Edited();
 }
 
-void PlannerWhatIfPanel::RemoveLumpSums() { RemoveRows(m_lumpSums); }
+void PlannerWhatIfPanel::RemoveLumpSums() {
+    RemoveRows(m_lumpSums);
+}
 
-void PlannerWhatIfPanel::RemoveRateChanges() { RemoveRows(m_rateChanges); }
+void PlannerWhatIfPanel::RemoveRateChanges() {
+    RemoveRows(m_rateChanges);
+}
 
 PlannerWhatIfPanel::Problem PlannerWhatIfPanel::Read(PlannerExtras& extras,
                                                      const PeriodDating& dating) const {
@@ -361,18 +386,20 @@ PlannerWhatIfPanel::Problem PlannerWhatIfPanel::Read(PlannerExtras& extras,
     extras.regularPayment = ReadOptionalNumber(m_regularPayment, problem);
     extras.overpayment = ReadOptionalNumber(m_overpayment, problem).value_or(0.0);
     extras.overpaymentFrom = m_from->value();
-    extras.overpaymentTo = m_to->value() == 0 ? std::nullopt : std::optional<std::int32_t>(m_to->value());
+    extras.overpaymentTo =
+        m_to->value() == 0 ? std::nullopt : std::optional<std::int32_t>(m_to->value());
 
     extras.lumpSums.clear();
     for (int row = 0; row < m_lumpSums->rowCount() && problem.field == nullptr; ++row) {
-        if (const auto read = ReadTableRow(m_lumpSums, row, m_lumpSums->accessibleName(), dating, problem)) {
+        if (const auto read =
+                ReadTableRow(m_lumpSums, row, m_lumpSums->accessibleName(), dating, problem)) {
             extras.lumpSums.push_back({read->period, read->value});
         }
     }
     extras.rateChanges.clear();
     for (int row = 0; row < m_rateChanges->rowCount() && problem.field == nullptr; ++row) {
-        if (const auto read =
-                ReadTableRow(m_rateChanges, row, m_rateChanges->accessibleName(), dating, problem)) {
+        if (const auto read = ReadTableRow(m_rateChanges, row, m_rateChanges->accessibleName(),
+                                           dating, problem)) {
             extras.rateChanges.push_back({read->period, read->value});
         }
     }
@@ -386,9 +413,13 @@ PlannerWhatIfPanel::Problem PlannerWhatIfPanel::Read(PlannerExtras& extras,
     return problem;
 }
 
-void PlannerWhatIfPanel::SetRegularPayment(double payment) { m_regularPayment->setText(Exact(payment)); }
+void PlannerWhatIfPanel::SetRegularPayment(double payment) {
+    m_regularPayment->setText(Exact(payment));
+}
 
-void PlannerWhatIfPanel::SetOverpayment(double overpayment) { m_overpayment->setText(Exact(overpayment)); }
+void PlannerWhatIfPanel::SetOverpayment(double overpayment) {
+    m_overpayment->setText(Exact(overpayment));
+}
 
 void PlannerWhatIfPanel::SetLumpSum(std::int32_t period, double amount) {
     const QSignalBlocker quiet(m_lumpSums); // one edit for the whole change

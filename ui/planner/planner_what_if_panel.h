@@ -5,8 +5,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/planner/planner_field_reading.h"
 #include "planner/planner_model.h"
+#include "ui/planner/planner_field_reading.h"
 
 class QCheckBox;
 class QComboBox;
@@ -64,8 +64,9 @@ signals:
 
 private:
     QWidget* BuildTable(QTableWidget*& table, const QString& label, const char* name,
-                        const QStringList& headers, const QString& addText, const QString& removeText,
-                        void (PlannerWhatIfPanel::*add)(), void (PlannerWhatIfPanel::*remove)());
+                        const QStringList& headers, const QString& addText,
+                        const QString& removeText, void (PlannerWhatIfPanel::*add)(),
+                        void (PlannerWhatIfPanel::*remove)());
     void AddRow(QTableWidget* table, const QString& second);
     void RemoveRows(QTableWidget* table);
     std::int32_t NextPeriod(const QTableWidget* table, std::int32_t first) const;

@@ -4,8 +4,8 @@
 #include <variant>
 
 #include <QEvent>
-#include <QFormLayout>
 #include <QFontMetrics>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,11 +21,11 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "planner/planner_figures.h"
 #include "report/plan_comparison.h"
 #include "ui/planner/balance_chart_view.h"
 #include "ui/planner/plan_statement_dialog.h"
 #include "ui/planner/planner_dates_panel.h"
-#include "planner/planner_figures.h"
 #include "ui/planner/planner_goal_apply.h"
 #include "ui/planner/planner_goal_panel.h"
 #include "ui/planner/planner_labels.h"
@@ -235,7 +235,9 @@ QWidget* PlannerWindow::BuildButtons() {
     return buttons;
 }
 
-bool PlannerWindow::IsBusy() const { return m_recalculation.isActive() || m_computing; }
+bool PlannerWindow::IsBusy() const {
+    return m_recalculation.isActive() || m_computing;
+}
 
 void PlannerWindow::RecalculateNowIfWaiting() {
     if (m_recalculation.isActive()) {
@@ -334,7 +336,8 @@ void PlannerWindow::ShowGoal(const PlannerResult* result, const PlannerInputs& i
     } else if (!inputs.goal) {
         m_goal->ShowAnswer(m_goalProblem, false);
     } else {
-        const bool answered = result->solved && std::holds_alternative<SolveAnswer>(*result->solved);
+        const bool answered =
+            result->solved && std::holds_alternative<SolveAnswer>(*result->solved);
         m_goal->ShowAnswer(Text(result->goalText), answered);
     }
 }
@@ -361,10 +364,15 @@ void PlannerWindow::SizeScheduleColumns() {
     const int padding = 2 * metrics.horizontalAdvance(QLatin1Char('0'));
     // The Date column holds the months of each year on its total rows.
     const QString samples[ScheduleTableModel::ColumnCount] = {
-        QStringLiteral("Total"), QStringLiteral("9999"), QStringLiteral("99.999%"),
-        QStringLiteral("9,999,999.99"), QStringLiteral("9,999,999.99"),
-        QStringLiteral("9,999,999.99"), QStringLiteral("9,999,999.99"),
-        QStringLiteral("9,999,999.99"), QStringLiteral("Year 99 (Sep 2099 to Sep 2099)")};
+        QStringLiteral("Total"),
+        QStringLiteral("9999"),
+        QStringLiteral("99.999%"),
+        QStringLiteral("9,999,999.99"),
+        QStringLiteral("9,999,999.99"),
+        QStringLiteral("9,999,999.99"),
+        QStringLiteral("9,999,999.99"),
+        QStringLiteral("9,999,999.99"),
+        QStringLiteral("Year 99 (Sep 2099 to Sep 2099)")};
     for (int section = 0; section < m_model->columnCount(); ++section) {
         const QString header = m_model->headerData(section, Qt::Horizontal).toString();
         const QString& sample = samples[m_model->ColumnAt(section)];
@@ -407,8 +415,8 @@ void PlannerWindow::FitComparisonHeight() {
     // narrow for them, comes below them.
     QWidget* box = m_comparisonScroll->widget();
     box->adjustSize();
-    m_comparisonScroll->setFixedHeight(box->sizeHint().height() +
-                                       m_comparisonScroll->horizontalScrollBar()->sizeHint().height());
+    m_comparisonScroll->setFixedHeight(
+        box->sizeHint().height() + m_comparisonScroll->horizontalScrollBar()->sizeHint().height());
 }
 
 void PlannerWindow::ShowNotes() {
@@ -416,7 +424,8 @@ void PlannerWindow::ShowNotes() {
     if (!m_inputProblem.isEmpty()) {
         notes.append(m_inputProblem);
         if (m_result != nullptr) {
-            notes.append(QStringLiteral("The figures are those of the last inputs that could be read."));
+            notes.append(
+                QStringLiteral("The figures are those of the last inputs that could be read."));
         }
     }
     if (m_result != nullptr) {
@@ -446,7 +455,9 @@ std::vector<QStringList> PlannerWindow::ComparisonShown() const {
     return shown;
 }
 
-QString PlannerWindow::NotesShown() const { return m_notes->isHidden() ? QString() : m_notes->text(); }
+QString PlannerWindow::NotesShown() const {
+    return m_notes->isHidden() ? QString() : m_notes->text();
+}
 
 void PlannerWindow::OnExport() {
     if (m_result != nullptr) {

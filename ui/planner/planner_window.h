@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "planner/planner_model.h"
 #include "ui/document_export.h"
 #include "ui/planner/planner_field_reading.h"
-#include "planner/planner_model.h"
 
 class QGridLayout;
 class QLabel;

@@ -3,12 +3,14 @@
 #include <QFont>
 #include <QString>
 
-#include "report/plan_text.h"
 #include "planner/planner_text.h"
+#include "report/plan_text.h"
 
 namespace {
 
-QString Text(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Text(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 } // namespace
 
@@ -49,7 +51,8 @@ int ScheduleTableModel::SectionOf(Column column) const {
 void ScheduleTableModel::SetTotalRowBrush(const QBrush& brush) {
     m_totalBrush = brush;
     if (rowCount() > 0) {
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {Qt::BackgroundRole});
     }
 }
 
@@ -145,8 +148,9 @@ QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
         return DisplayText(source, ColumnAt(index.column()));
     case Qt::TextAlignmentRole:
         // Dates and the months of a year read from the left, figures from the right.
-        return QVariant::fromValue((ColumnAt(index.column()) == DateColumn ? Qt::AlignLeft : Qt::AlignRight) |
-                                   Qt::AlignVCenter);
+        return QVariant::fromValue(
+            (ColumnAt(index.column()) == DateColumn ? Qt::AlignLeft : Qt::AlignRight) |
+            Qt::AlignVCenter);
     case YearTotalRole:
         return source.total != nullptr;
     case Qt::FontRole:
@@ -157,8 +161,9 @@ QVariant ScheduleTableModel::data(const QModelIndex& index, int role) const {
         }
         return QVariant();
     case Qt::BackgroundRole:
-        return source.total != nullptr && m_totalBrush.style() != Qt::NoBrush ? QVariant(m_totalBrush)
-                                                                               : QVariant();
+        return source.total != nullptr && m_totalBrush.style() != Qt::NoBrush
+                   ? QVariant(m_totalBrush)
+                   : QVariant();
     default:
         return QVariant();
     }
