@@ -1,20 +1,28 @@
 #include "report/schedule_csv.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "report/report_text.h"
 
 namespace {
 
-// A figure that rounds to zero is written "0.00", never "-0.00".
-void AppendField(std::string& out, double value) {
-    out.push_back(',');
-    const std::size_t start = out.size();
-    AppendFixed2(out, value);
-    if (out.compare(start, std::string::npos, "-0.00") == 0) {
-        out.erase(start, 1);
+// A figure that rounds to zero is written "0.00", never "-0.00". Returns
+// the end of what was written at out.
+char* PutAmount(char* out, double value) {
+    *out++ = ',';
+    std::size_t size = FormatFixed2(value, out);
+    if (size == 5 && std::memcmp(out, "-0.00", 5) == 0) {
+        std::memmove(out, out + 1, 4);
+        size = 4;
     }
+    return out + size;
 }
+
+// The longest row: two counts, a date, the rate and five amounts, each at
+// most a number's longest text, their commas and the line end.
+constexpr std::size_t kRowCapacity = 9 * kNumberTextCapacity + 16;
 
 // Pieces handed on at about this size: large enough for few writes, small
 // enough that a schedule of millions of rows is never held whole.
@@ -39,24 +47,33 @@ void ScheduleCsvWriter::Add(const PlanRow& row) {
     if (!(row.annualRate == m_shownRate) ||
         std::signbit(row.annualRate) != std::signbit(m_shownRate)) {
         m_shownRate = row.annualRate;
-        m_rateText = FormatRate(row.annualRate);
+        m_rateText = FormatRate(row.annualRate).substr(0, kNumberTextCapacity);
     }
-    std::string& out = m_out;
-    AppendInt(out, row.period);
-    out.push_back(',');
+    // The row is made in one buffer and appended once: most of its cost is
+    // the writing of its figures, not their bytes.
+    char text[kRowCapacity];
+    char* out = text;
+    out += FormatInt(row.period, out);
+    *out++ = ',';
     if (m_calendar) {
-        out.append(IsoDate(m_calendar->DateOf(row.period)));
-        out.push_back(',');
+        const std::string date = IsoDate(m_calendar->DateOf(row.period));
+        const std::size_t size = std::min(date.size(), kNumberTextCapacity);
+        std::memcpy(out, date.data(), size);
+        out += size;
+        *out++ = ',';
     }
-    AppendInt(out, m_periodsPerYear > 0 ? (row.period - 1) / m_periodsPerYear + 1 : 0);
-    out.push_back(',');
-    out.append(m_rateText);
-    AppendField(out, row.payment);
-    AppendField(out, row.interest);
-    AppendField(out, row.principal);
-    AppendField(out, row.overpayment);
-    AppendField(out, std::fabs(row.balance));
-    out.append("\r\n");
+    out += FormatInt(m_periodsPerYear > 0 ? (row.period - 1) / m_periodsPerYear + 1 : 0, out);
+    *out++ = ',';
+    std::memcpy(out, m_rateText.data(), m_rateText.size());
+    out += m_rateText.size();
+    out = PutAmount(out, row.payment);
+    out = PutAmount(out, row.interest);
+    out = PutAmount(out, row.principal);
+    out = PutAmount(out, row.overpayment);
+    out = PutAmount(out, std::fabs(row.balance));
+    *out++ = '\r';
+    *out++ = '\n';
+    m_out.append(text, static_cast<std::size_t>(out - text));
     if (m_write && m_out.size() >= kPieceBytes) {
         Flush();
     }
