@@ -3,15 +3,13 @@
 #include <optional>
 #include <string_view>
 
-#include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 
-#include "fileio/safe_file_write.h"
 #include "paged/paged_report.h"
 #include "platform/file_error.h"
 #include "platform/message_box.h"
 #include "ui/page_job.h"
+#include "ui/save_dialog.h"
 
 namespace {
 
@@ -87,39 +85,22 @@ PdfSource ReportPdfSource() {
 
 void ExportDocument(QWidget* parent, const QString& caption, const ExportedDocument& document) {
     const bool withSchedule = static_cast<bool>(document.scheduleCsv);
-    const std::vector<ExportFileType> types = ExportFileTypes(withSchedule, document.csvType);
-    QStringList filters;
-    for (const ExportFileType& type : types) {
-        filters.append(type.filter);
+    std::vector<SaveFileType> types;
+    for (const ExportFileType& type : ExportFileTypes(withSchedule, document.csvType)) {
+        types.push_back({type.filter, type.suffix});
     }
-    // A new dialog every time: it always opens with an empty file name.
-    QFileDialog dialog(parent, caption);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(filters);
-    dialog.selectNameFilter(filters.front());
-    dialog.setDefaultSuffix(types.front().suffix);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog, &types](const QString& filter) {
-                         dialog.setDefaultSuffix(TypeOfFilter(types, filter).suffix);
-                     });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const std::optional<SaveChoice> choice = AskWhereToSave(parent, caption, types);
+    if (!choice) {
         return;
     }
-    const QString path = dialog.selectedFiles().front();
     const ExportFormat format =
-        ExportFormatFor(path, dialog.selectedNameFilter(), withSchedule, document.csvType);
-    const std::optional<QByteArray> bytes = BytesOf(parent, document, format, path);
+        ExportFormatFor(choice->path, choice->filter, withSchedule, document.csvType);
+    const std::optional<QByteArray> bytes = BytesOf(parent, document, format, choice->path);
     if (!bytes) {
         return;
     }
-    const int error = WriteFileSafely(
-        QFile::encodeName(path).toStdString(),
-        std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
-    if (error != 0) {
-        ShowErrorBox(parent, FileErrorText(FileErrorCauseFromErrno(error), path));
-    }
+    SaveBytes(parent, choice->path,
+              std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
 }
 
 std::optional<QByteArray> PdfWhileTheWindowPaints(QWidget* parent, const PdfSource& source,

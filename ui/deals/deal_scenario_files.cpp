@@ -7,10 +7,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "fileio/safe_file_write.h"
 #include "plan/scenario_file.h"
 #include "platform/file_error.h"
 #include "platform/message_box.h"
+#include "ui/save_dialog.h"
 
 namespace {
 
@@ -93,19 +93,14 @@ std::optional<DealComparisonInputs> OpenScenario(QWidget* parent,
 
 void SaveScenario(QWidget* parent, const DealScenarioFormat& format,
                   const DealComparisonInputs& inputs) {
-    QFileDialog dialog(parent, ScenarioFiles::tr("Save scenario"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(Filters());
-    dialog.setDefaultSuffix(QStringLiteral("json"));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
+    // A name typed without a suffix is a scenario file, whichever type is chosen.
+    std::vector<SaveFileType> types;
+    for (const QString& filter : Filters()) {
+        types.push_back({filter, QStringLiteral("json")});
     }
-    const QString path = dialog.selectedFiles().front();
-    const std::string bytes = format.write(inputs);
-    const int error = WriteFileSafely(QFile::encodeName(path).toStdString(), bytes);
-    if (error != 0) {
-        ShowErrorBox(parent, FileErrorText(FileErrorCauseFromErrno(error), path));
+    const std::optional<SaveChoice> choice =
+        AskWhereToSave(parent, ScenarioFiles::tr("Save scenario"), types);
+    if (choice) {
+        SaveBytes(parent, choice->path, format.write(inputs));
     }
 }

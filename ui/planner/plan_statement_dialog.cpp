@@ -6,8 +6,6 @@
 
 #include <QClipboard>
 #include <QDialogButtonBox>
-#include <QFile>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -17,11 +15,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "fileio/safe_file_write.h"
-#include "platform/file_error.h"
-#include "platform/message_box.h"
 #include "report/plan_statement.h"
 #include "ui/planner/planner_labels.h"
+#include "ui/save_dialog.h"
 
 PlanStatementDialog::PlanStatementDialog(std::shared_ptr<const PlannerResult> result,
                                          QWidget* parent)
@@ -79,18 +75,12 @@ void PlanStatementDialog::Copy() {
 }
 
 void PlanStatementDialog::SaveAsText() {
-    QFileDialog dialog(this, QStringLiteral("Save Statement"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return;
-    }
-    const QString path = dialog.selectedFiles().front();
-    const int error = WriteFileSafely(QFile::encodeName(path).toStdString(), m_statement);
-    if (error != 0) {
-        ShowErrorBox(this, FileErrorText(FileErrorCauseFromErrno(error), path));
+    // A name typed without a suffix is a text file, whichever type is chosen.
+    const std::optional<SaveChoice> choice =
+        AskWhereToSave(this, QStringLiteral("Save Statement"),
+                       {{QStringLiteral("Text files (*.txt)"), QStringLiteral("txt")},
+                        {QStringLiteral("All files (*)"), QStringLiteral("txt")}});
+    if (choice) {
+        SaveBytes(this, choice->path, m_statement);
     }
 }
