@@ -6,25 +6,18 @@
 
 #include <cstdio>
 
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "peak_memory.h"
 #include "platform/settings_location.h"
 #include "ui/planner/planner_terms_panel.h"
 #include "ui/planner/planner_window.h"
 
 namespace {
-
-long PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
 
 // Waits until planner shows its next result, and lets it paint.
 void WaitForResult(PlannerWindow& planner) {
@@ -45,7 +38,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QTemporaryDir settings;
     KeepSettingsIn(settings.path());
-    std::printf("before the window: %ld MB\n", PeakMegabytes());
+    std::printf("before the window: %ld MB\n", PeakMemoryMb());
 
     LoanTerms terms = DefaultLoanTerms();
     terms.periodicity = Weekly;
@@ -55,10 +48,10 @@ int main(int argc, char** argv) {
     planner.show();
     WaitForResult(planner);
     std::printf("%zu periods shown: %ld MB\n",
-                planner.Result() ? planner.Result()->Plan().rows.size() : 0, PeakMegabytes());
+                planner.Result() ? planner.Result()->Plan().rows.size() : 0, PeakMemoryMb());
 
     planner.TermsPanel()->findChild<QLineEdit*>(QStringLiteral("loanAmount"))->setText("250001");
     WaitForResult(planner);
-    std::printf("the next plan shown: %ld MB\n", PeakMegabytes());
+    std::printf("the next plan shown: %ld MB\n", PeakMemoryMb());
     return 0;
 }

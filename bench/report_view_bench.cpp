@@ -5,8 +5,6 @@
 // then the longest time the window did not answer while the long report was
 // still loading, and the peak memory with the 400-year report open.
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -22,6 +20,7 @@
 #include <QTimer>
 
 #include "paint_watch.h"
+#include "peak_memory.h"
 #include "platform/settings_location.h"
 #include "platform/standard_ids.h"
 #include "report/payment_calculators.h"
@@ -87,12 +86,6 @@ qint64 TimePlainView(const std::string& report) {
     view.show();
     loop.exec();
     return clock.elapsed();
-}
-
-long PeakMemoryMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
 }
 
 } // namespace
