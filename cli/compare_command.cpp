@@ -529,20 +529,20 @@ SetUpComparison(const CompareRequest& request, const std::optional<DealCompariso
 }
 
 std::variant<std::string, UsageError> BuildRequestedComparison(const ComparisonSetup& setup,
-                                                               OutputFormat format) {
+                                                               DocumentFormat format) {
     auto compared = CompareDeals(setup.inputs);
     if (const auto* error = std::get_if<DealInputError>(&compared)) {
         return ComparisonRefusal(setup, *error);
     }
     const DealComparison& comparison = std::get<DealComparison>(compared);
     switch (format) {
-    case OutputFormat::Csv:
+    case DocumentFormat::Csv:
         return DealComparisonCsv(comparison);
-    case OutputFormat::Html:
+    case DocumentFormat::Html:
         return DealComparisonHtml(comparison);
-    case OutputFormat::Pdf:
+    case DocumentFormat::Pdf:
         return PdfOfReport(DealComparisonHtml(comparison), kDealReportTitle);
-    case OutputFormat::Text:
+    case DocumentFormat::Text:
         break;
     }
     return DealComparisonText(comparison);

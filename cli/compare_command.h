@@ -49,7 +49,7 @@ struct CompareRequest {
     std::vector<GivenArgument<LumpSum>> lumps;
     bool lowerPayment = false;
     bool pennies = false;
-    OutputOptions output{OutputFormat::Text, std::nullopt};
+    OutputOptions output{DocumentFormat::Text, std::nullopt};
 };
 
 using ParsedCompareCommand = std::variant<CompareRequest, HelpRequest, UsageError>;
@@ -94,7 +94,7 @@ SetUpComparison(const CompareRequest& request, const std::optional<DealCompariso
 // made), or the comparison's refusal as a one-line usage error naming the
 // option as typed or the file's field.
 std::variant<std::string, UsageError> BuildRequestedComparison(const ComparisonSetup& setup,
-                                                               OutputFormat format);
+                                                               DocumentFormat format);
 
 std::string_view CompareCommandUsage();
 

@@ -7,19 +7,13 @@ bool IsOutputOption(std::string_view option) {
 std::optional<UsageError> ApplyOutputOption(std::string_view option, std::string_view value,
                                             OutputOptions& output, bool textAllowed) {
     if (option == "--format") {
-        if (textAllowed && value == "text") {
-            output.format = OutputFormat::Text;
-        } else if (value == "html") {
-            output.format = OutputFormat::Html;
-        } else if (value == "pdf") {
-            output.format = OutputFormat::Pdf;
-        } else if (value == "csv") {
-            output.format = OutputFormat::Csv;
-        } else {
+        const std::optional<DocumentFormat> format = DocumentFormatNamed(value);
+        if (!format || (*format == DocumentFormat::Text && !textAllowed)) {
             return ArgumentError(option, value,
                                  textAllowed ? "is not a format (text, csv, html, pdf)"
                                              : "is not a format (html, pdf, csv)");
         }
+        output.format = *format;
         return std::nullopt;
     }
     if (value.empty()) {

@@ -5,15 +5,15 @@
 #include <string_view>
 
 #include "cli/command_line.h"
+#include "report/document_format.h"
 
 // What a command writes and where: the options every command that writes a
 // document shares.
 //   --format html|pdf|csv   (html when absent; a plan also writes text, its default)
 //   --output FILE, -o FILE  (standard output when absent)
-enum class OutputFormat { Html, Pdf, Csv, Text };
 
 struct OutputOptions {
-    OutputFormat format = OutputFormat::Html;
+    DocumentFormat format = DocumentFormat::Html;
     std::optional<std::string> path; // standard output when absent
 };
 

@@ -41,7 +41,7 @@ std::string FileErrorReason(int error) {
 }
 
 std::optional<UsageError> CheckOutputTarget(const OutputOptions& output) {
-    if (output.format != OutputFormat::Pdf) {
+    if (output.format != DocumentFormat::Pdf) {
         return std::nullopt;
     }
     const bool terminal = output.path ? IsTerminal(*output.path) : ::isatty(STDOUT_FILENO) != 0;
@@ -131,7 +131,7 @@ int BuildAndWriteDocument(const OutputOptions& output, std::string_view what,
         return RefuseCommandLine(*error);
     }
     const std::string& bytes = std::get<std::string>(document);
-    if (bytes.empty() && output.format == OutputFormat::Pdf) {
+    if (bytes.empty() && output.format == DocumentFormat::Pdf) {
         std::fprintf(stderr, "quillfen-report: the PDF could not be made\n");
         return 1;
     }

@@ -152,7 +152,7 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
     // schedule whatever --amortization says, but no document is laid out for
     // it: only the number of payments bounds it.
     const bool laidOutSchedule =
-        request.showAmortization && request.output.format != OutputFormat::Csv;
+        request.showAmortization && request.output.format != DocumentFormat::Csv;
     switch (CheckReportFits(terms.years, terms.periodicity, laidOutSchedule)) {
     case ReportFit::Fits:
         break;
@@ -177,13 +177,13 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
 }
 
 std::string BuildRequestedReport(const ReportRequest& request) {
-    if (request.output.format == OutputFormat::Csv) {
+    if (request.output.format == DocumentFormat::Csv) {
         return ScheduleCsv(ComputeAgreedPlan(request.terms));
     }
     std::string html =
         NewCalculator(request.terms)
             ->BuildReport(CurrencySymbolFromName(request.terms.currency), request.showAmortization);
-    if (request.output.format == OutputFormat::Pdf) {
+    if (request.output.format == DocumentFormat::Pdf) {
         return PdfOfReport(html, PaymentReportTitle(request.terms.kind));
     }
     return html;
@@ -192,7 +192,7 @@ std::string BuildRequestedReport(const ReportRequest& request) {
 int RunReportCommand(std::span<const std::string_view> args) {
     const ParsedCommand parsed = ParseReportCommand(args);
     if (const auto* request = std::get_if<ReportRequest>(&parsed);
-        request != nullptr && request->output.format == OutputFormat::Csv) {
+        request != nullptr && request->output.format == DocumentFormat::Csv) {
         // The schedule is written row by row as it is worked out, never held.
         const LoanTerms& terms = request->terms;
         return StreamCommandOutput(request->output, "report", [&terms](const ByteWriter& write) {

@@ -185,7 +185,7 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args,
             }
         } else if (option == "--format" && value == "statement") {
             request.statement = true;
-            request.output.format = OutputFormat::Text;
+            request.output.format = DocumentFormat::Text;
         } else if (option == "--year") {
             const std::optional<std::int32_t> year = ParseStrictInt32(value);
             if (!year) {
@@ -420,11 +420,11 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args,
     return request;
 }
 
-std::optional<UsageError> PrintablePlanProblem(const LoanTerms& terms, OutputFormat format,
+std::optional<UsageError> PrintablePlanProblem(const LoanTerms& terms, DocumentFormat format,
                                                std::string_view yearsText) {
     // The printable report holds a row for each period and each year; the
     // reports' limit on rows shown applies to it.
-    if ((format == OutputFormat::Html || format == OutputFormat::Pdf) &&
+    if ((format == DocumentFormat::Html || format == DocumentFormat::Pdf) &&
         ScheduleRowCount(terms.years, terms.periodicity) > kMaxShownScheduleRows) {
         return ArgumentError("--years", yearsText,
                              "gives a schedule too long for a printable plan (more than " +
@@ -433,15 +433,15 @@ std::optional<UsageError> PrintablePlanProblem(const LoanTerms& terms, OutputFor
     return std::nullopt;
 }
 
-std::string PlanDocument(const RepaymentPlan& plan, OutputFormat format) {
+std::string PlanDocument(const RepaymentPlan& plan, DocumentFormat format) {
     switch (format) {
-    case OutputFormat::Csv:
+    case DocumentFormat::Csv:
         return ScheduleCsv(plan.plan);
-    case OutputFormat::Html:
+    case DocumentFormat::Html:
         return PlanReportHtml(plan);
-    case OutputFormat::Pdf:
+    case DocumentFormat::Pdf:
         return PdfOfReport(PlanReportHtml(plan), kPlanReportTitle);
-    case OutputFormat::Text:
+    case DocumentFormat::Text:
         break;
     }
     return PlanSummaryText(plan);
@@ -451,7 +451,7 @@ std::variant<std::string, UsageError> BuildRequestedPlan(const PlanRequest& requ
     if (std::optional<PlanInputError> error = ValidatePlan(request.terms, request.extras)) {
         return PlanRefusal(request, *error);
     }
-    const OutputFormat format = request.output.format;
+    const DocumentFormat format = request.output.format;
     if (auto problem = PrintablePlanProblem(request.terms, format, request.yearsText)) {
         return *problem;
     }
@@ -498,7 +498,8 @@ int StreamPlanCsv(const PlanRequest& request) {
 int RunPlanCommand(std::span<const std::string_view> args) {
     const ParsedPlanCommand parsed = ParsePlanCommand(args);
     if (const auto* request = std::get_if<PlanRequest>(&parsed);
-        request != nullptr && request->output.format == OutputFormat::Csv && !request->statement) {
+        request != nullptr && request->output.format == DocumentFormat::Csv &&
+        !request->statement) {
         return StreamPlanCsv(*request);
     }
     return RunParsedCommand(parsed, PlanCommandUsage(), "plan", BuildRequestedPlan);

@@ -22,7 +22,7 @@
 struct PlanRequest {
     LoanTerms terms;
     PlanExtras extras;
-    OutputOptions output{OutputFormat::Text, std::nullopt};
+    OutputOptions output{DocumentFormat::Text, std::nullopt};
 
     std::string amountText, downText, yearsText, periodicityText, rateText;
     std::string overpayText, fromText, toText, interestOnlyText, allowanceText, allowanceYearsText;
@@ -66,12 +66,12 @@ std::variant<std::string, UsageError> BuildRequestedPlan(const PlanRequest& requ
 
 // A plan too long for the printable report (html, pdf), refused naming --years
 // as typed; nothing for a plan that fits, or another format.
-std::optional<UsageError> PrintablePlanProblem(const LoanTerms& terms, OutputFormat format,
+std::optional<UsageError> PrintablePlanProblem(const LoanTerms& terms, DocumentFormat format,
                                                std::string_view yearsText);
 
 // The plan in the requested format: text summary, schedule CSV, printable
 // report as HTML or PDF (empty when the PDF could not be made).
-std::string PlanDocument(const RepaymentPlan& plan, OutputFormat format);
+std::string PlanDocument(const RepaymentPlan& plan, DocumentFormat format);
 
 std::string_view PlanCommandUsage();
 

@@ -250,12 +250,12 @@ std::variant<std::string, UsageError> BuildSolvedPlan(const SolveRequest& reques
                                NoAnswerText(*none, request.goal, plan.terms, plan.extras));
     }
     const SolveAnswer& answer = std::get<SolveAnswer>(outcome);
-    const OutputFormat format = plan.output.format;
+    const DocumentFormat format = plan.output.format;
     if (auto problem =
             PrintablePlanProblem(answer.terms, format, FormatCount(answer.terms.years))) {
         return *problem;
     }
-    if (format != OutputFormat::Text) {
+    if (format != DocumentFormat::Text) {
         return PlanDocument(answer.plan, format);
     }
     return SolveAnswerText(answer, request.goal) + "\n\n" + PlanDocument(answer.plan, format);

@@ -26,13 +26,14 @@ const ExportFileType& TypeOfFilter(const std::vector<ExportFileType>& types,
 // The bytes of the file in format, or nothing (after the error box) when the
 // PDF could not be made.
 std::optional<QByteArray> BytesOf(QWidget* parent, const ExportedDocument& document,
-                                  ExportFormat format, const QString& path) {
+                                  DocumentFormat format, const QString& path) {
     switch (format) {
-    case ExportFormat::Html:
+    case DocumentFormat::Html:
+    case DocumentFormat::Text: // never offered: a window's documents are HTML
         return document.html();
-    case ExportFormat::Csv:
+    case DocumentFormat::Csv:
         return document.scheduleCsv();
-    case ExportFormat::Pdf:
+    case DocumentFormat::Pdf:
         break;
     }
     std::optional<QByteArray> pdf =
@@ -52,29 +53,28 @@ QString ScheduleCsvType() {
 
 std::vector<ExportFileType> ExportFileTypes(bool withSchedule, const QString& csvType) {
     std::vector<ExportFileType> types{
-        {QStringLiteral("All files (*)"), QStringLiteral("htm"), ExportFormat::Html},
-        {QStringLiteral("HTML files (*.htm)"), QStringLiteral("htm"), ExportFormat::Html},
-        {QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf"), ExportFormat::Pdf},
+        {QStringLiteral("All files (*)"), DocumentFormat::Html},
+        {QStringLiteral("HTML files (*.htm)"), DocumentFormat::Html},
+        {QStringLiteral("PDF document (*.pdf)"), DocumentFormat::Pdf},
     };
     if (withSchedule) {
-        types.push_back({csvType, QStringLiteral("csv"), ExportFormat::Csv});
+        types.push_back({csvType, DocumentFormat::Csv});
     }
     return types;
 }
 
-ExportFormat ExportFormatFor(const QString& path, const QString& selectedFilter, bool withSchedule,
-                             const QString& csvType) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("htm") || suffix == QLatin1String("html")) {
-        return ExportFormat::Html;
+DocumentFormat ExportFormatFor(const QString& path, const QString& selectedFilter,
+                               bool withSchedule, const QString& csvType) {
+    const std::vector<ExportFileType> types = ExportFileTypes(withSchedule, csvType);
+    const QByteArray suffix = QFileInfo(path).suffix().toUtf8();
+    const std::optional<DocumentFormat> named =
+        DocumentFormatOfSuffix(std::string_view(suffix.constData(), suffix.size()));
+    for (const ExportFileType& type : types) {
+        if (named == type.format) {
+            return type.format;
+        }
     }
-    if (suffix == QLatin1String("pdf")) {
-        return ExportFormat::Pdf;
-    }
-    if (suffix == QLatin1String("csv") && withSchedule) {
-        return ExportFormat::Csv;
-    }
-    return TypeOfFilter(ExportFileTypes(withSchedule, csvType), selectedFilter).format;
+    return TypeOfFilter(types, selectedFilter).format;
 }
 
 PdfSource ReportPdfSource() {
@@ -87,13 +87,14 @@ void ExportDocument(QWidget* parent, const QString& caption, const ExportedDocum
     const bool withSchedule = static_cast<bool>(document.scheduleCsv);
     std::vector<SaveFileType> types;
     for (const ExportFileType& type : ExportFileTypes(withSchedule, document.csvType)) {
-        types.push_back({type.filter, type.suffix});
+        const std::string_view suffix = SuffixOf(type.format);
+        types.push_back({type.filter, QString::fromLatin1(suffix.data(), suffix.size())});
     }
     const std::optional<SaveChoice> choice = AskWhereToSave(parent, caption, types);
     if (!choice) {
         return;
     }
-    const ExportFormat format =
+    const DocumentFormat format =
         ExportFormatFor(choice->path, choice->filter, withSchedule, document.csvType);
     const std::optional<QByteArray> bytes = BytesOf(parent, document, format, choice->path);
     if (!bytes) {

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "report/document_format.h"
+
 class PageWork;
 class QWidget;
 
@@ -15,12 +17,9 @@ class QWidget;
 // window goes on painting, and the write through the one file writer
 // (fileio/safe_file_write.h), whole or not at all.
 
-enum class ExportFormat { Html, Pdf, Csv };
-
 struct ExportFileType {
     QString filter; // as the dialog lists it
-    QString suffix; // put on a name typed without one
-    ExportFormat format;
+    DocumentFormat format;
 };
 
 // How the dialog lists the CSV of a report or a plan: their amortization schedule.
@@ -35,11 +34,12 @@ QString ScheduleCsvType();
 std::vector<ExportFileType> ExportFileTypes(bool withSchedule,
                                             const QString& csvType = ScheduleCsvType());
 
-// The format of the file at path: a name ending in .htm, .html, .pdf or (with
-// a schedule) .csv is written in that format whatever type was chosen; any
-// other name in the format of the chosen type.
-ExportFormat ExportFormatFor(const QString& path, const QString& selectedFilter, bool withSchedule,
-                             const QString& csvType = ScheduleCsvType());
+// The format of the file at path: a name whose suffix names one of the
+// formats offered (.htm, .html, .pdf, and with a schedule .csv) is written in
+// that format whatever type was chosen; any other name in the format of the
+// chosen type.
+DocumentFormat ExportFormatFor(const QString& path, const QString& selectedFilter,
+                               bool withSchedule, const QString& csvType = ScheduleCsvType());
 
 // Makes the PDF of an HTML document with a document title; empty when it
 // cannot, or when work was cancelled. Called on a worker thread.

@@ -98,7 +98,7 @@ TEST(ParseCompareCommand, EachOptionReachesTheComparison) {
     args.insert(args.end(), {"--format", "csv", "-o", "deals.csv"});
     const CompareRequest request = std::get<CompareRequest>(Parse(args));
     EXPECT_FALSE(request.file);
-    EXPECT_EQ(request.output.format, OutputFormat::Csv);
+    EXPECT_EQ(request.output.format, DocumentFormat::Csv);
     EXPECT_EQ(request.output.path, "deals.csv");
 
     EXPECT_EQ(in.amount, 180000.0);
@@ -145,7 +145,7 @@ TEST(ParseCompareCommand, EachOptionReachesTheComparison) {
 // defaults, and the summary is the default output.
 TEST(ParseCompareCommand, DefaultsWithoutAFile) {
     const auto parsed = Parse({"--deal", "Fix,4,24,7,0"});
-    EXPECT_EQ(std::get<CompareRequest>(parsed).output.format, OutputFormat::Text);
+    EXPECT_EQ(std::get<CompareRequest>(parsed).output.format, DocumentFormat::Text);
     const DealComparisonInputs in = InputsOf({"--deal", "Fix,4,24,7,0"});
     EXPECT_EQ(in.amount, DefaultLoanTerms().amount);
     EXPECT_EQ(in.years, DefaultLoanTerms().years);
@@ -401,7 +401,7 @@ TEST(BuildRequestedComparison, RefusalsNameTheOptionOrTheFilesField) {
                             c.file ? std::optional<std::string>("deals.json") : std::nullopt);
         ASSERT_TRUE(std::holds_alternative<ComparisonSetup>(setup)) << c.message;
         const auto built =
-            BuildRequestedComparison(std::get<ComparisonSetup>(setup), OutputFormat::Text);
+            BuildRequestedComparison(std::get<ComparisonSetup>(setup), DocumentFormat::Text);
         ASSERT_TRUE(std::holds_alternative<UsageError>(built)) << c.message;
         EXPECT_EQ(std::get<UsageError>(built).message, c.message);
     }

@@ -22,7 +22,7 @@ TEST(ParseReportCommand, DefaultsAreThoseOfThePages) {
     CLoanCalculator loanCalculator(250000.0, 8.0, 15, Monthly);
     EXPECT_EQ(BuildRequestedReport(loan), loanCalculator.BuildReport("$", false));
     EXPECT_FALSE(loan.output.path.has_value());
-    EXPECT_EQ(loan.output.format, OutputFormat::Html);
+    EXPECT_EQ(loan.output.format, DocumentFormat::Html);
 
     const auto mortgage = std::get<ReportRequest>(Parse({"mortgage"}));
     CMortgagePaymentCalculator mortgageCalculator(150000.0, 5.0, 20, Monthly, 15.0);
@@ -153,16 +153,16 @@ TEST(ParseReportCommand, RefusesWhatThePagesRefuseWithTheirMessage) {
 TEST(ParseReportCommand, OutputOptionsInEveryForm) {
     const struct {
         std::vector<std::string_view> args;
-        OutputFormat format;
+        DocumentFormat format;
         std::optional<std::string> path;
     } cases[] = {
-        {{"loan"}, OutputFormat::Html, std::nullopt},
-        {{"loan", "--format", "pdf", "-o", "r.pdf"}, OutputFormat::Pdf, "r.pdf"},
-        {{"loan", "--format=csv", "--output=s.csv"}, OutputFormat::Csv, "s.csv"},
-        {{"loan", "--format", "csv", "--format", "html"}, OutputFormat::Html, std::nullopt},
+        {{"loan"}, DocumentFormat::Html, std::nullopt},
+        {{"loan", "--format", "pdf", "-o", "r.pdf"}, DocumentFormat::Pdf, "r.pdf"},
+        {{"loan", "--format=csv", "--output=s.csv"}, DocumentFormat::Csv, "s.csv"},
+        {{"loan", "--format", "csv", "--format", "html"}, DocumentFormat::Html, std::nullopt},
         // An option's value is taken as it is, even when it looks like an option.
-        {{"loan", "-o", "--rate"}, OutputFormat::Html, "--rate"},
-        {{"loan", "--amortization", "--"}, OutputFormat::Html, std::nullopt},
+        {{"loan", "-o", "--rate"}, DocumentFormat::Html, "--rate"},
+        {{"loan", "--amortization", "--"}, DocumentFormat::Html, std::nullopt},
     };
     for (const auto& c : cases) {
         const auto request = std::get<ReportRequest>(Parse(c.args));

@@ -91,7 +91,7 @@ TEST(ParsePlanCommand, OptionsReachThePlan) {
     EXPECT_TRUE(extras.wholePennies);
     EXPECT_EQ(extras.allowancePercent, 10.0);
     EXPECT_EQ(extras.allowanceYears, 2);
-    EXPECT_EQ(request.output.format, OutputFormat::Csv);
+    EXPECT_EQ(request.output.format, DocumentFormat::Csv);
     EXPECT_EQ(request.output.path, "plan.csv");
     EXPECT_EQ(std::get<std::string>(BuildRequestedPlan(request)),
               ScheduleCsv(Compute(request.terms, extras).plan));
@@ -101,7 +101,7 @@ TEST(ParsePlanCommand, OptionsReachThePlan) {
 // for the mortgage's, paid monthly. The default output is the summary.
 TEST(ParsePlanCommand, DefaultsAreThoseOfThePages) {
     const auto loan = std::get<PlanRequest>(Parse({}));
-    EXPECT_EQ(loan.output.format, OutputFormat::Text);
+    EXPECT_EQ(loan.output.format, DocumentFormat::Text);
     EXPECT_EQ(std::get<std::string>(BuildRequestedPlan(loan)),
               PlanSummaryText(Compute(DefaultLoanTerms(), {})));
 

@@ -1,0 +1,57 @@
+#include "report/document_format.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace {
+
+constexpr std::array<DocumentFormatName, 4> kFormats{{
+    {DocumentFormat::Html, "html", "htm"},
+    {DocumentFormat::Pdf, "pdf", "pdf"},
+    {DocumentFormat::Csv, "csv", "csv"},
+    {DocumentFormat::Text, "text", "txt"},
+}};
+
+bool SameLetters(std::string_view typed, std::string_view lowercase) {
+    return std::ranges::equal(typed, lowercase, [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+}
+
+} // namespace
+
+std::span<const DocumentFormatName> DocumentFormats() {
+    return kFormats;
+}
+
+std::optional<DocumentFormat> DocumentFormatNamed(std::string_view name) {
+    for (const DocumentFormatName& entry : kFormats) {
+        if (entry.name == name) {
+            return entry.format;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<DocumentFormat> DocumentFormatOfSuffix(std::string_view suffix) {
+    // Both of the usual spellings of an HTML file name.
+    if (SameLetters(suffix, "html")) {
+        return DocumentFormat::Html;
+    }
+    for (const DocumentFormatName& entry : kFormats) {
+        if (SameLetters(suffix, entry.suffix)) {
+            return entry.format;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view SuffixOf(DocumentFormat format) {
+    for (const DocumentFormatName& entry : kFormats) {
+        if (entry.format == format) {
+            return entry.suffix;
+        }
+    }
+    return {};
+}
