@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "report/report_text.h"
 
@@ -21,12 +22,28 @@ char* PutAmount(char* out, double value) {
 }
 
 // The longest row: two counts, a date, the rate and five amounts, each at
-// most a number's longest text, their commas and the line end.
-constexpr std::size_t kRowCapacity = 9 * kNumberTextCapacity + 16;
+// most a number's longest text, their commas and the line end, and the
+// room a short text's fixed move needs past the end.
+constexpr std::size_t kRowCapacity = 9 * kNumberTextCapacity + ScheduleCsvWriter::kShortText + 16;
 
 // Pieces handed on at about this size: large enough for few writes, small
 // enough that a schedule of millions of rows is never held whole.
 constexpr std::size_t kPieceBytes = 1 << 16;
+
+// Copies a kept text of size bytes: in one fixed move when it is short (the
+// source and the row both have room for kShortText bytes).
+char* PutShort(char* out, const char* text, std::size_t size) {
+    if (size <= ScheduleCsvWriter::kShortText) {
+        std::memcpy(out, text, ScheduleCsvWriter::kShortText);
+    } else {
+        std::memcpy(out, text, size);
+    }
+    return out + size;
+}
+
+bool SameFigure(double a, double b) {
+    return a == b && std::signbit(a) == std::signbit(b);
+}
 
 } // namespace
 
@@ -36,23 +53,32 @@ ScheduleCsvWriter::ScheduleCsvWriter(PayPeriodicity periodicity,
     : m_periodsPerYear(PeriodsPerYear(periodicity)), m_write(std::move(write)) {
     if (startDate) {
         m_calendar.emplace(*startDate, periodicity);
-        m_out.append(kDatedScheduleCsvHeader);
+        Append(kDatedScheduleCsvHeader);
     } else {
-        m_out.append(kScheduleCsvHeader);
+        Append(kScheduleCsvHeader);
     }
 }
 
-void ScheduleCsvWriter::Add(const PlanRow& row) {
-    // Rates change rarely, so the text is kept until the rate does.
-    if (!(row.annualRate == m_shownRate) ||
-        std::signbit(row.annualRate) != std::signbit(m_shownRate)) {
-        m_shownRate = row.annualRate;
-        m_rateText = FormatRate(row.annualRate).substr(0, kNumberTextCapacity);
+void ScheduleCsvWriter::Reserve(std::size_t bytes) {
+    if (m_out.size() < bytes + kRowCapacity) {
+        m_out.resize(bytes + kRowCapacity);
     }
-    // The row is made in one buffer and appended once: most of its cost is
-    // the writing of its figures, not their bytes.
-    char text[kRowCapacity];
-    char* out = text;
+}
+
+void ScheduleCsvWriter::Append(std::string_view text) {
+    Reserve(m_used + text.size());
+    std::memcpy(m_out.data() + m_used, text.data(), text.size());
+    m_used += text.size();
+}
+
+void ScheduleCsvWriter::Add(const PlanRow& row) {
+    // The row is written straight behind the text before it, with room for
+    // the longest row made beforehand.
+    if (m_out.size() < m_used + kRowCapacity) {
+        m_out.resize(std::max(2 * m_out.size(), m_used + kRowCapacity));
+    }
+    char* const start = m_out.data() + m_used;
+    char* out = start;
     out += FormatInt(row.period, out);
     *out++ = ',';
     if (m_calendar) {
@@ -62,21 +88,44 @@ void ScheduleCsvWriter::Add(const PlanRow& row) {
         out += size;
         *out++ = ',';
     }
-    out += FormatInt(m_periodsPerYear > 0 ? (row.period - 1) / m_periodsPerYear + 1 : 0, out);
-    *out++ = ',';
-    std::memcpy(out, m_rateText.data(), m_rateText.size());
-    out += m_rateText.size();
-    out = PutAmount(out, row.payment);
+    out = PutYear(out, row.period);
+    if (!SameFigure(row.annualRate, m_rate.value)) {
+        m_rate.value = row.annualRate;
+        const std::string rate = FormatRate(row.annualRate);
+        m_rate.size = std::min(rate.size(), kNumberTextCapacity);
+        std::memcpy(m_rate.text, rate.data(), m_rate.size);
+    }
+    out = PutShort(out, m_rate.text, m_rate.size);
+    out = PutKeptAmount(out, row.payment, m_payment);
     out = PutAmount(out, row.interest);
     out = PutAmount(out, row.principal);
-    out = PutAmount(out, row.overpayment);
+    out = PutKeptAmount(out, row.overpayment, m_overpayment);
     out = PutAmount(out, std::fabs(row.balance));
     *out++ = '\r';
     *out++ = '\n';
-    m_out.append(text, static_cast<std::size_t>(out - text));
-    if (m_write && m_out.size() >= kPieceBytes) {
+    m_used += static_cast<std::size_t>(out - start);
+    if (m_write && m_used >= kPieceBytes) {
         Flush();
     }
+}
+
+char* ScheduleCsvWriter::PutYear(char* out, std::int32_t period) {
+    if (period < m_yearFirstPeriod || period > m_yearLastPeriod) {
+        const std::int32_t year = m_periodsPerYear > 0 ? (period - 1) / m_periodsPerYear + 1 : 0;
+        m_year.size = FormatInt(year, m_year.text);
+        m_year.text[m_year.size++] = ',';
+        m_yearFirstPeriod = m_periodsPerYear > 0 ? (year - 1) * m_periodsPerYear + 1 : period;
+        m_yearLastPeriod = m_periodsPerYear > 0 ? year * m_periodsPerYear : period;
+    }
+    return PutShort(out, m_year.text, m_year.size);
+}
+
+char* ScheduleCsvWriter::PutKeptAmount(char* out, double value, KeptText& kept) {
+    if (!SameFigure(value, kept.value)) {
+        kept.value = value;
+        kept.size = static_cast<std::size_t>(PutAmount(kept.text, value) - kept.text);
+    }
+    return PutShort(out, kept.text, kept.size);
 }
 
 bool ScheduleCsvWriter::Finish() {
@@ -84,10 +133,16 @@ bool ScheduleCsvWriter::Finish() {
     return m_ok;
 }
 
+std::string ScheduleCsvWriter::Take() {
+    m_out.resize(m_used);
+    m_used = 0;
+    return std::move(m_out);
+}
+
 void ScheduleCsvWriter::Flush() {
-    if (m_write && !m_out.empty()) {
-        m_ok = m_ok && m_write(m_out);
-        m_out.clear();
+    if (m_write && m_used > 0) {
+        m_ok = m_ok && m_write(std::string_view(m_out.data(), m_used));
+        m_used = 0;
     }
 }
 

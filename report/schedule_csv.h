@@ -8,6 +8,7 @@
 
 #include "plan/loan_plan.h"
 #include "plan/payment_dates.h"
+#include "report/report_text.h"
 
 // The schedule of a plan as a spreadsheet file: UTF-8 without a byte-order
 // mark, comma separated, CRLF line ends, a header row, then one row per
@@ -33,21 +34,44 @@ class ScheduleCsvWriter {
 public:
     ScheduleCsvWriter(PayPeriodicity periodicity, const std::optional<CalendarDate>& startDate,
                       std::function<bool(std::string_view)> write = {});
-    void Reserve(std::size_t bytes) { m_out.reserve(bytes); }
+
+    void Reserve(std::size_t bytes);
     void Add(const PlanRow& row);
     bool Ok() const { return m_ok; }
     bool Finish();
-    std::string Take() { return std::move(m_out); }
+    std::string Take();
+
+    // Room a text kept from row to row has, beyond what a figure needs, so
+    // that it is copied into a row in one move of a fixed size.
+    static constexpr std::size_t kShortText = 32;
 
 private:
+    // The text of a figure that mostly repeats from row to row (the rate,
+    // the level payment, a zero overpayment, the year), kept until the figure
+    // changes: writing figures is most of a row's cost.
+    struct KeptText {
+        double value = std::nan("");
+        std::size_t size = 0;
+        char text[kNumberTextCapacity + kShortText] = {};
+    };
+    static char* PutKeptAmount(char* out, double value, KeptText& kept);
+    char* PutYear(char* out, std::int32_t period);
+    void Append(std::string_view text);
     void Flush();
 
     std::int32_t m_periodsPerYear;
     std::optional<PaymentCalendar> m_calendar;
     std::function<bool(std::string_view)> m_write;
+    // The text not yet handed on is m_out's first m_used bytes; the rest is
+    // room for the next row.
     std::string m_out;
-    double m_shownRate = std::nan("");
-    std::string m_rateText;
+    std::size_t m_used = 0;
+    KeptText m_rate;
+    KeptText m_payment;
+    KeptText m_overpayment;
+    KeptText m_year;
+    std::int32_t m_yearFirstPeriod = 1;
+    std::int32_t m_yearLastPeriod = 0; // none written yet
     bool m_ok = true;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <regex>
 #include <string>
 #include <vector>
@@ -153,6 +155,41 @@ TEST(ScheduleCsv, NoFieldIsMinusZero) {
     LoanPlan negative = ComputeAgreedPlan(Loan(1000.0, 1, -5.0, Monthly));
     EXPECT_NE(ScheduleCsv(negative).find(",-4.1"),
               std::string::npos); // -£4.17 interest in period 1
+}
+
+} // namespace
+
+namespace {
+
+// Figures that repeat from row to row and then change (a level payment, a
+// lump sum between zero overpayments, the year of a weekly plan, periods out
+// of order) are each written as that row's own figure.
+TEST(ScheduleCsv, EveryRowShowsItsOwnFiguresWhenTheyRepeatAndChange) {
+    LoanPlan plan = ComputeAgreedPlan(Loan(1000.0, 1, 8.0, Weekly));
+    plan.rows.resize(4);
+    const struct {
+        std::int32_t period;
+        double payment, overpayment;
+        const char* year;
+    } rows[] = {
+        {52, 19.5, 0.0, "1"},
+        {53, 19.5, 250.0, "2"},
+        {54, 19.5, -0.0, "2"},
+        {1, 7.125, 0.0, "1"},
+    };
+    std::string expected(kScheduleCsvHeader);
+    for (std::size_t i = 0; i < plan.rows.size(); ++i) {
+        PlanRow& row = plan.rows[i];
+        row.period = rows[i].period;
+        row.payment = rows[i].payment;
+        row.overpayment = rows[i].overpayment;
+        char line[256];
+        std::snprintf(line, sizeof line, "%d,%s,8,%.2f,%.2f,%.2f,%.2f,%.2f\r\n", row.period,
+                      rows[i].year, row.payment, row.interest, row.principal,
+                      std::fabs(row.overpayment), std::fabs(row.balance));
+        expected += line;
+    }
+    EXPECT_EQ(ScheduleCsv(plan), expected);
 }
 
 } // namespace
