@@ -14,8 +14,12 @@ CCalculatorApp::CCalculatorApp(int& argc, char** argv) : QApplication(argc, argv
     setDesktopFileName(QStringLiteral("com.example.Quillfen"));
 }
 
+CCalculatorApp::~CCalculatorApp() = default;
+
 bool CCalculatorApp::InitInstance() {
-    CCalculatorDlg dlg;
-    dlg.DoModal();
-    return false;
+    m_pMainWnd = std::make_unique<CCalculatorDlg>();
+    // Closing the main window ends the application, whatever else is open.
+    connect(m_pMainWnd.get(), &QDialog::finished, this, &QCoreApplication::quit);
+    m_pMainWnd->OpenWithoutWaiting();
+    return m_pMainWnd->isVisible();
 }

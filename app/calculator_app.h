@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include <QApplication>
 
-// The application: runs the main window once and ends when it closes. Its
+class CCalculatorDlg;
+
+// The application: shows the main window once and ends when it closes. Its
 // windows remember their inputs and places in the user's settings, named by
 // the organisation and application set here; its command line only answers
 // --help and --version (app/command_line.h).
@@ -11,8 +15,13 @@ class CCalculatorApp : public QApplication {
 
 public:
     CCalculatorApp(int& argc, char** argv);
+    ~CCalculatorApp() override;
 
-    // Shows the main window modally; returns false when it has closed, so
-    // the application ends without a message loop of its own.
+    // Shows the main window, an ordinary window of the desktop (no dialog,
+    // blocking nothing); returns true when it is open, for the application
+    // to run its message loop until the window closes.
     bool InitInstance();
+
+private:
+    std::unique_ptr<CCalculatorDlg> m_pMainWnd;
 };

@@ -1,5 +1,6 @@
 #include "app/calculator_dlg.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include "platform/application_name.h"
 #include "platform/dialog_builder.h"
 #include "platform/dialog_units.h"
+#include "platform/window_keys.h"
 #include "platform/window_placement.h"
 #include "res/page_templates.h"
 #include "ui/deals/deal_window_memory.h"
@@ -21,6 +23,15 @@ namespace {
 
 const QString kPositionKey = QStringLiteral("MainWindow/position");
 
+// A screen reader hears the main window as the application's window (a
+// frame), not as the dialog its class is made from.
+QAccessibleInterface* MainWindowAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("CCalculatorDlg") && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CCalculatorDlg::CCalculatorDlg(QWidget* pParent) : CDialog(pParent) {
@@ -28,6 +39,11 @@ CCalculatorDlg::CCalculatorDlg(QWidget* pParent) : CDialog(pParent) {
     m_hIcon.addFile(QStringLiteral(":/quillfen/icons/quillfen-32.png"), QSize(32, 32));
     m_hIcon.addFile(QStringLiteral(":/quillfen/icons/quillfen-48.png"), QSize(48, 48));
     m_hIcon.addFile(QStringLiteral(":/quillfen/icons/quillfen-256.png"), QSize(256, 256));
+    static const bool heard = [] {
+        QAccessible::installFactory(&MainWindowAccessible);
+        return true;
+    }();
+    Q_UNUSED(heard);
 }
 
 CCalculatorDlg::~CCalculatorDlg() {
@@ -49,7 +65,11 @@ void CCalculatorDlg::CentreOnScreen() {
 
 void CCalculatorDlg::OnInitDialog() {
     BuildDialogFromTemplate(this, MainDialogTemplate());
+    // The application's main window, not a dialog: the desktop lists it in
+    // its task bar and attaches it to no other window.
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
     setWindowIcon(m_hIcon);
+    KeepAltKeysFromControls();
 
     // The menu bar takes its height from the client area; the window keeps its size.
     m_pMenuBar = new QMenuBar(this);
@@ -59,9 +79,10 @@ void CCalculatorDlg::OnInitDialog() {
     connect(reset, &QAction::triggered, this, &CCalculatorDlg::OnFileResetToDefaults);
     file->addSeparator();
     QAction* exit = file->addAction(QStringLiteral("Exit"));
-    // Ctrl+Q, as in every desktop application here (the platform's own "Quit"
-    // binding is empty where the window system closes windows itself).
-    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // Ctrl+Q quits from every window of the application (a report window
+    // open blocks it, as it blocks the menus).
+    exit->setShortcuts(CommandKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    exit->setShortcutContext(Qt::ApplicationShortcut);
     connect(exit, &QAction::triggered, this, &CCalculatorDlg::OnFileExit);
     AddToolsMenu();
     QMenu* help = m_pMenuBar->addMenu(QStringLiteral("Help"));
@@ -77,6 +98,10 @@ void CCalculatorDlg::OnInitDialog() {
     m_sheet->setCurrentIndex(0);
     connect(m_sheet, &QTabWidget::currentChanged, this, &CCalculatorDlg::OnPageChanged);
     OnPageChanged();
+    // Typing starts in the first field of the page in front.
+    if (QWidget* first = m_pageMortgage.FirstInput()) {
+        first->setFocus(Qt::OtherFocusReason);
+    }
 
     // The pages show their defaults now; what they held when the program
     // last closed replaces them, and a page read for a report or a plan is

@@ -16,10 +16,12 @@ class QMenuBar;
 class QTabWidget;
 
 // The main window: a fixed-size window with the menus "File", "Tools" and "Help" and a
-// sheet of two tabs, "Mortgage" (shown at start) and "Loan". Esc does not
-// close it; the close box, File > Exit and Ctrl+Q do. It opens where it last
-// closed, with the pages as they were then; a page is also remembered each
-// time its fields are read.
+// sheet of two tabs, "Mortgage" (shown at start, its first field ready for
+// typing) and "Loan". It is an ordinary window of the desktop, made from a
+// dialog template but neither a dialog nor modal. Esc does not close it; the
+// close box, File > Exit and Ctrl+Q (from any window of the application) do.
+// It opens where it last closed, with the pages as they were then; a page is
+// also remembered each time its fields are read.
 class CCalculatorDlg : public CDialog {
     Q_OBJECT
 

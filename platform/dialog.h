@@ -17,8 +17,9 @@ public:
     // Opens the window and runs it modally; returns the result it was closed
     // with, or kNotOpened.
     int DoModal();
-    // Opens the window as DoModal does but returns at once; the result comes
-    // with finished(). For tests and timing programs.
+    // Opens the window as DoModal does but returns at once, without blocking
+    // any other window; the result comes with finished(). For a main window,
+    // tests and timing programs.
     void OpenWithoutWaiting();
 
 protected:

@@ -50,6 +50,9 @@ bool CPaymentPage::OnInitDialog() {
     FillCurrencyList(m_cbCurrency);
     CPropertyPage::OnInitDialog();
 
+    // "Show amortization" stands above "Calculate": the keyboard reaches it
+    // first, as the eye does. The other controls keep the template's order.
+    QWidget::setTabOrder(FindControl(this, IDC_SHOW_AMORTIZATION), CalculateButton(this));
     QObject::connect(CalculateButton(this), &QPushButton::clicked, this,
                      &CPaymentPage::OnCalculate);
     return true;

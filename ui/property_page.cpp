@@ -43,6 +43,15 @@ QString CPropertyPage::Caption() const {
                              static_cast<qsizetype>(m_template.caption.size()));
 }
 
+QWidget* CPropertyPage::FirstInput() const {
+    for (const ControlTemplate& control : m_template.controls) {
+        if (control.kind == ControlClass::Edit || control.kind == ControlClass::ComboBox) {
+            return FindControl(this, control.id);
+        }
+    }
+    return nullptr;
+}
+
 bool CPropertyPage::UpdateData(bool bSaveAndValidate) {
     FieldExchange dx(this, bSaveAndValidate ? FieldExchange::FromFields : FieldExchange::ToFields);
     DoDataExchange(dx);

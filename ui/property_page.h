@@ -21,6 +21,9 @@ public:
 
     // The tab label: the template's caption.
     QString Caption() const;
+    // The first field or list of the template, where typing starts; null
+    // before the page is created.
+    QWidget* FirstInput() const;
 
     // The size the page's controls need: the template's size, grown where
     // the style needs more room than its dialog units give (control_fit.h).

@@ -4,12 +4,12 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QShortcut>
 
 #include "platform/control_id.h"
 #include "platform/dialog_builder.h"
 #include "platform/message_box.h"
 #include "platform/standard_ids.h"
+#include "platform/window_keys.h"
 #include "platform/window_placement.h"
 #include "report/report_title.h"
 #include "report/schedule_csv.h"
@@ -56,16 +56,27 @@ CReportDialog::CReportDialog(QWidget* pParent) : CDialog(pParent) {
     }
 
     const struct {
-        QKeyCombination keys;
+        QKeySequence::StandardKey command;
+        QKeyCombination usual;
         void (CReportDialog::*handler)();
     } shortcuts[] = {
-        {Qt::CTRL | Qt::Key_P, &CReportDialog::OnBnClickedPrint},
-        {Qt::CTRL | Qt::Key_S, &CReportDialog::OnBnClickedSaveAs},
-        {Qt::CTRL | Qt::Key_W, &CReportDialog::OnBnClickedClose},
+        {QKeySequence::Print, Qt::CTRL | Qt::Key_P, &CReportDialog::OnBnClickedPrint},
+        {QKeySequence::Save, Qt::CTRL | Qt::Key_S, &CReportDialog::OnBnClickedSaveAs},
+        {QKeySequence::Close, Qt::CTRL | Qt::Key_W, &CReportDialog::OnBnClickedClose},
     };
     for (const auto& shortcut : shortcuts) {
-        connect(new QShortcut(QKeySequence(shortcut.keys), this), &QShortcut::activated, this,
-                shortcut.handler);
+        AddWindowCommand(this, shortcut.command, QKeySequence(shortcut.usual),
+                         [this, handler = shortcut.handler] { (this->*handler)(); });
+    }
+    KeepAltKeysFromControls();
+
+    // Tab follows the screen: the report, then the buttons left to right.
+    QWidget* previous = &m_browser;
+    for (int id : {IDC_PRINT_PREVIEW, IDC_PRINT, IDC_SAVE_AS, IDOK}) {
+        if (QWidget* next = FindControl(this, id)) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
     }
 }
 

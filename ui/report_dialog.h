@@ -12,7 +12,8 @@
 
 // The modal window that shows one report: the browser with the report, and
 // buttons to print it, preview it, save it (as the .htm file, a PDF, or the
-// schedule as CSV) and close. Ctrl+P prints, Ctrl+S saves, Ctrl+W closes. The
+// schedule as CSV) and close. Ctrl+P prints, Ctrl+S saves, Ctrl+W closes; Tab
+// goes from the report through the buttons as they stand, left to right. The
 // window can be resized and maximised; the browser grows with it and the
 // buttons stay at its bottom edge. Each report gets a new window.
 //

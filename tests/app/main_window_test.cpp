@@ -120,10 +120,11 @@ TEST_F(MainWindowTest, ExitAndCloseEndWithoutValidating) {
     EXPECT_EQ(closed.count(), 1);
 }
 
+// The template's order, but "Show amortization", above "Calculate", before it.
 TEST_F(MainWindowTest, TabMovesThroughThePageInTemplateOrder) {
     Edit(&m_window.m_pageMortgage, IDC_SALE_PRICE)->setFocus();
-    const int expected[] = {IDC_PERCENT_DOWN, IDC_YEARS, IDC_RATE,
-                            IDC_CURRENCY,     IDOK,      IDC_SHOW_AMORTIZATION};
+    const int expected[] = {IDC_PERCENT_DOWN,      IDC_YEARS, IDC_RATE, IDC_CURRENCY,
+                            IDC_SHOW_AMORTIZATION, IDOK};
     for (int id : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(ControlId(QApplication::focusWidget()), id);

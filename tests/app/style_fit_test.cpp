@@ -17,31 +17,10 @@
 
 #include "app_test_fixture.h"
 #include "res/page_templates.h"
+#include "scoped_look.h"
 #include "ui/hyperlink.h"
 
 namespace {
-
-// The application's style and font for the life of the object.
-class ScopedLook {
-public:
-    ScopedLook(const QString& style, int pointSize)
-        : m_style(QApplication::style()->name()), m_font(QApplication::font()) {
-        QApplication::setStyle(style);
-        if (pointSize > 0) {
-            QFont font = m_font;
-            font.setPointSize(pointSize);
-            QApplication::setFont(font);
-        }
-    }
-    ~ScopedLook() {
-        QApplication::setFont(m_font);
-        QApplication::setStyle(m_style);
-    }
-
-private:
-    QString m_style;
-    QFont m_font;
-};
 
 struct Look {
     const char* style;
@@ -173,11 +152,10 @@ TEST_P(StyleFitTest, TheControlWithTheFocusIsMarked) {
     window.OpenWithoutWaiting();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    // At start the tab bar has the focus, marked as any other control.
-    EXPECT_TRUE(window.m_sheet->tabBar()->hasFocus());
-
+    // At start the first field has the focus, marked as any other control.
     CMortgagePage& page = window.m_pageMortgage;
     QWidget* elsewhere = FindControl(&page, IDC_SALE_PRICE);
+    EXPECT_TRUE(elsewhere->hasFocus());
     std::vector<QWidget*> focusable{window.m_sheet->tabBar()};
     for (int id : {IDC_MORE_LINK, IDC_PERCENT_DOWN, IDC_CURRENCY, IDOK, IDC_SHOW_AMORTIZATION}) {
         focusable.push_back(FindControl(&page, id));

@@ -1,13 +1,9 @@
 #include "ui/deals/deal_comparison_window.h"
 
-#include <functional>
-
-#include <QAction>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +18,7 @@
 
 #include "calc/financing.h"
 #include "platform/message_box.h"
+#include "platform/window_keys.h"
 #include "ui/deals/current_deal_panel.h"
 #include "ui/deals/deal_cost_chart_view.h"
 #include "ui/deals/deal_loan_panel.h"
@@ -271,24 +268,24 @@ QWidget* DealComparisonWindow::BuildButtons() {
 }
 
 void DealComparisonWindow::AddShortcuts() {
-    const auto shortcut = [this](const QKeySequence& keys, std::function<void()> act) {
-        auto* action = new QAction(this);
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, std::move(act));
-        addAction(action);
-    };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { OnPrint(); });
+    AddWindowCommand(this, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P),
+                     [this] { OnPrint(); });
     // Ctrl+S keeps the inputs where scenario files exist, else the comparison.
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
+    AddWindowCommand(this, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
         if (m_scenarioFormat.IsAvailable()) {
             OnSave();
         } else {
             OnExport();
         }
     });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OnOpen(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_W), [this] { close(); });
+    AddWindowCommand(this, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O),
+                     [this] { OnOpen(); });
+    AddWindowCommand(this, QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W),
+                     [this] { close(); });
+    // Esc closes the window, as it closes a dialog; a cell being edited or an
+    // open list takes its Esc first.
+    CloseOnEscape(this);
+    KeepAltKeysFromControls();
 }
 
 void DealComparisonWindow::SetTabOrder() {
@@ -600,16 +597,6 @@ void DealComparisonWindow::OnPrintPreview() {
     if (m_result != nullptr) {
         PreviewDeals(this, *m_result);
     }
-}
-
-void DealComparisonWindow::keyPressEvent(QKeyEvent* event) {
-    // Esc closes the window, as it closes a dialog; a cell being edited or an
-    // open list takes its Esc first.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void DealComparisonWindow::changeEvent(QEvent* event) {

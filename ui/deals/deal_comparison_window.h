@@ -99,7 +99,6 @@ signals:
     void ResultShown();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -105,6 +105,10 @@ PlannerTermsPanel::Reading PlannerTermsPanel::Read() const {
     return {terms, nullptr, QString()};
 }
 
+QWidget* PlannerTermsPanel::FirstField() const {
+    return FindControl(this, m_kind == LoanKind::Mortgage ? IDC_SALE_PRICE : IDC_LOAN_AMOUNT);
+}
+
 void PlannerTermsPanel::SetField(int id, const std::string& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(FindControl(this, id))) {
         edit->setText(QString::fromStdString(text));

@@ -31,6 +31,8 @@ public:
     Reading Read() const;
 
     LoanKind Kind() const { return m_kind; }
+    // The amount (a mortgage's sale price): the first field, where typing starts.
+    QWidget* FirstField() const;
 
     // Put a value into a field as typing it would (an edit follows): the
     // amount (a mortgage's sale price), the years, the annual rate, each as

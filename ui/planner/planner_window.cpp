@@ -22,6 +22,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "planner/planner_figures.h"
+#include "platform/window_keys.h"
 #include "report/plan_comparison.h"
 #include "ui/planner/balance_chart_view.h"
 #include "ui/planner/plan_statement_dialog.h"
@@ -64,6 +65,8 @@ PlannerWindow::PlannerWindow(const LoanTerms& terms, QWidget* owner) : QWidget(o
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(columns, 1);
     layout->addWidget(BuildButtons());
+    SetTabOrder();
+    AddShortcuts();
 
     m_recalculation.setSingleShot(true);
     m_recalculation.setInterval(kTypingPauseMs);
@@ -92,6 +95,7 @@ PlannerWindow::PlannerWindow(const LoanTerms& terms, QWidget* owner) : QWidget(o
     // What the planner held when it last closed, before its first computation.
     RememberPlanner(this, terms);
     UpdateButtons();
+    m_terms->FirstField()->setFocus(Qt::OtherFocusReason);
     Recalculate();
 }
 
@@ -140,6 +144,7 @@ QWidget* PlannerWindow::BuildInputs(const LoanTerms& terms) {
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // its fields take the focus, not the area
     scroll->setMinimumWidth(inputs->sizeHint().width() + 20);
     return scroll;
 }
@@ -171,6 +176,7 @@ QWidget* PlannerWindow::BuildResults() {
     m_comparisonScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_comparisonScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_comparisonScroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_comparisonScroll->setFocusPolicy(Qt::NoFocus); // nothing in it takes the keyboard
     topLayout->addWidget(m_comparisonScroll);
     FitComparisonHeight();
     m_notes = new QLabel(top);
@@ -181,6 +187,7 @@ QWidget* PlannerWindow::BuildResults() {
     topLayout->addWidget(m_notes);
 
     m_chart = new BalanceChartView;
+    m_chart->setFocusPolicy(Qt::NoFocus); // nothing in it to operate
 
     m_model = new ScheduleTableModel(this);
     m_schedule = new QTableView;
@@ -195,6 +202,9 @@ QWidget* PlannerWindow::BuildResults() {
     m_schedule->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_schedule->horizontalHeader()->setStretchLastSection(true);
     m_schedule->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab leaves the table, as it leaves any other control; the arrow keys
+    // move from row to row.
+    m_schedule->setTabKeyNavigation(false);
     m_schedule->setWordWrap(false);
     m_model->SetTotalRowBrush(palette().alternateBase());
 
@@ -232,7 +242,29 @@ QWidget* PlannerWindow::BuildButtons() {
     connect(m_preview, &QPushButton::clicked, this, &PlannerWindow::OnPrintPreview);
     connect(m_statement, &QPushButton::clicked, this, &PlannerWindow::OnStatement);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    m_close = close;
     return buttons;
+}
+
+void PlannerWindow::SetTabOrder() {
+    // The order of the screen: the inputs top to bottom (each panel keeps
+    // its own order), the schedule, then the buttons left to right.
+    const QList<QWidget*> order = {m_goal->ApplyButton(), m_schedule, m_export, m_print, m_preview,
+                                   m_statement,           m_close};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void PlannerWindow::AddShortcuts() {
+    AddWindowCommand(this, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P),
+                     [this] { OnPrint(); });
+    AddWindowCommand(this, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S),
+                     [this] { OnExport(); });
+    AddWindowCommand(this, QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W),
+                     [this] { close(); });
+    CloseOnEscape(this);
+    KeepAltKeysFromControls();
 }
 
 bool PlannerWindow::IsBusy() const {

@@ -87,6 +87,9 @@ private:
     QWidget* BuildInputs(const LoanTerms& terms);
     QWidget* BuildResults();
     QWidget* BuildButtons();
+    void SetTabOrder();
+    // Ctrl+P prints, Ctrl+S exports, Ctrl+W and Esc close.
+    void AddShortcuts();
 
     void Recalculate();
     // Recomputes at once what waits for the pause in typing.
@@ -119,6 +122,7 @@ private:
     QPushButton* m_print = nullptr;
     QPushButton* m_preview = nullptr;
     QPushButton* m_statement = nullptr;
+    QPushButton* m_close = nullptr;
     PeriodDating m_dating; // how the latest inputs read periods typed as dates
 
     QTimer m_recalculation; // gathers the changes of one pass of the event loop

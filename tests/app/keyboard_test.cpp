@@ -1,0 +1,459 @@
+// Every window by keyboard alone, as a keyboard-only user meets it under each
+// style the desktop may have: where the focus is when the window opens, where
+// Tab takes it (said as a screen reader names each control), that Tab and
+// Shift+Tab leave every control (no table or field keeps them), and the keys
+// of the window's commands.
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyleFactory>
+#include <QTabBar>
+#include <QTableView>
+#include <QTableWidget>
+#include <QWindow>
+
+#include "app_test_fixture.h"
+#include "res/page_templates.h"
+#include "scoped_look.h"
+#include "ui/deals/current_deal_panel.h"
+#include "ui/deals/deal_comparison_window.h"
+#include "ui/deals/deal_overpayments_panel.h"
+#include "ui/planner/planner_goal_panel.h"
+#include "ui/planner/planner_what_if_panel.h"
+#include "ui/planner/planner_window.h"
+#include "ui/planner/schedule_table_model.h"
+
+namespace {
+
+// The control the focus is in: a spin box rather than its own line edit.
+QWidget* Control(QWidget* focus) {
+    if (focus != nullptr && qobject_cast<QAbstractSpinBox*>(focus->parentWidget()) != nullptr) {
+        return focus->parentWidget();
+    }
+    return focus;
+}
+
+// What a screen reader names the control: the name given it, else what its
+// accessibility interface says (a button's text, a page field's label), for
+// a tab bar its current tab. Without a closing colon: the walk is about
+// where the focus goes, the form of the names is the accessibility tests'.
+std::string Heard(QWidget* widget) {
+    widget = Control(widget);
+    if (widget == nullptr) {
+        return "(nothing)";
+    }
+    QString name = widget->accessibleName();
+    if (name.isEmpty()) {
+        if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget)) {
+            name = node->text(QAccessible::Name);
+            if (name.isEmpty() && node->focusChild() != nullptr) {
+                name = node->focusChild()->text(QAccessible::Name);
+            }
+        }
+    }
+    if (name.endsWith(QLatin1Char(':'))) {
+        name.chop(1);
+    }
+    return name.isEmpty() ? std::string("(unnamed ") + widget->metaObject()->className() + ")"
+                          : name.toStdString();
+}
+
+// Names a screen reader says, in order.
+using Names = std::vector<std::string>;
+
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "no control has the focus";
+    QTest::keyClick(focus, key, modifiers);
+}
+
+// The controls the focus visits with count presses of Tab (or Shift+Tab),
+// by the names a screen reader says.
+Names Walk(std::size_t count, bool forwards = true) {
+    Names heard;
+    for (std::size_t i = 0; i < count; ++i) {
+        Press(Qt::Key_Tab, forwards ? Qt::NoModifier : Qt::ShiftModifier);
+        heard.push_back(Heard(QApplication::focusWidget()));
+    }
+    return heard;
+}
+
+// Tab reaches the chosen button of a group of radio buttons; the arrow keys
+// choose another.
+bool IsUncheckedRadio(const QWidget* widget) {
+    const auto* radio = qobject_cast<const QRadioButton*>(widget);
+    return radio != nullptr && radio->autoExclusive() && !radio->isChecked();
+}
+
+// Every control of window that Tab may stop at now: shown, enabled and
+// taking the focus by Tab itself (not through another control).
+std::vector<QWidget*> TabStops(QWidget* window) {
+    std::vector<QWidget*> stops;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->window() == window && widget->isVisible() && widget->isEnabled() &&
+            (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+            widget->focusProxy() == nullptr && !IsUncheckedRadio(widget)) {
+            stops.push_back(widget);
+        }
+    }
+    return stops;
+}
+
+// From every control Tab goes round every stop of the window once and comes
+// back; so does Shift+Tab. A control that keeps Tab (a table moving from cell
+// to cell) or a stop the round misses fails, named.
+void ExpectNoTraps(QWidget* window) {
+    const std::vector<QWidget*> stops = TabStops(window);
+    ASSERT_GT(stops.size(), 1u);
+    const int count = static_cast<int>(stops.size());
+    for (const bool forwards : {true, false}) {
+        for (QWidget* start : stops) {
+            start->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(Control(QApplication::focusWidget()), start) << Heard(start);
+            int presses = 0;
+            do {
+                Press(Qt::Key_Tab, forwards ? Qt::NoModifier : Qt::ShiftModifier);
+                ++presses;
+            } while (Control(QApplication::focusWidget()) != start && presses <= count);
+            EXPECT_EQ(presses, count)
+                << (forwards ? "Tab" : "Shift+Tab") << " from " << Heard(start)
+                << " does not go round the window's " << count << " controls once";
+        }
+    }
+}
+
+bool MakeActive(QWidget* window) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+// Every keyboard test runs under Fusion, and under Adwaita when the desktop
+// has it: styles differ in what takes the focus (a style may skip buttons).
+class KeyboardTest : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        if (!QStyleFactory::keys().contains(GetParam(), Qt::CaseInsensitive)) {
+            ASSERT_STRNE(GetParam(), "Fusion");
+            GTEST_SKIP() << GetParam() << " is not installed";
+        }
+        m_look = std::make_unique<ScopedLook>(GetParam());
+        m_window = std::make_unique<CCalculatorDlg>();
+        m_window->OpenWithoutWaiting();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(MakeActive(m_window.get()));
+    }
+    void TearDown() override {
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_look.reset();
+    }
+
+    PlannerWindow* OpenPlanner() {
+        m_window->OnToolsPlanner();
+        PlannerWindow* planner = m_window->m_pPlanner;
+        EXPECT_NE(planner, nullptr);
+        if (planner != nullptr) {
+            EXPECT_TRUE(WaitForPlannerResult(planner));
+            EXPECT_TRUE(MakeActive(planner));
+        }
+        return planner;
+    }
+
+    DealComparisonWindow* OpenDeals() {
+        m_window->OnToolsCompareDeals();
+        DealComparisonWindow* deals = m_window->m_pDeals;
+        EXPECT_NE(deals, nullptr);
+        if (deals != nullptr) {
+            EXPECT_TRUE(QTest::qWaitFor([deals] { return !deals->IsBusy(); }, 10000));
+            EXPECT_TRUE(MakeActive(deals));
+        }
+        return deals;
+    }
+
+    // The report window of the page in front, opened by "Calculate" and
+    // handed to use while it is open; closed afterwards.
+    void WithReport(const std::function<void(CReportDialog*)>& use) {
+        bool opened = false;
+        ModalDialogGuard::Expect([&](QWidget* dialog) {
+            auto* report = qobject_cast<CReportDialog*>(dialog);
+            ASSERT_NE(report, nullptr) << dialog->metaObject()->className();
+            opened = true;
+            ASSERT_TRUE(MakeActive(report));
+            use(report);
+            if (report->isVisible()) {
+                report->reject();
+            }
+        });
+        CalculateButton(m_window->m_sheet->currentWidget())->click();
+        EXPECT_TRUE(opened);
+    }
+
+    std::unique_ptr<ScopedLook> m_look;
+    std::unique_ptr<CCalculatorDlg> m_window;
+};
+
+INSTANTIATE_TEST_SUITE_P(Styles, KeyboardTest, testing::Values("Fusion", "Adwaita"));
+
+// --- Where the focus starts and where Tab takes it ---
+
+struct PageWalk {
+    bool loanPage;
+    std::string first;
+    Names tabs;
+};
+
+TEST_P(KeyboardTest, TheMainWindowOpensOnTheFirstFieldAndTabFollowsThePage) {
+    EXPECT_EQ(Heard(QApplication::focusWidget()), "Sale Price of Home");
+
+    const PageWalk walks[] = {
+        {false,
+         "Sale Price of Home",
+         {"Percentage Down, %", "Length of mortgage, years", "Interest rate, %", "Currency",
+          "Show amortization", "Calculate", "Mortgage", "Click HERE for more...",
+          "Sale Price of Home"}},
+        {true,
+         "Loan amount",
+         {"Length of loan, years", "Annual interest rate, %", "Pay periodicity", "Currency",
+          "Show amortization", "Calculate", "Loan", "Click HERE for more...", "Loan amount"}},
+    };
+    for (const PageWalk& walk : walks) {
+        SCOPED_TRACE(walk.first);
+        CPaymentPage* page = walk.loanPage ? static_cast<CPaymentPage*>(&m_window->m_pageLoan)
+                                           : &m_window->m_pageMortgage;
+        m_window->m_sheet->setCurrentWidget(page);
+        page->FirstInput()->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(Heard(QApplication::focusWidget()), walk.first);
+        EXPECT_EQ(Walk(walk.tabs.size()), walk.tabs);
+        // Back again: the same controls the other way round.
+        Names back(walk.tabs.rbegin() + 1, walk.tabs.rend());
+        back.push_back(walk.tabs.back());
+        EXPECT_EQ(Walk(back.size(), false), back);
+    }
+}
+
+TEST_P(KeyboardTest, TheReportWindowGoesFromTheReportThroughItsButtonsAsTheyStand) {
+    WithReport([](CReportDialog* report) {
+        // "Close", the default, has the focus: Enter closes the window.
+        EXPECT_EQ(Heard(QApplication::focusWidget()), "Close");
+        EXPECT_EQ(Walk(5),
+                  Names({"Report", "Print Preview...", "Print...", "Save as...", "Close"}));
+        ExpectNoTraps(report);
+    });
+}
+
+TEST_P(KeyboardTest, ThePlannerOpensOnItsFirstFieldAndTabFollowsTheScreen) {
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    EXPECT_EQ(Heard(QApplication::focusWidget()), "Sale Price of Home");
+    const Names expected = {"Percentage Down, %",
+                            "Length of mortgage, years",
+                            "Interest rate, %",
+                            "Currency",
+                            "Start date",
+                            "Interest",
+                            "Regular payment",
+                            "Regular overpayment",
+                            "From period",
+                            "To period",
+                            "Lump sums",
+                            "Add lump sum",
+                            "Remove lump sum",
+                            "Rate changes",
+                            "Add rate change",
+                            "Remove rate change",
+                            "Interest-only part",
+                            "Shorten the term",
+                            "Whole pennies",
+                            "Overpayment allowance, % a year",
+                            "Allowance for the first years",
+                            "Count years",
+                            "Find",
+                            "Schedule",
+                            "Export...",
+                            "Print...",
+                            "Print Preview...",
+                            "Statement...",
+                            "Close",
+                            "Sale Price of Home"};
+    EXPECT_EQ(Walk(expected.size()), expected);
+
+    // A goal's targets and Apply, once there is an answer to apply, come
+    // between the goal and the schedule.
+    QComboBox* goal = planner->GoalPanel()->Unknown();
+    goal->setCurrentIndex(goal->findText("Lump sum to be repaid by period"));
+    planner->findChild<QLineEdit*>("goalLumpPeriod")->setText("24");
+    planner->findChild<QLineEdit*>("goalByPeriod")->setText("216");
+    ASSERT_TRUE(WaitForPlannerResult(planner));
+    ASSERT_TRUE(planner->GoalPanel()->ApplyButton()->isEnabled());
+    goal->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Walk(4), Names({"In period", "Repaid by period", "Apply", "Schedule"}));
+}
+
+TEST_P(KeyboardTest, TheDealComparisonOpensOnItsFirstFieldAndTabFollowsTheScreen) {
+    DealComparisonWindow* deals = OpenDeals();
+    ASSERT_NE(deals, nullptr);
+    EXPECT_EQ(Heard(QApplication::focusWidget()), "Amount to borrow or remortgage");
+    const Names expected = {"Term, years",     "Compare over, months",
+                            "Currency",        "Regular overpayment a month",
+                            "From month",      "To month",
+                            "Lump sums",       "Add lump sum",
+                            "Remove lump sum", "Shorten the term",
+                            "Whole pennies",   "I have a current deal",
+                            "Deals",           "Add deal",
+                            "Remove deal",     "Duplicate deal",
+                            "Comparison",      "Open...",
+                            "Save...",         "Export...",
+                            "Print...",        "Print Preview...",
+                            "Close",           "Amount to borrow or remortgage"};
+    EXPECT_EQ(Walk(expected.size()), expected);
+}
+
+// --- No traps ---
+
+TEST_P(KeyboardTest, TabLeavesEveryControlOfTheMainWindow) {
+    for (CPaymentPage* page : {static_cast<CPaymentPage*>(&m_window->m_pageMortgage),
+                               static_cast<CPaymentPage*>(&m_window->m_pageLoan)}) {
+        SCOPED_TRACE(page->Caption().toStdString());
+        m_window->m_sheet->setCurrentWidget(page);
+        ExpectNoTraps(m_window.get());
+    }
+}
+
+// The tables hold rows (a trap shows only where there are cells to move
+// to), and the goal shows its targets and Apply.
+TEST_P(KeyboardTest, TabLeavesEveryControlOfThePlanner) {
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    planner->WhatIfPanel()->AddLumpSum();
+    planner->WhatIfPanel()->AddLumpSum();
+    planner->WhatIfPanel()->AddRateChange();
+    QComboBox* goal = planner->GoalPanel()->Unknown();
+    goal->setCurrentIndex(goal->findText("Lump sum to be repaid by period"));
+    ASSERT_TRUE(WaitForPlannerResult(planner));
+    ASSERT_GT(planner->ScheduleModel()->rowCount(), 2);
+    ExpectNoTraps(planner);
+}
+
+TEST_P(KeyboardTest, TabLeavesEveryControlOfTheDealComparison) {
+    DealComparisonWindow* deals = OpenDeals();
+    ASSERT_NE(deals, nullptr);
+    deals->OverpaymentsPanel()->AddLumpSum();
+    deals->CurrentPanel()->HasCurrentDeal()->setChecked(true);
+    ASSERT_TRUE(QTest::qWaitFor([deals] { return !deals->IsBusy(); }, 10000));
+    ExpectNoTraps(deals);
+}
+
+// --- The keys of the windows' commands ---
+
+// A dialog the key must open, answered by closing it.
+template <typename Dialog> bool ExpectOpens(const std::function<void()>& press) {
+    bool opened = false;
+    ModalDialogGuard::Expect([&opened](QWidget* dialog) {
+        opened = qobject_cast<Dialog*>(dialog) != nullptr;
+        EXPECT_TRUE(opened) << dialog->metaObject()->className();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    press();
+    return opened;
+}
+
+TEST_P(KeyboardTest, ThePlannerPrintsExportsAndClosesByItsKeys) {
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    EXPECT_TRUE(ExpectOpens<QPrintDialog>([] { Press(Qt::Key_P, Qt::ControlModifier); }));
+    ASSERT_TRUE(MakeActive(planner));
+    EXPECT_TRUE(ExpectOpens<QFileDialog>([] { Press(Qt::Key_S, Qt::ControlModifier); }));
+    ASSERT_TRUE(MakeActive(planner));
+
+    // Esc in a cell being edited leaves the cell, not the window.
+    planner->WhatIfPanel()->AddLumpSum();
+    QTableWidget* lumps = planner->WhatIfPanel()->LumpSums();
+    Press(Qt::Key_F2);
+    ASSERT_NE(QApplication::focusWidget(), lumps) << "no cell is being edited";
+    QTest::keyClicks(QApplication::focusWidget(), "777");
+    Press(Qt::Key_Escape);
+    EXPECT_TRUE(planner->isVisible());
+    EXPECT_EQ(lumps->item(0, 1)->text(), "1000");
+
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } closers[] = {{"Esc", Qt::Key_Escape, Qt::NoModifier},
+                   {"Ctrl+W", Qt::Key_W, Qt::ControlModifier}};
+    for (const auto& closer : closers) {
+        SCOPED_TRACE(closer.name);
+        QPointer<PlannerWindow> open =
+            m_window->m_pPlanner ? m_window->m_pPlanner.data() : OpenPlanner();
+        ASSERT_NE(open, nullptr);
+        ASSERT_TRUE(MakeActive(open));
+        Press(closer.key, closer.modifiers);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(open, nullptr);
+        EXPECT_TRUE(m_window->isVisible());
+    }
+}
+
+// Ctrl+Q ends the application from any of its windows, as File > Exit does
+// (the tool windows close with it), but not while a report window blocks them.
+TEST_P(KeyboardTest, CtrlQQuitsFromEveryWindowButABlockingReport) {
+    QSignalSpy finished(m_window.get(), &QDialog::finished);
+    WithReport([](CReportDialog* report) {
+        Press(Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_TRUE(report->isVisible());
+    });
+    ASSERT_TRUE(MakeActive(m_window.get()));
+    EXPECT_EQ(finished.count(), 0);
+
+    QPointer<PlannerWindow> planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    QPointer<DealComparisonWindow> deals = OpenDeals();
+    ASSERT_NE(deals, nullptr);
+    Press(Qt::Key_Q, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_EQ(planner, nullptr);
+    EXPECT_EQ(deals, nullptr);
+}
+
+// --- An ordinary main window ---
+
+// The main window is the application's own window, as the desktop's task
+// bar and window switcher list it: not a dialog, attached to no other
+// window, blocking none; a screen reader hears a window, not a dialog. Its
+// tool windows take input beside it.
+TEST_P(KeyboardTest, TheMainWindowIsAnOrdinaryWindowOfTheDesktop) {
+    EXPECT_EQ(m_window->windowType(), Qt::Window);
+    EXPECT_EQ(m_window->windowModality(), Qt::NonModal);
+    EXPECT_FALSE(m_window->isModal());
+    EXPECT_EQ(m_window->parentWidget(), nullptr);
+    ASSERT_NE(m_window->windowHandle(), nullptr);
+    EXPECT_EQ(m_window->windowHandle()->type(), Qt::Window);
+    EXPECT_EQ(m_window->windowHandle()->transientParent(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(m_window.get())->role(), QAccessible::Window);
+
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    ASSERT_TRUE(MakeActive(m_window.get()));
+    QLineEdit* price = qobject_cast<QLineEdit*>(m_window->m_pageMortgage.FirstInput());
+    price->setFocus(Qt::OtherFocusReason);
+    price->selectAll();
+    QTest::keyClicks(price, "99");
+    EXPECT_EQ(price->text(), "99");
+    EXPECT_TRUE(planner->isVisible());
+}
+
+} // namespace
