@@ -294,4 +294,43 @@ TEST_F(ReportProgramFiles, EachFormatToAFile) {
     }
 }
 
+// The user guide's worked examples: each figure the guide quotes is what the
+// program writes for the command the guide gives for that example.
+TEST(ReportProgram, TheGuidesWorkedExamplesAreTheProgramsFigures) {
+    std::string guide = ReadFile(QUILLFEN_USER_GUIDE);
+    ASSERT_FALSE(guide.empty());
+    for (const auto& [entity, text] : {std::pair<std::string, std::string>{"&pound;", "\u00a3"},
+                                       {"&nbsp;", " "},
+                                       {"&quot;", "\""}}) {
+        for (std::size_t at; (at = guide.find(entity)) != std::string::npos;) {
+            guide.replace(at, entity.size(), text);
+        }
+    }
+    const struct {
+        const char* command; // as the guide gives it, without the program's name
+        std::vector<std::string> figures;
+    } examples[] = {
+        {"mortgage --price 150000 --down 15 --years 20 --rate 5",
+         {"$22500.00", "$127500.00", "$841.44", "$201946.46", "$74446.46"}},
+        {"loan --amount 250000 --years 15 --rate 8", {"$2389.13", "$430043.44", "$180043.44"}},
+        {"plan --price 250000 --down 10 --years 25 --rate 4.5 --overpay 200 --start 2027-01-15 "
+         "--currency pound",
+         {"\u00a31,250.62", "June 2046", "January 2052", "\u00a337,457.60", "5 years 7 months"}},
+        {"compare --amount 200000 --years 25 --horizon 60 --deal \"Two-year fix,3.89,24,7.49,999\" "
+         "--deal \"Five-year fix,4.19,60,7.49,0\"",
+         {"\u00a357,826.64", "\u00a339,395.12", "7.0%", "6.2%"}},
+    };
+    for (const auto& example : examples) {
+        SCOPED_TRACE(example.command);
+        EXPECT_NE(guide.find(std::string("quillfen-report ") + example.command + "\n"),
+                  std::string::npos);
+        const RunResult run = RunProgram(example.command);
+        ASSERT_EQ(run.status, 0) << run.err;
+        for (const std::string& figure : example.figures) {
+            EXPECT_NE(guide.find("<b>" + figure + "</b>"), std::string::npos) << figure;
+            EXPECT_NE(run.out.find(figure), std::string::npos) << figure;
+        }
+    }
+}
+
 } // namespace
