@@ -19,7 +19,9 @@ PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmar
           # The repayment planner's chart: Qt Charts, whose CMake package needs Qt OpenGL's.
           qt6-charts-dev libqt6opengl6-dev
           # Scenario files (JSON) are read and written with nlohmann's header-only library.
-          nlohmann-json3-dev)
+          nlohmann-json3-dev
+          # Translations: lupdate makes the template, lrelease compiles them (Qt6LinguistTools).
+          qt6-l10n-tools qt6-tools-dev)
 
 install_missing() {
     local missing=() pkg

@@ -1,5 +1,7 @@
 #include "app/application_info.h"
 
+#include <QCoreApplication>
+
 #include "quillfen_version.h"
 
 QString ApplicationVersion() {
@@ -7,10 +9,11 @@ QString ApplicationVersion() {
 }
 
 QString ApplicationDescription() {
-    return QStringLiteral("Works out the repayments of a loan or a home mortgage.");
+    return QCoreApplication::translate("ApplicationInfo",
+                                       "Works out the repayments of a loan or a home mortgage.");
 }
 
 // As the AppStream metainfo declares it (LicenseRef-proprietary).
 QString ApplicationLicence() {
-    return QStringLiteral("proprietary, all rights reserved");
+    return QCoreApplication::translate("ApplicationInfo", "proprietary, all rights reserved");
 }

@@ -1,7 +1,11 @@
 #include "app/calculator_app.h"
 
+#include <QLocale>
+#include <QTranslator>
+
 #include "app/application_info.h"
 #include "app/calculator_dlg.h"
+#include "app/translations.h"
 #include "platform/application_name.h"
 
 CCalculatorApp::CCalculatorApp(int& argc, char** argv) : QApplication(argc, argv) {
@@ -12,6 +16,12 @@ CCalculatorApp::CCalculatorApp(int& argc, char** argv) : QApplication(argc, argv
     setOrganizationDomain(QStringLiteral("example.com"));
     setApplicationVersion(ApplicationVersion());
     setDesktopFileName(QStringLiteral("com.example.Quillfen"));
+    // The user's language, before any text is made (--help's too); the
+    // translators live as long as the application.
+    for (std::unique_ptr<QTranslator>& translator :
+         InstallTranslations(QLocale(), TranslationFolders())) {
+        translator.release()->setParent(this);
+    }
 }
 
 CCalculatorApp::~CCalculatorApp() = default;

@@ -74,19 +74,19 @@ void CCalculatorDlg::OnInitDialog() {
     // The menu bar takes its height from the client area; the window keeps its size.
     m_pMenuBar = new QMenuBar(this);
     m_pMenuBar->setNativeMenuBar(false);
-    QMenu* file = m_pMenuBar->addMenu(QStringLiteral("File"));
+    QMenu* file = m_pMenuBar->addMenu(tr("File"));
     QAction* reset = file->addAction(tr("Reset to defaults"));
     connect(reset, &QAction::triggered, this, &CCalculatorDlg::OnFileResetToDefaults);
     file->addSeparator();
-    QAction* exit = file->addAction(QStringLiteral("Exit"));
+    QAction* exit = file->addAction(tr("Exit"));
     // Ctrl+Q quits from every window of the application (a report window
     // open blocks it, as it blocks the menus).
     exit->setShortcuts(CommandKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     exit->setShortcutContext(Qt::ApplicationShortcut);
     connect(exit, &QAction::triggered, this, &CCalculatorDlg::OnFileExit);
     AddToolsMenu();
-    QMenu* help = m_pMenuBar->addMenu(QStringLiteral("Help"));
-    QAction* about = help->addAction(QStringLiteral("About Quillfen..."));
+    QMenu* help = m_pMenuBar->addMenu(tr("Help"));
+    QAction* about = help->addAction(tr("About Quillfen..."));
     connect(about, &QAction::triggered, this, &CCalculatorDlg::OnAppAbout);
 
     m_sheet = new QTabWidget(this);
@@ -187,8 +187,8 @@ void CCalculatorDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 void CCalculatorDlg::AddToolsMenu() {
-    QMenu* tools = m_pMenuBar->addMenu(QStringLiteral("Tools"));
-    QAction* planner = tools->addAction(QStringLiteral("Repayment planner..."));
+    QMenu* tools = m_pMenuBar->addMenu(tr("Tools"));
+    QAction* planner = tools->addAction(tr("Repayment planner..."));
     planner->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(planner, &QAction::triggered, this, &CCalculatorDlg::OnToolsPlanner);
     QAction* deals = tools->addAction(tr("Compare deals..."));
@@ -277,9 +277,10 @@ void CCalculatorDlg::OnFileExit() {
 
 void CCalculatorDlg::OnAppAbout() {
     const QString site = QString::fromStdString(LinkAddress("")).toHtmlEscaped();
+    const QString licence = tr("Licence: %1.").arg(ApplicationLicence());
     const QString text =
-        QStringLiteral("<h3>%1 %2</h3><p>%3</p><p><a href=\"%4\">%4</a></p><p>Licence: %5.</p>")
+        QStringLiteral("<h3>%1 %2</h3><p>%3</p><p><a href=\"%4\">%4</a></p><p>%5</p>")
             .arg(ApplicationName(), ApplicationVersion(), ApplicationDescription().toHtmlEscaped(),
-                 site, ApplicationLicence().toHtmlEscaped());
-    QMessageBox::about(this, QStringLiteral("About %1").arg(ApplicationName()), text);
+                 site, licence.toHtmlEscaped());
+    QMessageBox::about(this, tr("About %1").arg(ApplicationName()), text);
 }

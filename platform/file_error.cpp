@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include <QCoreApplication>
+
 #include "fileio/safe_file_write.h"
 
 FileErrorCause FileErrorCauseFromErrno(int error) {
@@ -89,9 +91,12 @@ QString FileErrorText(FileErrorCause cause, const QString& path) {
         text = "Disk full while accessing %1.";
         break;
     case FileErrorCause::NoSafeReplacement:
-        text = "%1 was left unchanged: its folder does not allow a new file to be written "
-               "safely next to it.";
-        break;
+        // The others are the report window's own texts and stay as they are;
+        // this one the application adds, in the user's language.
+        return QCoreApplication::translate("FileError",
+                                           "%1 was left unchanged: its folder does not allow a "
+                                           "new file to be written safely next to it.")
+            .arg(path);
     }
     if (text == nullptr) {
         return QStringLiteral("Internal application error.");

@@ -18,7 +18,7 @@ QAccessibleInterface* BannerAccessibleFactory(const QString& className, QObject*
 CBanner::CBanner(QWidget* parent)
     : QWidget(parent), m_picture(QStringLiteral(":/quillfen/banner.svg")) {
     QAccessible::installFactory(&BannerAccessibleFactory); // once; later calls do nothing
-    setAccessibleName(QStringLiteral("Pellmark"));
+    setAccessibleName(tr("Pellmark"));
 }
 
 QRectF CBanner::PictureRect() const {

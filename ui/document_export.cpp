@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "paged/paged_report.h"
@@ -48,14 +49,16 @@ std::optional<QByteArray> BytesOf(QWidget* parent, const ExportedDocument& docum
 } // namespace
 
 QString ScheduleCsvType() {
-    return QStringLiteral("Amortization schedule, CSV (*.csv)");
+    return QCoreApplication::translate("DocumentExport", "Amortization schedule, CSV (*.csv)");
 }
 
 std::vector<ExportFileType> ExportFileTypes(bool withSchedule, const QString& csvType) {
     std::vector<ExportFileType> types{
+        // The report window's own two types, the same in every language.
         {QStringLiteral("All files (*)"), DocumentFormat::Html},
         {QStringLiteral("HTML files (*.htm)"), DocumentFormat::Html},
-        {QStringLiteral("PDF document (*.pdf)"), DocumentFormat::Pdf},
+        {QCoreApplication::translate("DocumentExport", "PDF document (*.pdf)"),
+         DocumentFormat::Pdf},
     };
     if (withSchedule) {
         types.push_back({csvType, DocumentFormat::Csv});
@@ -107,6 +110,6 @@ void ExportDocument(QWidget* parent, const QString& caption, const ExportedDocum
 std::optional<QByteArray> PdfWhileTheWindowPaints(QWidget* parent, const PdfSource& source,
                                                   const QByteArray& html, const QString& title) {
     return RunPageJob<QByteArray>(
-        parent, QStringLiteral("Making the PDF..."),
+        parent, QCoreApplication::translate("DocumentExport", "Making the PDF..."),
         [source, html, title](PageWork& work) { return source(html, title, work); });
 }

@@ -157,9 +157,8 @@ void CHyperLink::FollowLink() {
     if (!opened && !m_sei.target.isEmpty()) {
         // The desktop found nothing to open it with: say so rather than
         // leave the click without an answer.
-        ShowErrorBox(
-            window(),
-            QStringLiteral("No application could open the address %1.").arg(Decoded(m_sei.target)));
+        ShowErrorBox(window(),
+                     tr("No application could open the address %1.").arg(Decoded(m_sei.target)));
     }
 }
 

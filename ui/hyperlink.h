@@ -24,8 +24,10 @@ inline constexpr std::uint32_t HLS_HOVER = 1u << 29; // the pointer is being tra
 inline constexpr std::uint32_t HLS_ARMED = 1u << 30; // a press landed on the text: a drag may start
 inline constexpr std::uint32_t HLS_PRESSED = 1u << 31; // a press landed in the control
 
-// Notification codes of a link, besides the common NM_ codes.
-enum HyperLinkNotifyCode : int {
+// Notification codes of a link, besides the common NM_ codes. (Written
+// without ": int", which lupdate's reader does not follow: it would lose the
+// class below and the context of its texts.)
+enum HyperLinkNotifyCode {
     HLN_MDBLCLK = -81,    // middle double-click
     HLN_MCLICK = -82,     // middle button released (not after a double-click)
     HLN_ENDRDRAG = -83,   // a right-button drag ended; value = drop effect

@@ -1,6 +1,7 @@
 #include "ui/hyperlink_accessible.h"
 
 #include <QAccessibleWidget>
+#include <QKeySequence>
 
 #include "ui/hyperlink.h"
 
@@ -41,7 +42,8 @@ public:
     }
     QStringList keyBindingsForAction(const QString& actionName) const override {
         if (actionName == pressAction()) {
-            return {QStringLiteral("Return")};
+            // Named as the desktop names the key, in the user's language.
+            return {QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText)};
         }
         return QAccessibleWidget::keyBindingsForAction(actionName);
     }

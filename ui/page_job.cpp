@@ -26,7 +26,7 @@ RunPageJobErased(QWidget* parent, const QString& text,
     QEventLoop loop;
     QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
 
-    QProgressDialog progress(text, QStringLiteral("Cancel"), 0, 0, parent);
+    QProgressDialog progress(text, QCoreApplication::translate("PageJob", "Cancel"), 0, 0, parent);
     progress.setObjectName(QString::fromLatin1(kPageProgressName));
     progress.setWindowTitle(QApplication::applicationDisplayName());
     progress.setWindowModality(Qt::WindowModal);

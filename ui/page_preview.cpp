@@ -31,7 +31,7 @@ QPointF AreaCorner(const ReportPages& pages) {
 
 PageListView::PageListView(const ReportPages& pages, QWidget* parent)
     : QAbstractScrollArea(parent), m_pages(pages) {
-    setAccessibleName(QStringLiteral("Pages"));
+    setAccessibleName(tr("Pages"));
     verticalScrollBar()->setSingleStep(40);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     UpdateScrollRange();
@@ -104,13 +104,14 @@ void PageListView::paintEvent(QPaintEvent* event) {
 PagePreviewDialog::PagePreviewDialog(const ReportPages& pages, std::function<void(QWidget*)> print,
                                      QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowTitle(tr("Print Preview"));
     m_view = new PageListView(pages, this);
-    auto* count = new QLabel(pages.Count() == 1 ? QStringLiteral("1 page")
-                                                : QStringLiteral("%1 pages").arg(pages.Count()),
-                             this);
-    auto* printButton = new QPushButton(QStringLiteral("Print..."), this);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    // One page, or a count in the plural forms of the translation.
+    const int pageCount = static_cast<int>(pages.Count());
+    auto* count =
+        new QLabel(pageCount == 1 ? tr("1 page") : tr("%n pages", nullptr, pageCount), this);
+    auto* printButton = new QPushButton(tr("Print..."), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setDefault(true);
     connect(printButton, &QPushButton::clicked, this,
             [this, print = std::move(print)] { print(this); });

@@ -37,7 +37,7 @@ CReportDialog::CReportDialog(QWidget* pParent) : CDialog(pParent) {
             return &m_browser;
         });
 
-    m_browser.setAccessibleName(QStringLiteral("Report"));
+    m_browser.setAccessibleName(tr("Report"));
     connect(&m_browser, &CExplorer1::NavigateComplete2, this, &CReportDialog::OnNavigateComplete2);
     connect(&m_browser, &CExplorer1::DocumentComplete, this, &CReportDialog::OnDocumentComplete);
     const struct {
@@ -86,8 +86,7 @@ bool CReportDialog::PrepareWindow() {
     if (!m_bBuilt) {
         // A window without its controls would show nothing and could not be
         // closed with its button: say so instead of opening it.
-        ShowErrorBox(QApplication::activeWindow(),
-                     QStringLiteral("The report window could not be made."));
+        ShowErrorBox(QApplication::activeWindow(), tr("The report window could not be made."));
         return false;
     }
     if (parentWidget() == nullptr) {

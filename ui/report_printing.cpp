@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QThread>
@@ -12,8 +13,14 @@
 
 namespace {
 
-const QString kLayingOut = QStringLiteral("Laying out the pages...");
-const QString kPrinting = QStringLiteral("Printing...");
+// What the progress dialog says, in the user's language when asked.
+QString LayingOutText() {
+    return QCoreApplication::translate("ReportPrinting", "Laying out the pages...");
+}
+
+QString PrintingText() {
+    return QCoreApplication::translate("ReportPrinting", "Printing...");
+}
 
 // A printer of the platform's choice, on A4 when none says otherwise
 // (printing to a file).
@@ -36,7 +43,7 @@ void PrintReport(QWidget* parent, const QByteArray& html, const QString& docName
     }
     // The printer is opened only once every page is laid out: a print
     // cancelled while laying out never reaches it.
-    RunPageJob<bool>(parent, kPrinting, [printer, html](PageWork& work) {
+    RunPageJob<bool>(parent, PrintingText(), [printer, html](PageWork& work) {
         const std::optional<ReportPages> pages =
             LayOutReportPages(html, ReportPageLayout(printer->pageLayout().pageSize()), &work);
         if (!pages || work.Cancelled()) {
@@ -50,7 +57,7 @@ void PreviewReport(QWidget* parent, const QByteArray& html, const QString& docNa
     const std::shared_ptr<QPrinter> printer = NewPrinter(docName);
     QThread* window = QThread::currentThread();
     const std::optional<ReportPages> pages =
-        RunPageJob<ReportPages>(parent, kLayingOut,
+        RunPageJob<ReportPages>(parent, LayingOutText(),
                                 [html, layout = ReportPageLayout(printer->pageLayout().pageSize()),
                                  window](PageWork& work) {
                                     std::optional<ReportPages> laidOut =

@@ -71,16 +71,16 @@ BalanceChartView::BalanceChartView(QWidget* parent)
     // Axis labels are numbers in the British way: 250,000 (the chart's locale).
     m_chart->setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
     m_chart->setLocalizeNumbers(true);
-    m_years->setTitleText(QStringLiteral("Years"));
+    m_years->setTitleText(tr("Years"));
     m_years->setLabelFormat(QStringLiteral("%.0f"));
     // Ticks at whole steps from 0, as YearAxisFor sets them: never the
     // axis's own choice, which changes with the range it had before.
     m_years->setTickType(QValueAxis::TicksDynamic);
     // Calendar years are labels of their own, on 1 January: a number axis
     // would write 2025 as "2,025" in the chart's locale.
-    m_calendarYears->setTitleText(QStringLiteral("Year"));
+    m_calendarYears->setTitleText(tr("Year"));
     m_calendarYears->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    m_balance->setTitleText(QStringLiteral("Balance"));
+    m_balance->setTitleText(tr("Balance"));
     m_chart->addAxis(m_years, Qt::AlignBottom);
     m_chart->addAxis(m_balance, Qt::AlignLeft);
     for (QLineSeries* series : {m_comparison, m_plan}) {
@@ -92,7 +92,7 @@ BalanceChartView::BalanceChartView(QWidget* parent)
     m_chart->setMargins(QMargins(4, 4, 4, 4));
 
     setRenderHint(QPainter::Antialiasing);
-    setAccessibleName(QStringLiteral("Balance over time"));
+    setAccessibleName(tr("Balance over time"));
     setMinimumHeight(220);
     ApplyPalette();
 }

@@ -22,9 +22,9 @@
 PlanStatementDialog::PlanStatementDialog(std::shared_ptr<const PlannerResult> result,
                                          QWidget* parent)
     : QDialog(parent), m_result(std::move(result)), m_year(new QSpinBox(this)),
-      m_text(new QPlainTextEdit(this)), m_copy(new QPushButton(QStringLiteral("Copy"), this)),
-      m_save(new QPushButton(QStringLiteral("Save as Text..."), this)) {
-    setWindowTitle(QStringLiteral("Statement"));
+      m_text(new QPlainTextEdit(this)), m_copy(new QPushButton(tr("Copy"), this)),
+      m_save(new QPushButton(tr("Save as Text..."), this)) {
+    setWindowTitle(tr("Statement"));
     const StatementYears years = PlanStatementYears(m_result->planned);
     m_year->setObjectName(QStringLiteral("statementYear"));
     m_year->setGroupSeparatorShown(false); // 2026, never 2,026
@@ -33,13 +33,11 @@ PlanStatementDialog::PlanStatementDialog(std::shared_ptr<const PlannerResult> re
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_text->setAccessibleName(QStringLiteral("Statement"));
+    m_text->setAccessibleName(tr("Statement"));
 
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint); // a year needs no width
-    AddLabelledRow(form,
-                   years.calendar ? QStringLiteral("Calendar year:") : QStringLiteral("Loan year:"),
-                   m_year);
+    AddLabelledRow(form, years.calendar ? tr("Calendar year:") : tr("Loan year:"), m_year);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->addButton(m_copy, QDialogButtonBox::ActionRole);
     buttons->addButton(m_save, QDialogButtonBox::ActionRole);
@@ -77,9 +75,9 @@ void PlanStatementDialog::Copy() {
 void PlanStatementDialog::SaveAsText() {
     // A name typed without a suffix is a text file, whichever type is chosen.
     const std::optional<SaveChoice> choice =
-        AskWhereToSave(this, QStringLiteral("Save Statement"),
-                       {{QStringLiteral("Text files (*.txt)"), QStringLiteral("txt")},
-                        {QStringLiteral("All files (*)"), QStringLiteral("txt")}});
+        AskWhereToSave(this, tr("Save Statement"),
+                       {{tr("Text files (*.txt)"), QStringLiteral("txt")},
+                        {tr("All files (*)"), QStringLiteral("txt")}});
     if (choice) {
         SaveBytes(this, choice->path, m_statement);
     }

@@ -9,22 +9,20 @@
 PlannerDatesPanel::PlannerDatesPanel(QWidget* parent)
     : QWidget(parent), m_start(new QLineEdit(this)), m_interest(new QComboBox(this)) {
     m_start->setObjectName(QStringLiteral("startDate"));
-    m_start->setPlaceholderText(QStringLiteral("none, or YYYY-MM-DD"));
-    m_start->setToolTip(QStringLiteral("The day the money is lent: each payment then has its "
-                                       "date, and periods may be typed as dates"));
+    m_start->setPlaceholderText(tr("none, or YYYY-MM-DD"));
+    m_start->setToolTip(tr("The day the money is lent: each payment then has its date, and "
+                           "periods may be typed as dates"));
     m_interest->setObjectName(QStringLiteral("interestBasis"));
-    m_interest->addItem(QStringLiteral("Per payment period"),
-                        static_cast<int>(InterestBasis::PerPeriod));
-    m_interest->addItem(QStringLiteral("Daily, actual/365"),
-                        static_cast<int>(InterestBasis::Daily));
-    m_interest->setToolTip(QStringLiteral(
-        "Per payment period: the annual rate over the payments of a year.\n"
-        "Daily: the rate over 365 for each day since the last payment (needs a start date)."));
+    m_interest->addItem(tr("Per payment period"), static_cast<int>(InterestBasis::PerPeriod));
+    m_interest->addItem(tr("Daily, actual/365"), static_cast<int>(InterestBasis::Daily));
+    m_interest->setToolTip(
+        tr("Per payment period: the annual rate over the payments of a year.\n"
+           "Daily: the rate over 365 for each day since the last payment (needs a start date)."));
 
     auto* form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
-    AddLabelledRow(form, QStringLiteral("Start date:"), m_start);
-    AddLabelledRow(form, QStringLiteral("Interest:"), m_interest);
+    AddLabelledRow(form, tr("Start date:"), m_start);
+    AddLabelledRow(form, tr("Interest:"), m_interest);
 
     connect(m_start, &QLineEdit::textChanged, this, &PlannerDatesPanel::Edited);
     connect(m_interest, &QComboBox::currentIndexChanged, this, &PlannerDatesPanel::Edited);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "plan/payment_dates.h"
@@ -57,7 +58,7 @@ std::optional<std::int32_t> ReadOptionalInteger(const QLineEdit* field,
 }
 
 QString EnterDateMessage() {
-    return QStringLiteral("Please enter a date as YYYY-MM-DD.");
+    return QCoreApplication::translate("PlannerFieldReading", "Please enter a date as YYYY-MM-DD.");
 }
 
 std::optional<CalendarDate> ReadOptionalDate(const QLineEdit* field, PlannerFieldProblem& problem) {
@@ -92,12 +93,14 @@ std::variant<std::int32_t, QString> ReadPeriodText(const QString& text,
     }
     const std::optional<DateText> date = ParseDateText(trimmed.toStdString());
     if (!date) {
-        return dating.start
-                   ? QStringLiteral("Please enter a period, or a date as YYYY-MM-DD or YYYY-MM.")
-                   : EnterIntegerMessage();
+        return dating.start ? QCoreApplication::translate(
+                                  "PlannerFieldReading",
+                                  "Please enter a period, or a date as YYYY-MM-DD or YYYY-MM.")
+                            : EnterIntegerMessage();
     }
     if (!dating.start) {
-        return QStringLiteral("a date needs a start date, the day the money is lent");
+        return QCoreApplication::translate("PlannerFieldReading",
+                                           "a date needs a start date, the day the money is lent");
     }
     auto period = PeriodOfDate(*dating.start, dating.periodicity, dating.periods, *date);
     if (const auto* problem = std::get_if<std::string>(&period)) {
@@ -139,5 +142,7 @@ QString PeriodNote(const QString& text, const PeriodDating& dating) {
     if (date.isEmpty() || !MeantAsDate(text.trimmed())) {
         return date;
     }
-    return QStringLiteral("period %1, %2").arg(*number).arg(date);
+    return QCoreApplication::translate("PlannerFieldReading", "period %1, %2")
+        .arg(*number)
+        .arg(date);
 }

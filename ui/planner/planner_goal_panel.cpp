@@ -30,40 +30,41 @@ PlannerGoalPanel::PlannerGoalPanel(LoanKind kind, QWidget* parent)
       m_lumpPeriod(TargetEdit(this, "goalLumpPeriod")),
       m_byPeriod(TargetEdit(this, "goalByPeriod")), m_payment(TargetEdit(this, "goalPayment")),
       m_interestToSave(TargetEdit(this, "goalInterestToSave")), m_answer(new QLabel(this)),
-      m_apply(new QPushButton(QStringLiteral("Apply"), this)) {
+      m_apply(new QPushButton(tr("Apply"), this)) {
     m_unknown->setObjectName(QStringLiteral("goal"));
     const struct {
         const char* text;
         int unknown;
     } entries[] = {
-        {"None", kNoGoal},
-        {"Overpayment to be repaid by period", static_cast<int>(SolveFor::Overpayment)},
-        {"Lump sum to be repaid by period", static_cast<int>(SolveFor::LumpSum)},
-        {"Term at a payment", static_cast<int>(SolveFor::Term)},
-        {kind == LoanKind::Mortgage ? "Price at a payment" : "Amount at a payment",
+        {QT_TR_NOOP("None"), kNoGoal},
+        {QT_TR_NOOP("Overpayment to be repaid by period"), static_cast<int>(SolveFor::Overpayment)},
+        {QT_TR_NOOP("Lump sum to be repaid by period"), static_cast<int>(SolveFor::LumpSum)},
+        {QT_TR_NOOP("Term at a payment"), static_cast<int>(SolveFor::Term)},
+        {kind == LoanKind::Mortgage ? QT_TR_NOOP("Price at a payment")
+                                    : QT_TR_NOOP("Amount at a payment"),
          static_cast<int>(SolveFor::Amount)},
-        {"Rate for a payment", static_cast<int>(SolveFor::Rate)},
-        {"Overpayment to save interest", static_cast<int>(SolveFor::OverpaymentToSave)},
+        {QT_TR_NOOP("Rate for a payment"), static_cast<int>(SolveFor::Rate)},
+        {QT_TR_NOOP("Overpayment to save interest"), static_cast<int>(SolveFor::OverpaymentToSave)},
     };
     for (const auto& entry : entries) {
-        m_unknown->addItem(QString::fromLatin1(entry.text), entry.unknown);
+        m_unknown->addItem(tr(entry.text), entry.unknown);
     }
 
     m_answer->setObjectName(QStringLiteral("goalAnswer"));
-    m_answer->setAccessibleName(QStringLiteral("Answer"));
+    m_answer->setAccessibleName(tr("Answer"));
     m_answer->setWordWrap(true);
     m_answer->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_apply->setObjectName(QStringLiteral("goalApply"));
-    m_apply->setToolTip(QStringLiteral("Put the answer into the plan's inputs"));
+    m_apply->setToolTip(tr("Put the answer into the plan's inputs"));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addLayout(m_form);
-    AddLabelledRow(m_form, QStringLiteral("Find:"), m_unknown);
-    m_lumpDate = AddPeriodRow(QStringLiteral("In period:"), m_lumpPeriod, "goalLumpPeriodDate");
-    m_byDate = AddPeriodRow(QStringLiteral("Repaid by period:"), m_byPeriod, "goalByPeriodDate");
-    AddLabelledRow(m_form, QStringLiteral("Payment:"), m_payment);
-    AddLabelledRow(m_form, QStringLiteral("Interest to save:"), m_interestToSave);
+    AddLabelledRow(m_form, tr("Find:"), m_unknown);
+    m_lumpDate = AddPeriodRow(tr("In period:"), m_lumpPeriod, "goalLumpPeriodDate");
+    m_byDate = AddPeriodRow(tr("Repaid by period:"), m_byPeriod, "goalByPeriodDate");
+    AddLabelledRow(m_form, tr("Payment:"), m_payment);
+    AddLabelledRow(m_form, tr("Interest to save:"), m_interestToSave);
     column->addWidget(m_answer);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_apply);

@@ -1,5 +1,7 @@
 #include "ui/planner/planner_output.h"
 
+#include <QCoreApplication>
+
 #include "report/plan_report_html.h"
 #include "report/schedule_csv.h"
 #include "ui/report_printing.h"
@@ -32,7 +34,7 @@ ExportedDocument PlanDocument(std::shared_ptr<const PlannerResult> result, PdfSo
 }
 
 void ExportPlan(QWidget* parent, std::shared_ptr<const PlannerResult> result, PdfSource pdf) {
-    ExportDocument(parent, QStringLiteral("Export"),
+    ExportDocument(parent, QCoreApplication::translate("PlannerOutput", "Export"),
                    PlanDocument(std::move(result), std::move(pdf)));
 }
 

@@ -37,21 +37,19 @@ PlannerTermsPanel::PlannerTermsPanel(const LoanTerms& terms, QWidget* parent)
     auto* form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
     if (m_kind == LoanKind::Mortgage) {
-        AddNumberField(form, QStringLiteral("Sale Price of Home:"), IDC_SALE_PRICE, "salePrice");
-        AddNumberField(form, QStringLiteral("Percentage Down, %:"), IDC_PERCENT_DOWN,
-                       "percentDown");
-        AddNumberField(form, QStringLiteral("Length of mortgage, years:"), IDC_YEARS, "years");
-        AddNumberField(form, QStringLiteral("Interest rate, %:"), IDC_RATE, "rate");
+        AddNumberField(form, tr("Sale Price of Home:"), IDC_SALE_PRICE, "salePrice");
+        AddNumberField(form, tr("Percentage Down, %:"), IDC_PERCENT_DOWN, "percentDown");
+        AddNumberField(form, tr("Length of mortgage, years:"), IDC_YEARS, "years");
+        AddNumberField(form, tr("Interest rate, %:"), IDC_RATE, "rate");
     } else {
-        AddNumberField(form, QStringLiteral("Loan amount:"), IDC_LOAN_AMOUNT, "loanAmount");
-        AddNumberField(form, QStringLiteral("Length of loan, years:"), IDC_YEARS, "years");
-        AddNumberField(form, QStringLiteral("Annual interest rate, %:"), IDC_RATE, "rate");
-        m_periodicity =
-            AddList(form, QStringLiteral("Pay periodicity:"), IDC_PERIODICITY, "periodicity");
+        AddNumberField(form, tr("Loan amount:"), IDC_LOAN_AMOUNT, "loanAmount");
+        AddNumberField(form, tr("Length of loan, years:"), IDC_YEARS, "years");
+        AddNumberField(form, tr("Annual interest rate, %:"), IDC_RATE, "rate");
+        m_periodicity = AddList(form, tr("Pay periodicity:"), IDC_PERIODICITY, "periodicity");
         FillPeriodicityList(m_periodicity);
         m_periodicity->setCurrentIndex(static_cast<int>(terms.periodicity));
     }
-    m_currency = AddList(form, QStringLiteral("Currency:"), IDC_CURRENCY, "currency");
+    m_currency = AddList(form, tr("Currency:"), IDC_CURRENCY, "currency");
     FillCurrencyList(m_currency);
     m_currency->setCurrentText(
         QString::fromLatin1(terms.currency.data(), static_cast<qsizetype>(terms.currency.size())));

@@ -56,7 +56,7 @@ std::optional<TableRow> ReadTableRow(const QTableWidget* table, int row, const Q
         return std::nullopt;
     }
     const auto where = [&](int column) {
-        return QStringLiteral("%1, row %2, %3: ")
+        return PlannerWhatIfPanel::tr("%1, row %2, %3: ")
             .arg(name)
             .arg(row + 1)
             .arg(table->horizontalHeaderItem(column)->text());
@@ -97,7 +97,7 @@ QLabel* DateNote(QWidget* parent, const char* name) {
 QLineEdit* AmountEdit(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
-    edit->setPlaceholderText(QStringLiteral("none"));
+    edit->setPlaceholderText(PlannerWhatIfPanel::tr("none"));
     return edit;
 }
 
@@ -107,26 +107,24 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
     : QWidget(parent), m_regularPayment(AmountEdit(this, "regularPayment")),
       m_overpayment(AmountEdit(this, "overpayment")), m_from(PeriodBox(this, 1, "overpaymentFrom")),
       m_to(PeriodBox(this, 0, "overpaymentTo")), m_interestOnly(AmountEdit(this, "interestOnly")),
-      m_shorten(new QRadioButton(QStringLiteral("Shorten the term"), this)),
-      m_lower(new QRadioButton(QStringLiteral("Lower the payment"), this)),
-      m_pennies(new QCheckBox(QStringLiteral("Whole pennies"), this)),
+      m_shorten(new QRadioButton(tr("Shorten the term"), this)),
+      m_lower(new QRadioButton(tr("Lower the payment"), this)),
+      m_pennies(new QCheckBox(tr("Whole pennies"), this)),
       m_allowance(AmountEdit(this, "allowance")),
       m_allowanceYears(AmountEdit(this, "allowanceYears")), m_allowanceYear(new QComboBox(this)),
       m_fromDate(DateNote(this, "overpaymentFromDate")),
       m_toDate(DateNote(this, "overpaymentToDate")) {
     m_allowanceYears->setPlaceholderText(tr("all"));
-    m_to->setSpecialValueText(QStringLiteral("end of the loan"));
+    m_to->setSpecialValueText(tr("end of the loan"));
     m_shorten->setObjectName(QStringLiteral("shortenTerm"));
     m_lower->setObjectName(QStringLiteral("lowerPayment"));
     m_pennies->setObjectName(QStringLiteral("wholePennies"));
     m_shorten->setChecked(true);
     m_allowanceYear->setObjectName(QStringLiteral("allowanceYear"));
-    m_allowanceYear->addItem(QStringLiteral("From the first payment"),
-                             static_cast<int>(AllowanceYear::Loan));
-    m_allowanceYear->addItem(QStringLiteral("Calendar years"),
-                             static_cast<int>(AllowanceYear::Calendar));
+    m_allowanceYear->addItem(tr("From the first payment"), static_cast<int>(AllowanceYear::Loan));
+    m_allowanceYear->addItem(tr("Calendar years"), static_cast<int>(AllowanceYear::Calendar));
     m_allowanceYear->setToolTip(
-        QStringLiteral("Calendar years run 1 January to 31 December and need a start date"));
+        tr("Calendar years run 1 January to 31 December and need a start date"));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -139,8 +137,8 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
         NameByLabel(label, field);
         form->addRow(label, field);
     };
-    row(QStringLiteral("Regular payment:"), m_regularPayment);
-    row(QStringLiteral("Regular overpayment:"), m_overpayment);
+    row(tr("Regular payment:"), m_regularPayment);
+    row(tr("Regular overpayment:"), m_overpayment);
     // A period and the day of its payment, side by side.
     const auto periodRow = [this, form](const QString& text, QSpinBox* field, QLabel* date) {
         auto* label = new QLabel(text, this);
@@ -150,19 +148,17 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
         pair->addWidget(date);
         form->addRow(label, pair);
     };
-    periodRow(QStringLiteral("From period:"), m_from, m_fromDate);
-    periodRow(QStringLiteral("To period:"), m_to, m_toDate);
+    periodRow(tr("From period:"), m_from, m_fromDate);
+    periodRow(tr("To period:"), m_to, m_toDate);
 
-    column->addWidget(BuildTable(m_lumpSums, QStringLiteral("Lump sums:"), "lumpSums",
-                                 {QStringLiteral("Period"), QStringLiteral("Amount")},
-                                 QStringLiteral("Add lump sum"), QStringLiteral("Remove lump sum"),
-                                 &PlannerWhatIfPanel::AddLumpSum,
+    column->addWidget(BuildTable(m_lumpSums, tr("Lump sums:"), "lumpSums",
+                                 {tr("Period"), tr("Amount")}, tr("Add lump sum"),
+                                 tr("Remove lump sum"), &PlannerWhatIfPanel::AddLumpSum,
                                  &PlannerWhatIfPanel::RemoveLumpSums));
-    column->addWidget(
-        BuildTable(m_rateChanges, QStringLiteral("Rate changes:"), "rateChanges",
-                   {QStringLiteral("From period"), QStringLiteral("Annual rate, %")},
-                   QStringLiteral("Add rate change"), QStringLiteral("Remove rate change"),
-                   &PlannerWhatIfPanel::AddRateChange, &PlannerWhatIfPanel::RemoveRateChanges));
+    column->addWidget(BuildTable(m_rateChanges, tr("Rate changes:"), "rateChanges",
+                                 {tr("From period"), tr("Annual rate, %")}, tr("Add rate change"),
+                                 tr("Remove rate change"), &PlannerWhatIfPanel::AddRateChange,
+                                 &PlannerWhatIfPanel::RemoveRateChanges));
 
     auto* lower = new QFormLayout;
     column->addLayout(lower);
@@ -171,9 +167,9 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
         NameByLabel(label, field);
         lower->addRow(label, field);
     };
-    lowerRow(QStringLiteral("Interest-only part:"), m_interestOnly);
+    lowerRow(tr("Interest-only part:"), m_interestOnly);
 
-    auto* effect = new QGroupBox(QStringLiteral("Overpayments"), this);
+    auto* effect = new QGroupBox(tr("Overpayments"), this);
     auto* effectLayout = new QVBoxLayout(effect);
     effectLayout->addWidget(m_shorten);
     effectLayout->addWidget(m_lower);
@@ -182,7 +178,7 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
 
     auto* allowanceForm = new QFormLayout;
     column->addLayout(allowanceForm);
-    auto* allowanceLabel = new QLabel(QStringLiteral("Overpayment allowance, % a year:"), this);
+    auto* allowanceLabel = new QLabel(tr("Overpayment allowance, % a year:"), this);
     NameByLabel(allowanceLabel, m_allowance);
     allowanceForm->addRow(allowanceLabel, m_allowance);
     // A lender's allowance usually holds while the fixed rate lasts.

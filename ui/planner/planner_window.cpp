@@ -50,7 +50,7 @@ constexpr int kTypingPauseMs = 250;
 
 PlannerWindow::PlannerWindow(const LoanTerms& terms, QWidget* owner) : QWidget(owner, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Repayment planner"));
+    setWindowTitle(tr("Repayment planner"));
     if (owner != nullptr) {
         setWindowIcon(owner->windowIcon());
     }
@@ -114,9 +114,8 @@ QWidget* PlannerWindow::BuildInputs(const LoanTerms& terms) {
     auto* inputs = new QWidget;
     auto* column = new QVBoxLayout(inputs);
 
-    auto* loan = new QGroupBox(terms.kind == LoanKind::Mortgage ? QStringLiteral("Mortgage")
-                                                                : QStringLiteral("Loan"),
-                               inputs);
+    auto* loan =
+        new QGroupBox(terms.kind == LoanKind::Mortgage ? tr("Mortgage") : tr("Loan"), inputs);
     auto* loanLayout = new QVBoxLayout(loan);
     m_terms = new PlannerTermsPanel(terms, loan);
     loanLayout->addWidget(m_terms);
@@ -126,14 +125,14 @@ QWidget* PlannerWindow::BuildInputs(const LoanTerms& terms) {
                        qobject_cast<QFormLayout*>(m_dates->layout())});
     column->addWidget(loan);
 
-    auto* whatIf = new QGroupBox(QStringLiteral("What if"), inputs);
+    auto* whatIf = new QGroupBox(tr("What if"), inputs);
     auto* whatIfLayout = new QVBoxLayout(whatIf);
     m_whatIf = new PlannerWhatIfPanel(whatIf);
     m_whatIf->SetTerms(terms);
     whatIfLayout->addWidget(m_whatIf);
     column->addWidget(whatIf, 1);
 
-    auto* goal = new QGroupBox(QStringLiteral("Goal"), inputs);
+    auto* goal = new QGroupBox(tr("Goal"), inputs);
     auto* goalLayout = new QVBoxLayout(goal);
     m_goal = new PlannerGoalPanel(terms.kind, goal);
     goalLayout->addWidget(m_goal);
@@ -153,7 +152,7 @@ QWidget* PlannerWindow::BuildResults() {
     auto* top = new QWidget;
     auto* topLayout = new QVBoxLayout(top);
     topLayout->setContentsMargins(0, 0, 0, 0);
-    auto* comparison = new QGroupBox(QStringLiteral("Comparison"));
+    auto* comparison = new QGroupBox(tr("Comparison"));
     m_comparison = new QGridLayout(comparison);
     m_comparison->setHorizontalSpacing(24);
     const QString headers[] = {QString(), Text(kThisPlanColumn), Text(kWithoutOverpayingColumn)};
@@ -192,7 +191,7 @@ QWidget* PlannerWindow::BuildResults() {
     m_model = new ScheduleTableModel(this);
     m_schedule = new QTableView;
     m_schedule->setObjectName(QStringLiteral("schedule"));
-    m_schedule->setAccessibleName(QStringLiteral("Schedule"));
+    m_schedule->setAccessibleName(tr("Schedule"));
     m_schedule->setModel(m_model);
     // Fixed row heights and column widths: the view never measures the rows,
     // so a plan of any length opens and scrolls at once.
@@ -225,12 +224,12 @@ QWidget* PlannerWindow::BuildButtons() {
     auto* buttons = new QWidget;
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
-    m_export = new QPushButton(QStringLiteral("Export..."), buttons);
-    m_print = new QPushButton(QStringLiteral("Print..."), buttons);
-    m_preview = new QPushButton(QStringLiteral("Print Preview..."), buttons);
-    m_statement = new QPushButton(QStringLiteral("Statement..."), buttons);
+    m_export = new QPushButton(tr("Export..."), buttons);
+    m_print = new QPushButton(tr("Print..."), buttons);
+    m_preview = new QPushButton(tr("Print Preview..."), buttons);
+    m_statement = new QPushButton(tr("Statement..."), buttons);
     m_statement->setObjectName(QStringLiteral("statementButton"));
-    auto* close = new QPushButton(QStringLiteral("Close"), buttons);
+    auto* close = new QPushButton(tr("Close"), buttons);
     row->addWidget(m_export);
     row->addWidget(m_print);
     row->addWidget(m_preview);
@@ -396,7 +395,7 @@ void PlannerWindow::SizeScheduleColumns() {
     const int padding = 2 * metrics.horizontalAdvance(QLatin1Char('0'));
     // The Date column holds the months of each year on its total rows.
     const QString samples[ScheduleTableModel::ColumnCount] = {
-        QStringLiteral("Total"),
+        ScheduleTableModel::TotalText(),
         QStringLiteral("9999"),
         QStringLiteral("99.999%"),
         QStringLiteral("9,999,999.99"),
@@ -456,8 +455,7 @@ void PlannerWindow::ShowNotes() {
     if (!m_inputProblem.isEmpty()) {
         notes.append(m_inputProblem);
         if (m_result != nullptr) {
-            notes.append(
-                QStringLiteral("The figures are those of the last inputs that could be read."));
+            notes.append(tr("The figures are those of the last inputs that could be read."));
         }
     }
     if (m_result != nullptr) {

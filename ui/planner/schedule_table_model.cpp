@@ -89,7 +89,7 @@ QVariant ScheduleTableModel::DisplayText(const Source& source, Column column) co
         const PlanYearTotal& total = *source.total;
         switch (column) {
         case PeriodColumn:
-            return QStringLiteral("Total");
+            return TotalText();
         case DateColumn:
             return Text(YearTotalLabel(total.year, m_calendar->DateOf(total.firstPeriod),
                                        m_calendar->DateOf(total.lastPeriod)));
@@ -175,31 +175,34 @@ QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation
     }
     const QString sign =
         m_result != nullptr ? Text(CurrencySign(m_result->Plan().terms.currency)) : QString();
-    const auto amount = [&sign](const char* name) {
-        const QString label = QString::fromLatin1(name);
+    const auto amount = [&sign](const QString& label) {
         return sign.isEmpty() ? label : QStringLiteral("%1 (%2)").arg(label, sign);
     };
     switch (ColumnAt(section)) {
     case PeriodColumn:
-        return QStringLiteral("Period");
+        return tr("Period");
     case DateColumn:
-        return QStringLiteral("Date");
+        return tr("Date");
     case YearColumn:
-        return QStringLiteral("Year");
+        return tr("Year");
     case RateColumn:
-        return QStringLiteral("Rate");
+        return tr("Rate");
     case PaymentColumn:
-        return amount("Payment");
+        return amount(tr("Payment"));
     case InterestColumn:
-        return amount("Interest");
+        return amount(tr("Interest"));
     case PrincipalColumn:
-        return amount("Principal");
+        return amount(tr("Principal"));
     case OverpaymentColumn:
-        return amount("Overpayment");
+        return amount(tr("Overpayment"));
     case BalanceColumn:
-        return amount("Balance");
+        return amount(tr("Balance"));
     case ColumnCount:
         break;
     }
     return QVariant();
+}
+
+QString ScheduleTableModel::TotalText() {
+    return tr("Total");
 }

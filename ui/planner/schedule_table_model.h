@@ -56,6 +56,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+    // What the Period column says on a year's total row.
+    static QString TotalText();
+
 private:
     // Where a table row comes from: a plan row, or the total of a year.
     struct Source {
