@@ -15,6 +15,7 @@
 #include "report/schedule_csv.h"
 #include "res/report_dialog_template.h"
 #include "ui/document_export.h"
+#include "ui/help_window.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ CReportDialog::CReportDialog(QWidget* pParent) : CDialog(pParent) {
         AddWindowCommand(this, shortcut.command, QKeySequence(shortcut.usual),
                          [this, handler = shortcut.handler] { (this->*handler)(); });
     }
+    AddHelpKey(this, QStringLiteral("report"));
     KeepAltKeysFromControls();
 
     // Tab follows the screen: the report, then the buttons left to right.
