@@ -4,13 +4,13 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <regex>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "html_elements.h"
 #include "plan/deal_comparison.h"
 #include "report/deal_comparison_csv.h"
 #include "report/deal_comparison_html.h"
@@ -163,15 +163,13 @@ std::string Unescaped(std::string text) {
 // The cells of each table row, entities undone.
 std::vector<std::vector<std::string>> TableRows(const std::string& html) {
     std::vector<std::vector<std::string>> rows;
-    const std::regex row("<tr>(.*?)</tr>");
-    const std::regex cell("<t[hd][^>]*>(.*?)</t[hd]>");
-    for (auto r = std::sregex_iterator(html.begin(), html.end(), row); r != std::sregex_iterator();
-         ++r) {
-        const std::string cells = (*r)[1];
+    for (const HtmlElement& row : HtmlElements(html, {"tr"})) {
+        if (!row.attributes.empty()) {
+            continue;
+        }
         rows.emplace_back();
-        for (auto c = std::sregex_iterator(cells.begin(), cells.end(), cell);
-             c != std::sregex_iterator(); ++c) {
-            rows.back().push_back(Unescaped((*c)[1]));
+        for (const HtmlElement& cell : HtmlElements(row.inner, {"th", "td"})) {
+            rows.back().push_back(Unescaped(cell.inner));
         }
     }
     return rows;
@@ -207,11 +205,11 @@ TEST(DealComparisonHtml, TheComparisonsTextsInATableWithTheCheapestMarked) {
     EXPECT_EQ(rows[2][2], FormatMoney(LevelPayment(200000.0, 5.09, 300), "£"));
 
     // Every cell of the cheapest column, and only those, is marked.
-    const std::regex marked("<t[hd] class=\"cheapest\"[^>]*>([^<]*)<");
     std::vector<std::string> markedCells;
-    for (auto m = std::sregex_iterator(html.begin(), html.end(), marked);
-         m != std::sregex_iterator(); ++m) {
-        markedCells.push_back((*m)[1]);
+    for (const HtmlElement& cell : HtmlElements(html, {"th", "td"})) {
+        if (cell.attributes.starts_with(" class=\"cheapest\"")) {
+            markedCells.push_back(cell.inner.substr(0, cell.inner.find('<')));
+        }
     }
     std::vector<std::string> cheapestColumn;
     for (const auto& row : rows) {

@@ -4,12 +4,12 @@
 
 #include <cmath>
 #include <limits>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "html_elements.h"
 #include "plan/repayment_plan.h"
 #include "report/plan_comparison.h"
 #include "report/plan_report_html.h"
@@ -202,16 +202,20 @@ std::vector<HtmlRow> ScheduleRows(const std::string& html) {
     const std::size_t start = html.find("<h2>Schedule</h2>");
     const std::size_t end = html.find("</table>", start);
     const std::string table = html.substr(start, end - start);
-    const std::regex row("<tr( class=\"(\\w+)\")?>(.*?)</tr>");
-    const std::regex cell("<td[^>]*>([^<]*)</td>");
     std::vector<HtmlRow> rows;
-    for (auto it = std::sregex_iterator(table.begin(), table.end(), row);
-         it != std::sregex_iterator(); ++it) {
-        HtmlRow parsed{{}, (*it)[2]};
-        const std::string cells = (*it)[3];
-        for (auto c = std::sregex_iterator(cells.begin(), cells.end(), cell);
-             c != std::sregex_iterator(); ++c) {
-            parsed.cells.push_back((*c)[1]);
+    for (const HtmlElement& row : HtmlElements(table, {"tr"})) {
+        // No class, or one class: ` class="total"`.
+        std::string rowClass;
+        if (row.attributes.starts_with(" class=\"") && row.attributes.ends_with("\"")) {
+            rowClass = row.attributes.substr(8, row.attributes.size() - 9);
+        } else if (!row.attributes.empty()) {
+            continue;
+        }
+        HtmlRow parsed{{}, rowClass};
+        for (const HtmlElement& cell : HtmlElements(row.inner, {"td"})) {
+            if (cell.inner.find('<') == std::string::npos) {
+                parsed.cells.push_back(cell.inner);
+            }
         }
         if (!parsed.cells.empty()) { // not the heading
             rows.push_back(parsed);

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -39,5 +38,10 @@ inline bool InOrder(const std::string& text, std::initializer_list<std::string> 
 
 // A "$" followed by a letter: a placeholder nobody filled.
 inline bool HasUnfilledPlaceholder(const std::string& text) {
-    return std::regex_search(text, std::regex("\\$[a-z]"));
+    for (std::size_t at = text.find('$'); at != std::string::npos; at = text.find('$', at + 1)) {
+        if (at + 1 < text.size() && text[at + 1] >= 'a' && text[at + 1] <= 'z') {
+            return true;
+        }
+    }
+    return false;
 }

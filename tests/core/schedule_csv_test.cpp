@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "html_elements.h"
 #include "report/agreed_plan.h"
 #include "report/payment_calculators.h"
 #include "report/report_text.h"
@@ -29,14 +29,27 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
 // principal and balance as the report shows them, without the currency.
 std::vector<std::vector<std::string>> HtmlPeriodRows(const std::string& html,
                                                      const std::string& symbol) {
-    const std::string cell = "\t<td align=\"right\">";
-    const std::regex row("<tr valign=\"top\" bgcolor=\"#eeeeee\">\n" + cell + "(\\d+)</td>\n" +
-                         cell + "\\" + symbol + "([^<]*)</td>\n" + cell + "\\" + symbol +
-                         "([^<]*)</td>\n" + cell + "\\" + symbol + "([^<]*)</td>\n</tr>\n");
     std::vector<std::vector<std::string>> rows;
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), row);
-         it != std::sregex_iterator(); ++it) {
-        rows.push_back({(*it)[1], (*it)[2], (*it)[3], (*it)[4]});
+    for (const HtmlElement& row : HtmlElements(html, {"tr"}, false)) {
+        if (row.attributes != " valign=\"top\" bgcolor=\"#eeeeee\"") {
+            continue;
+        }
+        std::vector<std::string> cells;
+        for (const HtmlElement& cell : HtmlElements(row.inner, {"td"})) {
+            if (cell.attributes != " align=\"right\"") {
+                break;
+            }
+            const bool first = cells.empty();
+            if (first ? cell.inner.empty() ||
+                            cell.inner.find_first_not_of("0123456789") != std::string::npos
+                      : !cell.inner.starts_with(symbol)) {
+                break;
+            }
+            cells.push_back(first ? cell.inner : cell.inner.substr(symbol.size()));
+        }
+        if (cells.size() == 4) {
+            rows.push_back(cells);
+        }
     }
     return rows;
 }
