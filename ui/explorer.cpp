@@ -1,19 +1,25 @@
 #include "ui/explorer.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QFontInfo>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QWheelEvent>
 
 #include "paged/document_encoding.h"
 #include "paged/paged_report.h"
 #include "paged/placeholder_resource.h"
 #include "paged/report_style.h"
 #include "ui/report_printing.h"
+#include "ui/report_view_accessible.h"
+#include "ui/report_zoom.h"
 
 namespace {
 
@@ -21,6 +27,11 @@ const QString kBlankPage = QStringLiteral("about:blank");
 
 // A browser's page margin.
 constexpr qreal kPageMargin = 8.0;
+// The size the reports' style rules give their text: shown at first at the
+// size of the desktop's font.
+constexpr double kReportTextPixels = 12.0;
+// One notch of a mouse wheel.
+constexpr int kWheelNotch = 120;
 // Long documents are handed to the view in pieces of about these many
 // characters: the first small, so that it is laid out and painted at once, the
 // others large enough to keep the number of steps low.
@@ -45,9 +56,31 @@ qsizetype NextRowStart(const QString& text, qsizetype from) {
     return -1;
 }
 
+// font with its size multiplied by scale.
+QFont ScaledFont(QFont font, double scale) {
+    if (font.pixelSize() > 0) {
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
+    } else {
+        font.setPointSizeF(font.pointSizeF() * scale);
+    }
+    return font;
+}
+
+// Each key sequence once: two equal ones in one shortcut would make it ambiguous.
+QList<QKeySequence> Distinct(std::initializer_list<QKeySequence> keys) {
+    QList<QKeySequence> distinct;
+    for (const QKeySequence& key : keys) {
+        if (!key.isEmpty() && !distinct.contains(key)) {
+            distinct.append(key);
+        }
+    }
+    return distinct;
+}
+
 } // namespace
 
 CExplorer1::CExplorer1(QWidget* parent) : QTextBrowser(parent) {
+    HearReportViewAsDocument();
     setOpenLinks(false);
     setOpenExternalLinks(false);
     document()->setUndoRedoEnabled(false);
@@ -65,6 +98,25 @@ CExplorer1::CExplorer1(QWidget* parent) : QTextBrowser(parent) {
                     horizontalScrollBar()->setRange(0, 0);
                 }
             });
+
+    // The browser's zoom keys, wherever the focus is in the window.
+    const struct {
+        QList<QKeySequence> keys;
+        void (CExplorer1::*zoom)();
+    } zooms[] = {
+        {Distinct({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                   QKeySequence(Qt::CTRL | Qt::Key_Equal)}),
+         &CExplorer1::ZoomIn},
+        {Distinct({QKeySequence(QKeySequence::ZoomOut), QKeySequence(Qt::CTRL | Qt::Key_Minus)}),
+         &CExplorer1::ZoomOut},
+        {Distinct({QKeySequence(Qt::CTRL | Qt::Key_0)}), &CExplorer1::ResetZoom},
+    };
+    for (const auto& zoom : zooms) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(zoom.keys);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, zoom.zoom);
+    }
 }
 
 bool CExplorer1::Navigate(const QString& url) {
@@ -97,6 +149,8 @@ bool CExplorer1::InitNew() {
     m_display.clear();
     m_continuedTableTag.clear();
     m_bLoaded = false;
+    m_bAnnounceLoad = false;
+    m_keptTop = -1;
     document()->clear();
     document()->setDefaultStyleSheet(QString());
     document()->setDocumentMargin(kPageMargin);
@@ -112,17 +166,103 @@ bool CExplorer1::Load(const QByteArray& source) {
     m_source = source;
     m_display = DecodeDocument(source);
     m_bLoaded = true;
+    if (m_desktopScale <= 0.0) {
+        m_desktopScale = QFontInfo(QApplication::font()).pixelSize() / kReportTextPixels;
+    }
+    m_keptTop = -1;
+    m_bAnnounceLoad = true;
+    LayOut();
+    return true;
+}
 
-    document()->setDefaultStyleSheet(StyleRulesOf(m_display));
+void CExplorer1::LayOut() {
+    m_loadTimer.stop();
+    m_pieces.clear();
+    m_nextPiece = 0;
+    m_columnWidths.clear();
+    m_lastTable = nullptr;
+    m_continuedTableTag.clear();
+    document()->clear();
+    document()->setDocumentMargin(kPageMargin);
+    // The text at the zoom: the sizes the report's rules give, and the
+    // view's own font for text they leave alone.
+    document()->setDefaultStyleSheet(ScaledFontSizes(StyleRulesOf(m_display), TextScale()));
+    document()->setDefaultFont(ScaledFont(font(), m_zoomPercent / 100.0));
     PlanPieces();
     InsertPiece(m_pieces[m_nextPiece++]);
     if (IsLoading()) {
         MatchColumnsOfFirstTable();
         m_loadTimer.start();
-    } else {
+    } else if (m_bAnnounceLoad) {
+        m_bAnnounceLoad = false;
         emit LoadFinished();
     }
-    return true;
+    RestoreKeptTop();
+}
+
+double CExplorer1::TextScale() const {
+    const double desktop = m_desktopScale > 0.0
+                               ? m_desktopScale
+                               : QFontInfo(QApplication::font()).pixelSize() / kReportTextPixels;
+    return desktop * m_zoomPercent / 100.0;
+}
+
+void CExplorer1::ZoomIn() {
+    SetZoom(NextZoomStep(m_zoomPercent));
+}
+
+void CExplorer1::ZoomOut() {
+    SetZoom(PreviousZoomStep(m_zoomPercent));
+}
+
+void CExplorer1::ResetZoom() {
+    SetZoom(kNoZoom);
+}
+
+void CExplorer1::SetZoom(int percent) {
+    if (percent == m_zoomPercent) {
+        return;
+    }
+    m_zoomPercent = percent;
+    if (!m_bLoaded) {
+        return; // the document, when it comes, is laid out at the zoom
+    }
+    // The text at the top of the view stays there, as in a browser. (Taken
+    // from the middle of the top edge: left of a table is the table's start.)
+    if (m_keptTop < 0) {
+        m_keptTop = cursorForPosition(QPoint(viewport()->width() / 2, 0)).position();
+    }
+    LayOut();
+}
+
+void CExplorer1::RestoreKeptTop() {
+    if (m_keptTop < 0 || (IsLoading() && m_keptTop >= document()->characterCount() - 1)) {
+        return; // nothing kept, or not laid out yet
+    }
+    QTextCursor top(document());
+    top.setPosition(std::min(m_keptTop, document()->characterCount() - 1));
+    m_keptTop = -1;
+    // Laid out as far as it, with the scroll bar's range following: Qt lays
+    // a long document out lazily, in steps from the event loop.
+    document()->documentLayout()->documentSize();
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + cursorRect(top).top());
+}
+
+void CExplorer1::wheelEvent(QWheelEvent* event) {
+    if ((event->modifiers() & Qt::ControlModifier) == 0) {
+        QTextBrowser::wheelEvent(event);
+        return;
+    }
+    // Ctrl with the wheel zooms by the same steps as the keys (Qt's own
+    // wheel zoom would change the size of unstyled text alone).
+    m_wheelAngle += event->angleDelta().y();
+    for (; m_wheelAngle >= kWheelNotch; m_wheelAngle -= kWheelNotch) {
+        ZoomIn();
+    }
+    for (; m_wheelAngle <= -kWheelNotch; m_wheelAngle += kWheelNotch) {
+        ZoomOut();
+    }
+    event->accept();
 }
 
 // A long document is shown in pieces. Only the rows of the last table are
@@ -248,10 +388,14 @@ void CExplorer1::InsertPendingPieces() {
     while (IsLoading() && spent.elapsed() < kStepBudgetMs) {
         InsertPiece(m_pieces[m_nextPiece++]);
     }
+    RestoreKeptTop();
     if (!IsLoading()) {
         m_loadTimer.stop();
-        emit LoadFinished();
-        emit DocumentComplete(Frame(), kBlankPage);
+        if (m_bAnnounceLoad) {
+            m_bAnnounceLoad = false;
+            emit LoadFinished();
+            emit DocumentComplete(Frame(), kBlankPage);
+        }
     }
 }
 
@@ -259,10 +403,14 @@ void CExplorer1::FinishLoading() {
     while (IsLoading()) {
         InsertPiece(m_pieces[m_nextPiece++]);
     }
+    RestoreKeptTop();
     if (m_loadTimer.isActive()) {
         m_loadTimer.stop();
-        emit LoadFinished();
-        emit DocumentComplete(Frame(), kBlankPage);
+        if (m_bAnnounceLoad) {
+            m_bAnnounceLoad = false;
+            emit LoadFinished();
+            emit DocumentComplete(Frame(), kBlankPage);
+        }
     }
 }
 

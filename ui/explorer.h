@@ -30,6 +30,12 @@ constexpr int OLECMDEXECOPT_PROMPTUSER = 1;
 // laid out while the rest follows from the event loop, the window answering
 // input meanwhile. Nothing is ever loaded from the network or the disk, and
 // links go nowhere.
+//
+// The text zooms as in a browser: Ctrl+plus (or Ctrl+=) and Ctrl+minus step
+// through the browser's zoom levels, as does Ctrl with the mouse wheel, and
+// Ctrl+0 returns to where it started: the report's text at the size of the
+// desktop's font. Assistive technology hears the view as a read-only
+// document (report_view_accessible.h).
 class CExplorer1 : public QTextBrowser {
     Q_OBJECT
 
@@ -70,10 +76,22 @@ public:
     // The name of the print job (and the title of a PDF printed to a file).
     void SetDocumentName(const QString& name) { m_documentName = name; }
 
+    // The zoom, in percent of where the view started (kZoomSteps).
+    int ZoomPercent() const { return m_zoomPercent; }
+    void ZoomIn();
+    void ZoomOut();
+    void ResetZoom();
+    // What the document's font sizes are multiplied by: the desktop's font
+    // over the reports' text size, at the zoom.
+    double TextScale() const;
+
     // Nothing is loaded from the network or the disk: every resource the
     // document names (images, style sheets) is an empty placeholder, so that
     // Qt never falls back to opening the file itself.
     QVariant loadResource(int type, const QUrl& name) override;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 
 signals:
     void NavigateComplete2(const void* pDisp, const QString& url);
@@ -91,6 +109,12 @@ private:
     };
 
     void CompleteBlankNavigation();
+    // Lays the loaded document out afresh at the zoom: its first piece now,
+    // the others from the event loop.
+    void LayOut();
+    void SetZoom(int percent);
+    // Once the document has reached it: puts m_keptTop back at the top of the view.
+    void RestoreKeptTop();
     void PlanPieces();
     void InsertPiece(const Piece& piece);
     void InsertPendingPieces();
@@ -106,6 +130,11 @@ private:
     QVector<QTextLength> m_columnWidths;
     QTextTable* m_lastTable = nullptr;
     QTimer m_loadTimer;
+    int m_zoomPercent = 100;
+    double m_desktopScale = 0.0;  // set when a document is first shown
+    int m_keptTop = -1;           // the position at the top before a new zoom, until restored
+    int m_wheelAngle = 0;         // of Ctrl with the wheel, not yet a whole notch
+    bool m_bAnnounceLoad = false; // a Load, not a zoom, is being laid out
     bool m_bInitialised = false;
     bool m_bLoaded = false;
     bool m_bNavigating = false;
