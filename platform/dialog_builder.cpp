@@ -13,6 +13,7 @@
 #include "platform/dialog_units.h"
 #include "platform/drop_down_list.h"
 #include "platform/focus_marking.h"
+#include "platform/label_name.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ bool BuildControlsFromTemplate(QWidget* parent, const DialogTemplate& dialogTemp
         Q_ASSERT_X(text != nullptr && field != nullptr, "BuildControlsFromTemplate",
                    "a template's label names a control it does not have");
         if (text != nullptr && field != nullptr) {
-            text->setBuddy(field);
+            NameByLabel(text, field);
         }
     }
     return true;

@@ -2,18 +2,41 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QItemSelectionModel>
 
 namespace {
+
+// The list's entries show the chosen one selected, even while the popup is
+// closed, so that assistive technology finds it as the selected item. Kept
+// when the choice changes, and checked again whenever the list is asked.
+void SelectChosenEntry(QComboBox* list) {
+    QItemSelectionModel* selection = list->view()->selectionModel();
+    if (selection == nullptr) {
+        return;
+    }
+    const QModelIndex chosen =
+        list->model()->index(list->currentIndex(), list->modelColumn(), list->rootModelIndex());
+    if (chosen.isValid()) {
+        selection->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+    } else {
+        selection->clearSelection();
+    }
+}
 
 // A closed list with a popup of entries: named by its label, its value the
 // chosen entry, one child (the popup's list), and the actions to open it.
 class AccessibleDropDownList : public QAccessibleWidget {
 public:
-    explicit AccessibleDropDownList(QWidget* widget)
-        : QAccessibleWidget(widget, QAccessible::ComboBox) {}
+    explicit AccessibleDropDownList(QComboBox* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox) {
+        SelectChosenEntry(list);
+        QObject::connect(list, &QComboBox::currentIndexChanged, list,
+                         [list] { SelectChosenEntry(list); });
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) {
+            SelectChosenEntry(List()); // also after a change made with signals blocked
             return List()->currentText();
         }
         return QAccessibleWidget::text(t); // the name: accessibleName, else the label's text
@@ -28,7 +51,11 @@ public:
 
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(List()->view()) : nullptr;
+        if (index != 0) {
+            return nullptr;
+        }
+        SelectChosenEntry(List());
+        return QAccessible::queryAccessibleInterface(List()->view());
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         return child != nullptr && child->object() == List()->view() ? 0 : -1;
@@ -52,16 +79,24 @@ private:
 };
 
 QAccessibleInterface* DropDownListAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1StringView(DropDownList::staticMetaObject.className()) &&
-        object != nullptr && object->isWidgetType()) {
-        return new AccessibleDropDownList(static_cast<QWidget*>(object));
+    // Asked for each class of the object from its own up: QComboBox catches
+    // every list, an editable one aside (it is heard by its text, as Qt does).
+    if (className == QLatin1StringView(QComboBox::staticMetaObject.className())) {
+        auto* list = qobject_cast<QComboBox*>(object);
+        if (list != nullptr && !list->isEditable()) {
+            return new AccessibleDropDownList(list);
+        }
     }
     return nullptr;
 }
 
 } // namespace
 
-DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
+void HearListsByTheirNames() {
     QAccessible::installFactory(&DropDownListAccessibleFactory); // once; later calls do nothing
+}
+
+DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
+    HearListsByTheirNames();
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }

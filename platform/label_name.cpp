@@ -1,5 +1,10 @@
 #include "platform/label_name.h"
 
+#include <QComboBox>
+#include <QLabel>
+
+#include "platform/drop_down_list.h"
+
 QString NameFromLabel(const QString& labelText) {
     QString name;
     name.reserve(labelText.size());
@@ -14,4 +19,12 @@ QString NameFromLabel(const QString& labelText) {
         name.chop(1);
     }
     return name;
+}
+
+void NameByLabel(QLabel* label, QWidget* field) {
+    label->setBuddy(field);
+    field->setAccessibleName(NameFromLabel(label->text()));
+    if (qobject_cast<QComboBox*>(field) != nullptr) {
+        HearListsByTheirNames();
+    }
 }

@@ -2,15 +2,20 @@
 // through the interfaces assistive technology uses, never through the widgets.
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QStyleFactory>
 
 #include "app_test_fixture.h"
 #include "platform/shell_open.h"
 #include "res/page_templates.h"
 #include "res/report_dialog_template.h"
+#include "scoped_look.h"
+#include "ui/deals/deal_comparison_window.h"
+#include "ui/planner/planner_window.h"
 
 namespace {
 
@@ -72,11 +77,11 @@ TEST_F(MainWindowTest, MortgagePageIsHeardByItsLabels) {
     ExpectHeard(heard, {
                            {IDC_STATIC, QAccessible::Graphic, "Pellmark"},
                            {IDC_MORE_LINK, QAccessible::Link, "Click HERE for more..."},
-                           {IDC_SALE_PRICE, QAccessible::EditableText, "Sale Price of Home:"},
-                           {IDC_PERCENT_DOWN, QAccessible::EditableText, "Percentage Down, %:"},
-                           {IDC_YEARS, QAccessible::EditableText, "Length of mortgage, years:"},
-                           {IDC_RATE, QAccessible::EditableText, "Interest rate, %:"},
-                           {IDC_CURRENCY, QAccessible::ComboBox, "Currency:"},
+                           {IDC_SALE_PRICE, QAccessible::EditableText, "Sale Price of Home"},
+                           {IDC_PERCENT_DOWN, QAccessible::EditableText, "Percentage Down, %"},
+                           {IDC_YEARS, QAccessible::EditableText, "Length of mortgage, years"},
+                           {IDC_RATE, QAccessible::EditableText, "Interest rate, %"},
+                           {IDC_CURRENCY, QAccessible::ComboBox, "Currency"},
                            {IDC_SHOW_AMORTIZATION, QAccessible::CheckBox, "Show amortization"},
                            {IDOK, QAccessible::PushButton, "Calculate"},
                            {IDC_STATIC, QAccessible::Grouping, "Mortgage Information"},
@@ -93,11 +98,11 @@ TEST_F(MainWindowTest, LoanPageIsHeardByItsLabels) {
     ExpectHeard(heard, {
                            {IDC_STATIC, QAccessible::Graphic, "Pellmark"},
                            {IDC_MORE_LINK, QAccessible::Link, "Click HERE for more..."},
-                           {IDC_LOAN_AMOUNT, QAccessible::EditableText, "Loan amount:"},
-                           {IDC_YEARS, QAccessible::EditableText, "Length of loan, years:"},
-                           {IDC_RATE, QAccessible::EditableText, "Annual interest rate, %:"},
-                           {IDC_PERIODICITY, QAccessible::ComboBox, "Pay periodicity:"},
-                           {IDC_CURRENCY, QAccessible::ComboBox, "Currency:"},
+                           {IDC_LOAN_AMOUNT, QAccessible::EditableText, "Loan amount"},
+                           {IDC_YEARS, QAccessible::EditableText, "Length of loan, years"},
+                           {IDC_RATE, QAccessible::EditableText, "Annual interest rate, %"},
+                           {IDC_PERIODICITY, QAccessible::ComboBox, "Pay periodicity"},
+                           {IDC_CURRENCY, QAccessible::ComboBox, "Currency"},
                            {IDC_SHOW_AMORTIZATION, QAccessible::CheckBox, "Show amortization"},
                            {IDOK, QAccessible::PushButton, "Calculate"},
                            {IDC_STATIC, QAccessible::Grouping, "Loan Information"},
@@ -169,6 +174,174 @@ TEST(ReportWindowAccessibility, TheReportViewIsNamedReport) {
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&dlg.m_browser);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->text(QAccessible::Name), "Report");
+}
+
+// --- Every window, under each style the desktop may have ---
+
+// One node of a window's accessibility tree, as a screen reader meets it.
+struct Node {
+    QAccessibleInterface* node;
+    QAccessible::Role role;
+    QString name;
+};
+
+// The nodes of window, depth first. Tables and lists are not entered (a
+// schedule has thousands of cells); a drop-down list's entries are its own test.
+std::vector<Node> WalkWindow(QWidget* window) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::vector<Node> nodes;
+    std::vector<QAccessibleInterface*> pending = {QAccessible::queryAccessibleInterface(window)};
+    while (!pending.empty()) {
+        QAccessibleInterface* node = pending.back();
+        pending.pop_back();
+        if (node == nullptr || node->state().invisible) {
+            continue;
+        }
+        nodes.push_back({node, node->role(), node->text(QAccessible::Name)});
+        if (node->role() == QAccessible::Table || node->role() == QAccessible::List ||
+            node->role() == QAccessible::Tree || node->role() == QAccessible::ComboBox) {
+            continue;
+        }
+        for (int i = node->childCount() - 1; i >= 0; --i) {
+            pending.push_back(node->child(i));
+        }
+    }
+    return nodes;
+}
+
+// The entries of a drop-down list's popup that are selected, by their names.
+std::string SelectedEntries(QAccessibleInterface* list) {
+    QStringList selected;
+    QAccessibleInterface* entries = list->childCount() > 0 ? list->child(0) : nullptr;
+    for (int i = 0; entries != nullptr && i < entries->childCount(); ++i) {
+        if (entries->child(i)->state().selected) {
+            selected << entries->child(i)->text(QAccessible::Name);
+        }
+    }
+    return selected.join(", ").toStdString();
+}
+
+// What a screen reader hears of every control of window: a name that does
+// not end in a colon (a label's own text keeps its colon; the field it names
+// does not); every drop-down list named by its label, its chosen entry its
+// value and its selected item, also once another entry is chosen.
+void ExpectHeardWithoutColonsAndListsByTheirEntries(QWidget* window) {
+    SCOPED_TRACE(window->windowTitle().toStdString());
+    int lists = 0;
+    for (const Node& n : WalkWindow(window)) {
+        if (n.role != QAccessible::StaticText) {
+            EXPECT_FALSE(n.name.endsWith(QLatin1Char(':')))
+                << "role " << n.role << " named \"" << n.name.toStdString() << '"';
+        }
+        auto* list = qobject_cast<QComboBox*>(n.node->object());
+        if (list == nullptr || n.role != QAccessible::ComboBox) {
+            continue;
+        }
+        ++lists;
+        SCOPED_TRACE(n.name.toStdString());
+        EXPECT_EQ(n.name, list->accessibleName()); // its label's name, never its entry
+        EXPECT_FALSE(n.name.isEmpty());
+        const int chosen = list->currentIndex();
+        for (int index : {chosen, (chosen + 1) % list->count(), chosen}) {
+            const QSignalBlocker quiet(list); // the window does not recompute
+            list->setCurrentIndex(index);
+            EXPECT_EQ(n.node->text(QAccessible::Value), list->itemText(index));
+            EXPECT_EQ(SelectedEntries(n.node), list->itemText(index).toStdString());
+        }
+    }
+    EXPECT_GT(lists, 0);
+}
+
+class ScreenReaderTest : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        if (!QStyleFactory::keys().contains(GetParam(), Qt::CaseInsensitive)) {
+            ASSERT_STRNE(GetParam(), "Fusion");
+            GTEST_SKIP() << GetParam() << " is not installed";
+        }
+        m_look = std::make_unique<ScopedLook>(GetParam());
+        m_window = std::make_unique<CCalculatorDlg>();
+        m_window->OpenWithoutWaiting();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void TearDown() override {
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_look.reset();
+    }
+
+    void ShowLoanPage() { m_window->m_sheet->setCurrentWidget(&m_window->m_pageLoan); }
+
+    PlannerWindow* OpenPlanner() {
+        m_window->OnToolsPlanner();
+        PlannerWindow* planner = m_window->m_pPlanner;
+        EXPECT_NE(planner, nullptr);
+        if (planner != nullptr) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(planner));
+            EXPECT_TRUE(WaitForPlannerResult(planner));
+        }
+        return planner;
+    }
+
+    DealComparisonWindow* OpenDeals() {
+        m_window->OnToolsCompareDeals();
+        DealComparisonWindow* deals = m_window->m_pDeals;
+        EXPECT_NE(deals, nullptr);
+        if (deals != nullptr) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(deals));
+            EXPECT_TRUE(QTest::qWaitFor([deals] { return !deals->IsBusy(); }, 10000));
+        }
+        return deals;
+    }
+
+    std::unique_ptr<ScopedLook> m_look;
+    std::unique_ptr<CCalculatorDlg> m_window;
+};
+
+INSTANTIATE_TEST_SUITE_P(Styles, ScreenReaderTest, testing::Values("Fusion", "Adwaita"));
+
+TEST_P(ScreenReaderTest, EveryWindowIsHeardWithoutColonsAndItsListsByTheirEntries) {
+    ExpectHeardWithoutColonsAndListsByTheirEntries(m_window.get());
+    ShowLoanPage();
+    ExpectHeardWithoutColonsAndListsByTheirEntries(m_window.get());
+    if (PlannerWindow* planner = OpenPlanner()) {
+        ExpectHeardWithoutColonsAndListsByTheirEntries(planner);
+        planner->close();
+    }
+    if (DealComparisonWindow* deals = OpenDeals()) {
+        ExpectHeardWithoutColonsAndListsByTheirEntries(deals);
+        deals->close();
+    }
+}
+
+TEST_P(ScreenReaderTest, TheListsAreNamedByTheirLabelsInEveryWindow) {
+    ShowLoanPage();
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    DealComparisonWindow* deals = OpenDeals();
+    ASSERT_NE(deals, nullptr);
+    const struct {
+        QWidget* list;
+        const char* name;
+        const char* value;
+    } cases[] = {
+        {FindControl(&m_window->m_pageLoan, IDC_CURRENCY), "Currency", "dollar"},
+        {FindControl(&m_window->m_pageLoan, IDC_PERIODICITY), "Pay periodicity", "Monthly"},
+        {FindControl(&m_window->m_pageMortgage, IDC_CURRENCY), "Currency", "dollar"},
+        {planner->findChild<QComboBox*>("currency"), "Currency", "dollar"},
+        {planner->findChild<QComboBox*>("periodicity"), "Pay periodicity", "Monthly"},
+        {planner->findChild<QComboBox*>("goal"), "Find", "None"},
+        {deals->findChild<QComboBox*>("currency"), "Currency", "dollar"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.list, nullptr);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(c.list);
+        EXPECT_EQ(list->role(), QAccessible::ComboBox);
+        EXPECT_EQ(list->text(QAccessible::Name), c.name);
+        EXPECT_EQ(list->text(QAccessible::Value), c.value);
+        EXPECT_EQ(SelectedEntries(list), c.value);
+    }
 }
 
 } // namespace

@@ -6,11 +6,6 @@
 #include <QFormLayout>
 #include <QLabel>
 
-void NameByLabel(QLabel* label, QWidget* field) {
-    label->setBuddy(field);
-    field->setAccessibleName(NameFromLabel(label->text()));
-}
-
 QLabel* AddLabelledRow(QFormLayout* form, const QString& labelText, QWidget* field) {
     auto* label = new QLabel(labelText, form->parentWidget());
     NameByLabel(label, field);
