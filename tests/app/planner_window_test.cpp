@@ -827,12 +827,9 @@ TEST_F(PlannerTest, EveryInputIsNamedByItsLabel) {
             ASSERT_NE(input, nullptr);
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(input);
             ASSERT_NE(accessible, nullptr);
-            // A drop-down list says its entry as its name here and is named
-            // by its label through the "labelled by" relation; so is every
-            // input with a label.
-            if (qobject_cast<QComboBox*>(input) == nullptr) {
-                EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromLatin1(spoken));
-            }
+            // Every input, a drop-down list too, is named by its label; it is
+            // also labelled by it through the "labelled by" relation.
+            EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromLatin1(spoken));
             // (A table's name is all it says; buttons are named by their text.)
             const bool hasLabel = qobject_cast<QAbstractButton*>(input) == nullptr &&
                                   qobject_cast<QTableWidget*>(input) == nullptr;
