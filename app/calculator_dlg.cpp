@@ -74,19 +74,19 @@ void CCalculatorDlg::OnInitDialog() {
     // The menu bar takes its height from the client area; the window keeps its size.
     m_pMenuBar = new QMenuBar(this);
     m_pMenuBar->setNativeMenuBar(false);
-    QMenu* file = m_pMenuBar->addMenu(tr("File"));
-    QAction* reset = file->addAction(tr("Reset to defaults"));
+    QMenu* file = m_pMenuBar->addMenu(tr("&File"));
+    QAction* reset = file->addAction(tr("&Reset to defaults"));
     connect(reset, &QAction::triggered, this, &CCalculatorDlg::OnFileResetToDefaults);
     file->addSeparator();
-    QAction* exit = file->addAction(tr("Exit"));
+    QAction* exit = file->addAction(tr("E&xit"));
     // Ctrl+Q quits from every window of the application (a report window
     // open blocks it, as it blocks the menus).
     exit->setShortcuts(CommandKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     exit->setShortcutContext(Qt::ApplicationShortcut);
     connect(exit, &QAction::triggered, this, &CCalculatorDlg::OnFileExit);
     AddToolsMenu();
-    QMenu* help = m_pMenuBar->addMenu(tr("Help"));
-    QAction* about = help->addAction(tr("About Quillfen..."));
+    QMenu* help = m_pMenuBar->addMenu(tr("&Help"));
+    QAction* about = help->addAction(tr("&About Quillfen..."));
     connect(about, &QAction::triggered, this, &CCalculatorDlg::OnAppAbout);
 
     m_sheet = new QTabWidget(this);
@@ -187,11 +187,11 @@ void CCalculatorDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 void CCalculatorDlg::AddToolsMenu() {
-    QMenu* tools = m_pMenuBar->addMenu(tr("Tools"));
-    QAction* planner = tools->addAction(tr("Repayment planner..."));
+    QMenu* tools = m_pMenuBar->addMenu(tr("&Tools"));
+    QAction* planner = tools->addAction(tr("Repayment &planner..."));
     planner->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(planner, &QAction::triggered, this, &CCalculatorDlg::OnToolsPlanner);
-    QAction* deals = tools->addAction(tr("Compare deals..."));
+    QAction* deals = tools->addAction(tr("Compare &deals..."));
     deals->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(deals, &QAction::triggered, this, &CCalculatorDlg::OnToolsCompareDeals);
 }

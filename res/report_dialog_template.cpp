@@ -12,11 +12,11 @@ const DialogTemplate& ReportDialogTemplate() {
         QSize(348, 164),
         DialogStyle::SystemMenu | DialogStyle::Resizable | DialogStyle::MaximizeBox,
         {
-            {IDOK, ControlClass::Button, {}, "Close", QRect(180, 144, 44, 14), TabStop | DefaultButton},
+            {IDOK, ControlClass::Button, {}, "&Close", QRect(180, 144, 44, 14), TabStop | DefaultButton},
             {IDC_BROWSER, ControlClass::Custom, kBrowserControlClass, {}, QRect(7, 7, 334, 132), TabStop},
-            {IDC_PRINT, ControlClass::Button, {}, "Print...", QRect(72, 144, 48, 14), TabStop},
-            {IDC_PRINT_PREVIEW, ControlClass::Button, {}, "Print Preview...", QRect(6, 144, 60, 14), TabStop},
-            {IDC_SAVE_AS, ControlClass::Button, {}, "Save as...", QRect(126, 144, 48, 14), TabStop},
+            {IDC_PRINT, ControlClass::Button, {}, "&Print...", QRect(72, 144, 48, 14), TabStop},
+            {IDC_PRINT_PREVIEW, ControlClass::Button, {}, "Print Pre&view...", QRect(6, 144, 60, 14), TabStop},
+            {IDC_SAVE_AS, ControlClass::Button, {}, "&Save as...", QRect(126, 144, 48, 14), TabStop},
         },
     };
     return report;

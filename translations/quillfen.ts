@@ -41,35 +41,35 @@
 <context>
     <name>CCalculatorDlg</name>
     <message>
-        <source>File</source>
+        <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reset to defaults</source>
+        <source>&amp;Reset to defaults</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Exit</source>
+        <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Help</source>
+        <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>About Quillfen...</source>
+        <source>&amp;About Quillfen...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tools</source>
+        <source>&amp;Tools</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Repayment planner...</source>
+        <source>Repayment &amp;planner...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Compare deals...</source>
+        <source>Compare &amp;deals...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -102,7 +102,7 @@
 <context>
     <name>CurrentDealPanel</name>
     <message>
-        <source>I have a current deal</source>
+        <source>I &amp;have a current deal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -130,11 +130,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Its reversion rate</source>
+        <source>&amp;Its reversion rate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The best new deal</source>
+        <source>The best &amp;new deal</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -161,15 +161,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add deal</source>
+        <source>&amp;Add deal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remove deal</source>
+        <source>Re&amp;move deal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Duplicate deal</source>
+        <source>Duplicat&amp;e deal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -177,27 +177,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open...</source>
+        <source>&amp;Open...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save...</source>
+        <source>&amp;Save...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export...</source>
+        <source>E&amp;xport...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print...</source>
+        <source>&amp;Print...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print Preview...</source>
+        <source>Print Pre&amp;view...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Close</source>
+        <source>&amp;Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -227,11 +227,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Amount to borrow or remortgage:</source>
+        <source>Amount to &amp;borrow or remortgage:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Term, years:</source>
+        <source>Term, &amp;years:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -265,15 +265,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shorten the term</source>
+        <source>Shorten &amp;the term</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Lower the payment</source>
+        <source>&amp;Lower the payment</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Whole pennies</source>
+        <source>&amp;Whole pennies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -285,11 +285,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Regular overpayment a month:</source>
+        <source>Re&amp;gular overpayment a month:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>From month:</source>
+        <source>&amp;From month:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -313,11 +313,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add lump sum</source>
+        <source>Add l&amp;ump sum</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remove lump sum</source>
+        <source>&amp;Remove lump sum</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -511,22 +511,22 @@
         </translation>
     </message>
     <message>
-        <source>Print...</source>
+        <source>&amp;Print...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Close</source>
+        <source>&amp;Close</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>PlanStatementDialog</name>
     <message>
-        <source>Copy</source>
+        <source>Co&amp;py</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save as Text...</source>
+        <source>&amp;Save as Text...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -534,11 +534,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calendar year:</source>
+        <source>Calendar &amp;year:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Loan year:</source>
+        <source>Loan &amp;year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -608,7 +612,7 @@ Daily: the rate over 365 for each day since the last payment (needs a start date
 <context>
     <name>PlannerGoalPanel</name>
     <message>
-        <source>Apply</source>
+        <source>&amp;Apply</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -652,7 +656,7 @@ Daily: the rate over 365 for each day since the last payment (needs a start date
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Find:</source>
+        <source>&amp;Find:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -660,7 +664,7 @@ Daily: the rate over 365 for each day since the last payment (needs a start date
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Repaid by period:</source>
+        <source>Repaid &amp;by period:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -682,35 +686,35 @@ Daily: the rate over 365 for each day since the last payment (needs a start date
 <context>
     <name>PlannerTermsPanel</name>
     <message>
-        <source>Sale Price of Home:</source>
+        <source>Sa&amp;le Price of Home:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Percentage Down, %:</source>
+        <source>P&amp;ercentage Down, %:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Length of mortgage, years:</source>
+        <source>Length of mortgage, &amp;years:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Interest rate, %:</source>
+        <source>&amp;Interest rate, %:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Loan amount:</source>
+        <source>&amp;Loan amount:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Length of loan, years:</source>
+        <source>Length of loan, &amp;years:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Annual interest rate, %:</source>
+        <source>Annual &amp;interest rate, %:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pay periodicity:</source>
+        <source>Pay p&amp;eriodicity:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -729,15 +733,15 @@ Daily: the rate over 365 for each day since the last payment (needs a start date
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Shorten the term</source>
+        <source>&amp;Shorten the term</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Lower the payment</source>
+        <source>Lower the pay&amp;ment</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Whole pennies</source>
+        <source>&amp;Whole pennies</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -765,7 +769,7 @@ Daily: the rate over 365 for each day since the last payment (needs a start date
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Regular overpayment:</source>
+        <source>Regular &amp;overpayment:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -777,7 +781,7 @@ Daily: the rate over 365 for each day since the last payment (needs a start date
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Lump sums:</source>
+        <source>L&amp;ump sums:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -789,15 +793,15 @@ Daily: the rate over 365 for each day since the last payment (needs a start date
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add lump sum</source>
+        <source>A&amp;dd lump sum</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remove lump sum</source>
+        <source>&amp;Remove lump sum</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rate changes:</source>
+        <source>Rate chan&amp;ges:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -809,11 +813,11 @@ Daily: the rate over 365 for each day since the last payment (needs a start date
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add rate change</source>
+        <source>Add rate c&amp;hange</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remove rate change</source>
+        <source>Remove rate cha&amp;nge</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -868,23 +872,23 @@ Daily: the rate over 365 for each day since the last payment (needs a start date
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export...</source>
+        <source>E&amp;xport...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print...</source>
+        <source>&amp;Print...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print Preview...</source>
+        <source>Print Pre&amp;view...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Statement...</source>
+        <source>S&amp;tatement...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Close</source>
+        <source>&amp;Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

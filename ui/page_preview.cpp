@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "platform/window_keys.h"
+
 namespace {
 
 // Screen space around and between the pages.
@@ -110,12 +112,17 @@ PagePreviewDialog::PagePreviewDialog(const ReportPages& pages, std::function<voi
     const int pageCount = static_cast<int>(pages.Count());
     auto* count =
         new QLabel(pageCount == 1 ? tr("1 page") : tr("%n pages", nullptr, pageCount), this);
-    auto* printButton = new QPushButton(tr("Print..."), this);
-    auto* close = new QPushButton(tr("Close"), this);
+    auto* printButton = new QPushButton(tr("&Print..."), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     close->setDefault(true);
     connect(printButton, &QPushButton::clicked, this,
             [this, print = std::move(print)] { print(this); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    AddWindowCommand(this, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P),
+                     [printButton] { printButton->click(); });
+    AddWindowCommand(this, QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W),
+                     [this] { accept(); });
+    KeepAltKeysFromControls();
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(count);

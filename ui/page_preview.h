@@ -32,7 +32,8 @@ private:
     const ReportPages& m_pages;
 };
 
-// The print preview window: the pages, how many there are, Print... and Close.
+// The print preview window: the pages, how many there are, Print... (Ctrl+P)
+// and Close (Esc, Ctrl+W).
 class PagePreviewDialog : public QDialog {
     Q_OBJECT
 

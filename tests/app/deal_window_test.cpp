@@ -144,9 +144,9 @@ bool WaitForDeals(const DealComparisonWindow* deals) {
 
 QAction* CompareDealsAction(CCalculatorDlg& window) {
     for (QAction* menu : window.findChildren<QMenuBar*>().front()->actions()) {
-        if (menu->text() == "Tools") {
+        if (menu->text() == "&Tools") {
             for (QAction* action : menu->menu()->actions()) {
-                if (action->text() == "Compare deals...") {
+                if (action->text() == "Compare &deals...") {
                     return action;
                 }
             }

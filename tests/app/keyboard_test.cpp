@@ -6,12 +6,16 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QRadioButton>
@@ -28,7 +32,10 @@
 #include "ui/deals/current_deal_panel.h"
 #include "ui/deals/deal_comparison_window.h"
 #include "ui/deals/deal_overpayments_panel.h"
+#include "ui/page_preview.h"
+#include "ui/planner/plan_statement_dialog.h"
 #include "ui/planner/planner_goal_panel.h"
+#include "ui/planner/planner_terms_panel.h"
 #include "ui/planner/planner_what_if_panel.h"
 #include "ui/planner/planner_window.h"
 #include "ui/planner/schedule_table_model.h"
@@ -426,6 +433,260 @@ TEST_P(KeyboardTest, CtrlQQuitsFromEveryWindowButABlockingReport) {
     EXPECT_FALSE(m_window->isVisible());
     EXPECT_EQ(planner, nullptr);
     EXPECT_EQ(deals, nullptr);
+}
+
+// --- Mnemonics ---
+
+// The letter of a text's mnemonic ("Sale &Price" gives P), or none.
+QChar MnemonicOf(const QString& text) {
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    return key.isEmpty() ? QChar() : QChar(key[0].key());
+}
+
+// A control that Alt with a letter reaches, as the user sees it: a button
+// (pressed by it), a field's label (the focus goes to the field) or a menu of
+// the menu bar (it opens).
+struct Mnemonic {
+    QString text;
+    QWidget* owner;
+    QWidget* target; // what the letter reaches: the button, the field, the menu
+};
+
+std::vector<Mnemonic> MnemonicsShown(QWidget* window) {
+    std::vector<Mnemonic> shown;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->window() != window || !widget->isVisible()) {
+            continue;
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            // (A table's corner button, which selects every cell, is the table's.)
+            if (qobject_cast<QAbstractItemView*>(button->parentWidget()) == nullptr) {
+                shown.push_back({button->text(), button, button});
+            }
+        } else if (auto* label = qobject_cast<QLabel*>(widget);
+                   label && (label->buddy() || label->text().endsWith(QLatin1Char(':')))) {
+            // A field's label (its text ends in a colon) names its field as its buddy.
+            EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
+            shown.push_back({label->text(), label, label->buddy()});
+        } else if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
+            for (QAction* menu : bar->actions()) {
+                shown.push_back({menu->text(), bar, menu->menu()});
+            }
+        }
+    }
+    return shown;
+}
+
+// Every menu and button of window has a mnemonic, and so does every label of
+// a field except those named in unmarked (more controls than letters); no
+// letter is taken twice. Each menu's entries have letters of their own.
+void ExpectMnemonicsUnique(QWidget* window, const QStringList& unmarked = {}) {
+    std::map<QChar, QStringList> taken;
+    for (const Mnemonic& m : MnemonicsShown(window)) {
+        const QChar letter = MnemonicOf(m.text);
+        const bool label = qobject_cast<QLabel*>(m.owner) != nullptr;
+        if (label && unmarked.contains(m.text)) {
+            EXPECT_TRUE(letter.isNull()) << m.text.toStdString() << " has a letter after all";
+            continue;
+        }
+        EXPECT_FALSE(letter.isNull()) << '"' << m.text.toStdString() << "\" has no mnemonic";
+        if (!letter.isNull()) {
+            taken[letter].append(m.text);
+        }
+    }
+    for (const auto& [letter, texts] : taken) {
+        EXPECT_EQ(texts.size(), 1)
+            << "Alt+" << QString(letter).toStdString() << ": " << texts.join(" | ").toStdString();
+    }
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+        for (QAction* top : bar->actions()) {
+            std::map<QChar, int> inMenu;
+            for (QAction* entry : top->menu()->actions()) {
+                if (!entry->isSeparator()) {
+                    const QChar letter = MnemonicOf(entry->text());
+                    EXPECT_FALSE(letter.isNull()) << entry->text().toStdString();
+                    EXPECT_EQ(++inMenu[letter], 1) << entry->text().toStdString();
+                }
+            }
+        }
+    }
+}
+
+void PressAlt(QChar letter) {
+    Press(static_cast<Qt::Key>(letter.unicode()), Qt::AltModifier);
+}
+
+// Alt with each letter of window does what it says: a label's puts the focus
+// in its field, a button's presses it (its click is kept from the window
+// here), a menu's opens it. Nothing is typed into the field that had the focus.
+void ExpectMnemonicsReach(QWidget* window, QLineEdit* field) {
+    for (const Mnemonic& m : MnemonicsShown(window)) {
+        const QChar letter = MnemonicOf(m.text);
+        if (letter.isNull() || m.target == nullptr || !m.target->isEnabled()) {
+            continue;
+        }
+        SCOPED_TRACE(m.text.toStdString());
+        ASSERT_TRUE(MakeActive(window)); // a menu that was open had the keyboard
+        field->setFocus(Qt::OtherFocusReason);
+        const QString typed = field->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(m.target)) {
+            const QSignalBlocker unheard(button);
+            PressAlt(letter);
+            EXPECT_TRUE(button->isDown());
+            EXPECT_TRUE(QTest::qWaitFor([button] { return !button->isDown(); }));
+        } else if (auto* menu = qobject_cast<QMenu*>(m.target)) {
+            PressAlt(letter);
+            EXPECT_EQ(QApplication::activePopupWidget(), menu);
+            menu->hide();
+        } else {
+            PressAlt(letter);
+            EXPECT_EQ(Control(QApplication::focusWidget()), m.target);
+        }
+        EXPECT_EQ(field->text(), typed);
+    }
+}
+
+// Alt with a letter that is no mnemonic of window changes nothing: no field
+// takes the letter, no list picks the entry it begins, no cell starts to be
+// edited with it.
+void ExpectOtherAltKeysIdle(QWidget* window, const std::vector<QWidget*>& controls) {
+    QString used;
+    for (const Mnemonic& m : MnemonicsShown(window)) {
+        used += MnemonicOf(m.text);
+    }
+    for (QWidget* control : controls) {
+        SCOPED_TRACE(Heard(control));
+        control->setFocus(Qt::OtherFocusReason);
+        auto* edit = qobject_cast<QLineEdit*>(control);
+        auto* list = qobject_cast<QComboBox*>(control);
+        auto* table = qobject_cast<QAbstractItemView*>(control);
+        const QString text = edit != nullptr ? edit->text() : QString();
+        const int entry = list != nullptr ? list->currentIndex() : -1;
+        const QVariant cell = table != nullptr ? table->currentIndex().data() : QVariant();
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            if (used.contains(QLatin1Char(letter))) {
+                continue;
+            }
+            PressAlt(QLatin1Char(letter));
+            EXPECT_EQ(Control(QApplication::focusWidget()), control) << "Alt+" << letter;
+            if (edit != nullptr) {
+                EXPECT_EQ(edit->text(), text) << "Alt+" << letter;
+            }
+            if (list != nullptr) {
+                EXPECT_EQ(list->currentIndex(), entry) << "Alt+" << letter;
+            }
+            if (table != nullptr) {
+                EXPECT_EQ(table->currentIndex().data(), cell) << "Alt+" << letter;
+            }
+        }
+    }
+}
+
+TEST_P(KeyboardTest, TheMainWindowsMnemonicsAreUniqueAndReachTheirControls) {
+    for (CPaymentPage* page : {static_cast<CPaymentPage*>(&m_window->m_pageMortgage),
+                               static_cast<CPaymentPage*>(&m_window->m_pageLoan)}) {
+        SCOPED_TRACE(page->Caption().toStdString());
+        m_window->m_sheet->setCurrentWidget(page);
+        ExpectMnemonicsUnique(m_window.get());
+        auto* first = qobject_cast<QLineEdit*>(page->FirstInput());
+        ExpectMnemonicsReach(m_window.get(), first);
+        ExpectOtherAltKeysIdle(m_window.get(),
+                               {static_cast<QWidget*>(first), FindControl(page, IDC_CURRENCY)});
+    }
+}
+
+TEST_P(KeyboardTest, TheReportWindowsMnemonicsAreUnique) {
+    WithReport([](CReportDialog* report) { ExpectMnemonicsUnique(report); });
+}
+
+// The planner shows more fields and buttons than there are letters: every
+// button has its letter, and the fields that come first in each part.
+TEST_P(KeyboardTest, ThePlannersMnemonicsAreUniqueAndReachTheirControls) {
+    const QStringList common = {"Start date:",
+                                "Interest:",
+                                "Regular payment:",
+                                "From period:",
+                                "To period:",
+                                "Interest-only part:",
+                                "Overpayment allowance, % a year:",
+                                "Allowance for the first years:",
+                                "Count years:",
+                                "In period:"};
+    for (const bool loanPage : {false, true}) {
+        SCOPED_TRACE(loanPage ? "loan" : "mortgage");
+        if (PlannerWindow* open = m_window->m_pPlanner) {
+            open->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        m_window->m_sheet->setCurrentIndex(loanPage ? 1 : 0);
+        PlannerWindow* planner = OpenPlanner();
+        ASSERT_NE(planner, nullptr);
+        // A goal that shows two targets and Apply.
+        QComboBox* goal = planner->GoalPanel()->Unknown();
+        goal->setCurrentIndex(goal->findText("Lump sum to be repaid by period"));
+        planner->findChild<QLineEdit*>("goalLumpPeriod")->setText("24");
+        planner->findChild<QLineEdit*>("goalByPeriod")->setText("216");
+        ASSERT_TRUE(WaitForPlannerResult(planner));
+
+        QStringList unmarked = common;
+        unmarked << (loanPage ? QStringList{"Pay periodicity:", "Currency:"}
+                              : QStringList{"Percentage Down, %:", "Currency:"});
+        ExpectMnemonicsUnique(planner, unmarked);
+        auto* first = qobject_cast<QLineEdit*>(planner->TermsPanel()->FirstField());
+        ExpectMnemonicsReach(planner, first);
+        ExpectOtherAltKeysIdle(planner, {static_cast<QWidget*>(first),
+                                         planner->findChild<QComboBox*>("currency"),
+                                         planner->WhatIfPanel()->LumpSums()});
+    }
+    // The other goals' targets take no letter either.
+    QComboBox* goal = m_window->m_pPlanner->GoalPanel()->Unknown();
+    for (const char* entry : {"Term at a payment", "Overpayment to save interest"}) {
+        goal->setCurrentIndex(goal->findText(entry));
+        ExpectMnemonicsUnique(
+            m_window->m_pPlanner,
+            {"Start date:", "Interest:", "Regular payment:", "From period:", "To period:",
+             "Interest-only part:", "Overpayment allowance, % a year:",
+             "Allowance for the first years:", "Count years:", "Payment:", "Interest to save:",
+             "Pay periodicity:", "Currency:"});
+    }
+}
+
+TEST_P(KeyboardTest, TheDealComparisonsMnemonicsAreUniqueAndReachTheirControls) {
+    DealComparisonWindow* deals = OpenDeals();
+    ASSERT_NE(deals, nullptr);
+    deals->CurrentPanel()->HasCurrentDeal()->setChecked(true);
+    ASSERT_TRUE(QTest::qWaitFor([deals] { return !deals->IsBusy(); }, 10000));
+    ExpectMnemonicsUnique(
+        deals, {"Compare over, months:", "Currency:", "To month:", "Lump sums:", "Its rate, %:",
+                "Months left of its fix:", "Its reversion rate, %:", "Charge for leaving now, %:"});
+    auto* first = deals->findChild<QLineEdit*>("amount");
+    ExpectMnemonicsReach(deals, first);
+    ExpectOtherAltKeysIdle(deals, {static_cast<QWidget*>(first),
+                                   deals->findChild<QComboBox*>("currency"), deals->DealsView()});
+}
+
+// The planner's statement and a print preview, the windows the planner opens.
+TEST_P(KeyboardTest, TheStatementAndThePreviewHaveUniqueMnemonics) {
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    bool statement = false;
+    ModalDialogGuard::Expect([&statement](QWidget* dialog) {
+        statement = qobject_cast<PlanStatementDialog*>(dialog) != nullptr;
+        ASSERT_TRUE(statement) << dialog->metaObject()->className();
+        ExpectMnemonicsUnique(dialog);
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    planner->OnStatement();
+    EXPECT_TRUE(statement);
+    bool preview = false;
+    ModalDialogGuard::Expect([&preview](QWidget* dialog) {
+        preview = qobject_cast<PagePreviewDialog*>(dialog) != nullptr;
+        ASSERT_TRUE(preview) << dialog->metaObject()->className();
+        ExpectMnemonicsUnique(dialog);
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    planner->OnPrintPreview();
+    EXPECT_TRUE(preview);
 }
 
 // --- An ordinary main window ---

@@ -43,23 +43,23 @@ QMenuBar* MenuBar(QWidget* window) {
     return window->findChild<QMenuBar*>();
 }
 
-TEST_F(MainWindowTest, MenusAreFileToolsHelpWithoutMnemonics) {
+TEST_F(MainWindowTest, MenusAreFileToolsHelp) {
     ASSERT_EQ(m_window.findChildren<QMenuBar*>().size(), 1);
     QStringList top;
     for (QAction* menu : MenuBar(&m_window)->actions()) {
         top << menu->text();
     }
-    EXPECT_EQ(top, QStringList({"File", "Tools", "Help"}));
+    EXPECT_EQ(top, QStringList({"&File", "&Tools", "&Help"}));
 
     const auto file = MenuBar(&m_window)->actions().front()->menu()->actions();
     ASSERT_EQ(file.size(), 3);
-    EXPECT_EQ(file[0]->text(), "Reset to defaults");
+    EXPECT_EQ(file[0]->text(), "&Reset to defaults");
     EXPECT_TRUE(file[1]->isSeparator());
-    EXPECT_EQ(file[2]->text(), "Exit");
+    EXPECT_EQ(file[2]->text(), "E&xit");
     EXPECT_EQ(file[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     const auto help = MenuBar(&m_window)->actions().back()->menu()->actions();
     ASSERT_EQ(help.size(), 1);
-    EXPECT_EQ(help.front()->text(), "About Quillfen...");
+    EXPECT_EQ(help.front()->text(), "&About Quillfen...");
 }
 
 TEST_F(MainWindowTest, AboutTellsVersionPurposeSiteAndLicence) {

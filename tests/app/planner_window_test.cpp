@@ -59,7 +59,7 @@ class PlannerTest : public MainWindowTest {
 protected:
     QAction* PlannerAction() {
         for (QAction* menu : m_window.findChildren<QMenuBar*>().front()->actions()) {
-            if (menu->text() == "Tools") {
+            if (menu->text() == "&Tools") {
                 return menu->menu()->actions().front();
             }
         }
@@ -222,10 +222,10 @@ TEST_F(PlannerTest, ABadFieldOnThePageGivesItsMessageAndNoPlanner) {
 TEST_F(PlannerTest, ToolsMenuFollowsFileAndCtrlROpensOnePlannerAtATime) {
     const auto top = m_window.findChildren<QMenuBar*>().front()->actions();
     ASSERT_GE(top.size(), 2);
-    EXPECT_EQ(top[0]->text(), "File");
-    EXPECT_EQ(top[1]->text(), "Tools");
+    EXPECT_EQ(top[0]->text(), "&File");
+    EXPECT_EQ(top[1]->text(), "&Tools");
     QAction* action = PlannerAction();
-    EXPECT_EQ(action->text(), "Repayment planner...");
+    EXPECT_EQ(action->text(), "Repayment &planner...");
     EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
 
     m_window.activateWindow();
@@ -1345,7 +1345,7 @@ TEST_F(PlannerGoalTest, EachGoalShowsItsOwnTargets) {
                 QLabel* label = LabelOf(field);
                 ASSERT_NE(label, nullptr) << name;
                 EXPECT_EQ(label->isVisible(), expected) << name;
-                EXPECT_EQ(label->text(), field->accessibleName() + ":");
+                EXPECT_EQ(QString(label->text()).remove('&'), field->accessibleName() + ":");
             }
         }
         CloseAndForget(planner);

@@ -243,7 +243,7 @@ TEST_F(RememberedTest, ResetToDefaultsShowsTheDefaultsAndForgetsWhatWasStored) {
     ASSERT_NE(planner, nullptr);
     Input<QLineEdit>(planner, "overpayment")->setText("200");
 
-    QAction* reset = FileAction(*running, "Reset to defaults");
+    QAction* reset = FileAction(*running, "&Reset to defaults");
     ASSERT_NE(reset, nullptr);
     reset->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

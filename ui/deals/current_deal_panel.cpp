@@ -26,7 +26,7 @@ QString Number(double value) {
 } // namespace
 
 CurrentDealPanel::CurrentDealPanel(QWidget* parent) : QWidget(parent) {
-    m_has = new QCheckBox(tr("I have a current deal"), this);
+    m_has = new QCheckBox(tr("I &have a current deal"), this);
     m_has->setObjectName(QStringLiteral("hasCurrentDeal"));
     m_fields = new QWidget(this);
     // A typical deal near the end of its fix, to start from.
@@ -44,8 +44,8 @@ CurrentDealPanel::CurrentDealPanel(QWidget* parent) : QWidget(parent) {
     AddLabelledRow(form, tr("Charge for leaving now, %:"), m_exitCharge);
 
     auto* after = new QGroupBox(tr("Staying, after the fix"), m_fields);
-    m_afterReversion = new QRadioButton(tr("Its reversion rate"), after);
-    m_afterBestNewDeal = new QRadioButton(tr("The best new deal"), after);
+    m_afterReversion = new QRadioButton(tr("&Its reversion rate"), after);
+    m_afterBestNewDeal = new QRadioButton(tr("The best &new deal"), after);
     m_afterReversion->setObjectName(QStringLiteral("afterFixReversion"));
     m_afterBestNewDeal->setObjectName(QStringLiteral("afterFixBestNewDeal"));
     m_afterReversion->setChecked(true);

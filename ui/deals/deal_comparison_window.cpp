@@ -177,9 +177,9 @@ QWidget* DealComparisonWindow::BuildDeals() {
     m_dealsView->setCurrentIndex(m_deals->index(0, 0));
 
     auto* buttons = new QHBoxLayout;
-    m_addDeal = new QPushButton(tr("Add deal"), pane);
-    m_removeDeal = new QPushButton(tr("Remove deal"), pane);
-    m_duplicateDeal = new QPushButton(tr("Duplicate deal"), pane);
+    m_addDeal = new QPushButton(tr("&Add deal"), pane);
+    m_removeDeal = new QPushButton(tr("Re&move deal"), pane);
+    m_duplicateDeal = new QPushButton(tr("Duplicat&e deal"), pane);
     m_addDeal->setObjectName(QStringLiteral("addDeal"));
     m_removeDeal->setObjectName(QStringLiteral("removeDeal"));
     m_duplicateDeal->setObjectName(QStringLiteral("duplicateDeal"));
@@ -251,13 +251,13 @@ QWidget* DealComparisonWindow::BuildButtons() {
         row->addWidget(made);
         return made;
     };
-    m_open = button(tr("Open..."), "open");
-    m_save = button(tr("Save..."), "save");
-    m_export = button(tr("Export..."), "export");
-    m_print = button(tr("Print..."), "print");
-    m_preview = button(tr("Print Preview..."), "printPreview");
+    m_open = button(tr("&Open..."), "open");
+    m_save = button(tr("&Save..."), "save");
+    m_export = button(tr("E&xport..."), "export");
+    m_print = button(tr("&Print..."), "print");
+    m_preview = button(tr("Print Pre&view..."), "printPreview");
     row->addStretch(1);
-    m_close = button(tr("Close"), "close");
+    m_close = button(tr("&Close"), "close");
     connect(m_open, &QPushButton::clicked, this, &DealComparisonWindow::OnOpen);
     connect(m_save, &QPushButton::clicked, this, &DealComparisonWindow::OnSave);
     connect(m_export, &QPushButton::clicked, this, &DealComparisonWindow::OnExport);

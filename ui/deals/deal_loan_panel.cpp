@@ -28,8 +28,8 @@ DealLoanPanel::DealLoanPanel(QWidget* parent)
 
     auto* form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
-    AddLabelledRow(form, tr("Amount to borrow or remortgage:"), m_amount);
-    AddLabelledRow(form, tr("Term, years:"), m_years);
+    AddLabelledRow(form, tr("Amount to &borrow or remortgage:"), m_amount);
+    AddLabelledRow(form, tr("Term, &years:"), m_years);
     AddLabelledRow(form, tr("Compare over, months:"), m_horizon);
     AddLabelledRow(form, tr("Currency:"), m_currency);
 

@@ -66,9 +66,9 @@ public:
 DealOverpaymentsPanel::DealOverpaymentsPanel(QWidget* parent)
     : QWidget(parent), m_overpayment(new QLineEdit(this)),
       m_from(MonthBox(this, 1, "overpaymentFrom")), m_to(MonthBox(this, 0, "overpaymentTo")),
-      m_shorten(new QRadioButton(tr("Shorten the term"), this)),
-      m_lower(new QRadioButton(tr("Lower the payment"), this)),
-      m_pennies(new QCheckBox(tr("Whole pennies"), this)) {
+      m_shorten(new QRadioButton(tr("Shorten &the term"), this)),
+      m_lower(new QRadioButton(tr("&Lower the payment"), this)),
+      m_pennies(new QCheckBox(tr("&Whole pennies"), this)) {
     m_overpayment->setObjectName(QStringLiteral("overpayment"));
     m_overpayment->setPlaceholderText(tr("none"));
     m_to->setSpecialValueText(tr("end of the term"));
@@ -86,8 +86,8 @@ DealOverpaymentsPanel::DealOverpaymentsPanel(QWidget* parent)
         NameByLabel(label, field);
         form->addRow(label, field);
     };
-    row(tr("Regular overpayment a month:"), m_overpayment);
-    row(tr("From month:"), m_from);
+    row(tr("Re&gular overpayment a month:"), m_overpayment);
+    row(tr("&From month:"), m_from);
     row(tr("To month:"), m_to);
     column->addWidget(BuildLumpSums());
 
@@ -143,8 +143,8 @@ QWidget* DealOverpaymentsPanel::BuildLumpSums() {
     NameByLabel(title, m_lumpSums);
 
     auto* buttons = new QHBoxLayout;
-    auto* add = new QPushButton(tr("Add lump sum"), box);
-    auto* remove = new QPushButton(tr("Remove lump sum"), box);
+    auto* add = new QPushButton(tr("Add l&ump sum"), box);
+    auto* remove = new QPushButton(tr("&Remove lump sum"), box);
     add->setObjectName(QStringLiteral("lumpSumsAdd"));
     remove->setObjectName(QStringLiteral("lumpSumsRemove"));
     buttons->addWidget(add);

@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "platform/window_keys.h"
 #include "report/plan_statement.h"
 #include "ui/planner/planner_labels.h"
 #include "ui/save_dialog.h"
@@ -22,8 +23,8 @@
 PlanStatementDialog::PlanStatementDialog(std::shared_ptr<const PlannerResult> result,
                                          QWidget* parent)
     : QDialog(parent), m_result(std::move(result)), m_year(new QSpinBox(this)),
-      m_text(new QPlainTextEdit(this)), m_copy(new QPushButton(tr("Copy"), this)),
-      m_save(new QPushButton(tr("Save as Text..."), this)) {
+      m_text(new QPlainTextEdit(this)), m_copy(new QPushButton(tr("Co&py"), this)),
+      m_save(new QPushButton(tr("&Save as Text..."), this)) {
     setWindowTitle(tr("Statement"));
     const StatementYears years = PlanStatementYears(m_result->planned);
     m_year->setObjectName(QStringLiteral("statementYear"));
@@ -37,8 +38,9 @@ PlanStatementDialog::PlanStatementDialog(std::shared_ptr<const PlannerResult> re
 
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint); // a year needs no width
-    AddLabelledRow(form, years.calendar ? tr("Calendar year:") : tr("Loan year:"), m_year);
+    AddLabelledRow(form, years.calendar ? tr("Calendar &year:") : tr("Loan &year:"), m_year);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setText(tr("&Close"));
     buttons->addButton(m_copy, QDialogButtonBox::ActionRole);
     buttons->addButton(m_save, QDialogButtonBox::ActionRole);
     auto* column = new QVBoxLayout(this);
@@ -54,6 +56,14 @@ PlanStatementDialog::PlanStatementDialog(std::shared_ptr<const PlannerResult> re
     connect(m_copy, &QPushButton::clicked, this, &PlanStatementDialog::Copy);
     connect(m_save, &QPushButton::clicked, this, &PlanStatementDialog::SaveAsText);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    AddWindowCommand(this, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
+        if (m_save->isEnabled()) {
+            SaveAsText();
+        }
+    });
+    AddWindowCommand(this, QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W),
+                     [this] { reject(); });
+    KeepAltKeysFromControls();
     ShowYear();
 }
 

@@ -16,7 +16,8 @@ class QSpinBox;
 // "--format statement" writes it (report/plan_statement.h): the year chosen in
 // a spin box (loan years, or calendar years when the allowance counts them),
 // the statement in a read-only monospace view, Copy to put it on the
-// clipboard, and Save as Text... to write it through the one file writer.
+// clipboard, and Save as Text... (Ctrl+S) to write it through the one file
+// writer. Esc and Ctrl+W close it.
 class PlanStatementDialog : public QDialog {
     Q_OBJECT
 

@@ -30,7 +30,7 @@ PlannerGoalPanel::PlannerGoalPanel(LoanKind kind, QWidget* parent)
       m_lumpPeriod(TargetEdit(this, "goalLumpPeriod")),
       m_byPeriod(TargetEdit(this, "goalByPeriod")), m_payment(TargetEdit(this, "goalPayment")),
       m_interestToSave(TargetEdit(this, "goalInterestToSave")), m_answer(new QLabel(this)),
-      m_apply(new QPushButton(tr("Apply"), this)) {
+      m_apply(new QPushButton(tr("&Apply"), this)) {
     m_unknown->setObjectName(QStringLiteral("goal"));
     const struct {
         const char* text;
@@ -60,9 +60,9 @@ PlannerGoalPanel::PlannerGoalPanel(LoanKind kind, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addLayout(m_form);
-    AddLabelledRow(m_form, tr("Find:"), m_unknown);
+    AddLabelledRow(m_form, tr("&Find:"), m_unknown);
     m_lumpDate = AddPeriodRow(tr("In period:"), m_lumpPeriod, "goalLumpPeriodDate");
-    m_byDate = AddPeriodRow(tr("Repaid by period:"), m_byPeriod, "goalByPeriodDate");
+    m_byDate = AddPeriodRow(tr("Repaid &by period:"), m_byPeriod, "goalByPeriodDate");
     AddLabelledRow(m_form, tr("Payment:"), m_payment);
     AddLabelledRow(m_form, tr("Interest to save:"), m_interestToSave);
     column->addWidget(m_answer);

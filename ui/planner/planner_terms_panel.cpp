@@ -37,15 +37,15 @@ PlannerTermsPanel::PlannerTermsPanel(const LoanTerms& terms, QWidget* parent)
     auto* form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
     if (m_kind == LoanKind::Mortgage) {
-        AddNumberField(form, tr("Sale Price of Home:"), IDC_SALE_PRICE, "salePrice");
-        AddNumberField(form, tr("Percentage Down, %:"), IDC_PERCENT_DOWN, "percentDown");
-        AddNumberField(form, tr("Length of mortgage, years:"), IDC_YEARS, "years");
-        AddNumberField(form, tr("Interest rate, %:"), IDC_RATE, "rate");
+        AddNumberField(form, tr("Sa&le Price of Home:"), IDC_SALE_PRICE, "salePrice");
+        AddNumberField(form, tr("P&ercentage Down, %:"), IDC_PERCENT_DOWN, "percentDown");
+        AddNumberField(form, tr("Length of mortgage, &years:"), IDC_YEARS, "years");
+        AddNumberField(form, tr("&Interest rate, %:"), IDC_RATE, "rate");
     } else {
-        AddNumberField(form, tr("Loan amount:"), IDC_LOAN_AMOUNT, "loanAmount");
-        AddNumberField(form, tr("Length of loan, years:"), IDC_YEARS, "years");
-        AddNumberField(form, tr("Annual interest rate, %:"), IDC_RATE, "rate");
-        m_periodicity = AddList(form, tr("Pay periodicity:"), IDC_PERIODICITY, "periodicity");
+        AddNumberField(form, tr("&Loan amount:"), IDC_LOAN_AMOUNT, "loanAmount");
+        AddNumberField(form, tr("Length of loan, &years:"), IDC_YEARS, "years");
+        AddNumberField(form, tr("Annual &interest rate, %:"), IDC_RATE, "rate");
+        m_periodicity = AddList(form, tr("Pay p&eriodicity:"), IDC_PERIODICITY, "periodicity");
         FillPeriodicityList(m_periodicity);
         m_periodicity->setCurrentIndex(static_cast<int>(terms.periodicity));
     }

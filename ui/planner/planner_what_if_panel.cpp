@@ -107,9 +107,9 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
     : QWidget(parent), m_regularPayment(AmountEdit(this, "regularPayment")),
       m_overpayment(AmountEdit(this, "overpayment")), m_from(PeriodBox(this, 1, "overpaymentFrom")),
       m_to(PeriodBox(this, 0, "overpaymentTo")), m_interestOnly(AmountEdit(this, "interestOnly")),
-      m_shorten(new QRadioButton(tr("Shorten the term"), this)),
-      m_lower(new QRadioButton(tr("Lower the payment"), this)),
-      m_pennies(new QCheckBox(tr("Whole pennies"), this)),
+      m_shorten(new QRadioButton(tr("&Shorten the term"), this)),
+      m_lower(new QRadioButton(tr("Lower the pay&ment"), this)),
+      m_pennies(new QCheckBox(tr("&Whole pennies"), this)),
       m_allowance(AmountEdit(this, "allowance")),
       m_allowanceYears(AmountEdit(this, "allowanceYears")), m_allowanceYear(new QComboBox(this)),
       m_fromDate(DateNote(this, "overpaymentFromDate")),
@@ -138,7 +138,7 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
         form->addRow(label, field);
     };
     row(tr("Regular payment:"), m_regularPayment);
-    row(tr("Regular overpayment:"), m_overpayment);
+    row(tr("Regular &overpayment:"), m_overpayment);
     // A period and the day of its payment, side by side.
     const auto periodRow = [this, form](const QString& text, QSpinBox* field, QLabel* date) {
         auto* label = new QLabel(text, this);
@@ -151,13 +151,13 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
     periodRow(tr("From period:"), m_from, m_fromDate);
     periodRow(tr("To period:"), m_to, m_toDate);
 
-    column->addWidget(BuildTable(m_lumpSums, tr("Lump sums:"), "lumpSums",
-                                 {tr("Period"), tr("Amount")}, tr("Add lump sum"),
-                                 tr("Remove lump sum"), &PlannerWhatIfPanel::AddLumpSum,
+    column->addWidget(BuildTable(m_lumpSums, tr("L&ump sums:"), "lumpSums",
+                                 {tr("Period"), tr("Amount")}, tr("A&dd lump sum"),
+                                 tr("&Remove lump sum"), &PlannerWhatIfPanel::AddLumpSum,
                                  &PlannerWhatIfPanel::RemoveLumpSums));
-    column->addWidget(BuildTable(m_rateChanges, tr("Rate changes:"), "rateChanges",
-                                 {tr("From period"), tr("Annual rate, %")}, tr("Add rate change"),
-                                 tr("Remove rate change"), &PlannerWhatIfPanel::AddRateChange,
+    column->addWidget(BuildTable(m_rateChanges, tr("Rate chan&ges:"), "rateChanges",
+                                 {tr("From period"), tr("Annual rate, %")}, tr("Add rate c&hange"),
+                                 tr("Remove rate cha&nge"), &PlannerWhatIfPanel::AddRateChange,
                                  &PlannerWhatIfPanel::RemoveRateChanges));
 
     auto* lower = new QFormLayout;

@@ -224,12 +224,12 @@ QWidget* PlannerWindow::BuildButtons() {
     auto* buttons = new QWidget;
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
-    m_export = new QPushButton(tr("Export..."), buttons);
-    m_print = new QPushButton(tr("Print..."), buttons);
-    m_preview = new QPushButton(tr("Print Preview..."), buttons);
-    m_statement = new QPushButton(tr("Statement..."), buttons);
+    m_export = new QPushButton(tr("E&xport..."), buttons);
+    m_print = new QPushButton(tr("&Print..."), buttons);
+    m_preview = new QPushButton(tr("Print Pre&view..."), buttons);
+    m_statement = new QPushButton(tr("S&tatement..."), buttons);
     m_statement->setObjectName(QStringLiteral("statementButton"));
-    auto* close = new QPushButton(tr("Close"), buttons);
+    auto* close = new QPushButton(tr("&Close"), buttons);
     row->addWidget(m_export);
     row->addWidget(m_print);
     row->addWidget(m_preview);
