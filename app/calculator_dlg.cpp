@@ -124,6 +124,10 @@ void CCalculatorDlg::OnInitDialog() {
 
 void CCalculatorDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // Both pages spread over the size of the larger.
+    const QSize shared = m_pageMortgage.NeededSize().expandedTo(m_pageLoan.NeededSize());
+    m_pageMortgage.FillSize(shared);
+    m_pageLoan.FillSize(shared);
     FitWindowToPages();
     // Once the window has its final size: the place is checked with it.
     if (!m_bPlaced) {
@@ -133,19 +137,19 @@ void CCalculatorDlg::showEvent(QShowEvent* event) {
 }
 
 void CCalculatorDlg::FitWindowToPages() {
-    // The sheet lays out its tabs and frame only once shown. Where they take
-    // more room than the template left them, the window grows until the
-    // sheet's page area holds everything the pages' controls need.
+    // The sheet lays out its tabs and frame only once shown. Then the window
+    // takes the size at which the sheet's page area is what the pages'
+    // controls and their margins need: no less, and no empty strip beside.
     const QWidget* area = m_pageMortgage.parentWidget();
     if (area == nullptr) {
         return;
     }
     const QSize needed = m_pageMortgage.NeededSize().expandedTo(m_pageLoan.NeededSize());
-    const QSize missing = (needed - area->size()).expandedTo(QSize(0, 0));
-    if (missing.isNull()) {
+    const QSize change = needed - area->size();
+    if (change.isNull()) {
         return;
     }
-    setFixedSize(size() + missing);
+    setFixedSize(size() + change);
     SizePages();
     CentreOnScreen();
 }
@@ -155,13 +159,9 @@ void CCalculatorDlg::SizePages() {
     const int menuHeight = m_pMenuBar->sizeHint().height();
     m_pMenuBar->setGeometry(0, 0, w, menuHeight);
     m_sheet->setGeometry(0, menuHeight, w, height() - menuHeight);
-    // Both pages take the sheet's client size less 5 by less 30 pixels, and
-    // stand directly below the tabs.
-    const QSize page(m_sheet->width() - 5, m_sheet->height() - 30);
-    m_pageMortgage.setFixedSize(page);
-    m_pageLoan.setFixedSize(page);
 }
 
+    // The pages fill the sheet's page area.
 void CCalculatorDlg::OnPageChanged() {
     // Each page is a dialog of its own with its own default button; in one
     // window only the page in front can have it.

@@ -33,7 +33,7 @@ public:
     // Makes the distance from line `from` to line `to` at least `room`
     // pixels once both are rounded: the gaps between them are stretched in
     // proportion and every line beyond moves along.
-    void Ensure(int from, int to, int room) {
+    void Ensure(int from, int to, int room, double slack = 0.5) {
         if (room <= 0 || Pixel(to) - Pixel(from) >= room) {
             return;
         }
@@ -45,7 +45,7 @@ public:
         const double span = m_pixels[b] - m_pixels[a];
         // Half a pixel more than asked: two independently rounded ends then
         // still lie at least `room` apart.
-        const double wanted = room + 0.5;
+        const double wanted = room + slack;
         const double added = wanted - span;
         for (std::size_t k = a + 1; k < m_pixels.size(); ++k) {
             if (k <= b) {
@@ -88,6 +88,38 @@ bool Inside(const QRect& inner, const QRect& outer) {
     return inner != outer && outer.contains(inner);
 }
 
+// A label beside its field takes the field's rows: its text, centred in its
+// height, then stands level with the field, however much taller than the
+// label the style made the field.
+void CentreLabelsOnFields(const DialogTemplate& dialogTemplate, const std::vector<QRect>& places,
+                          std::vector<QRect>& pixels) {
+    const std::vector<ControlTemplate>& controls = dialogTemplate.controls;
+    for (const LabelTemplate& pair : dialogTemplate.labels) {
+        std::size_t label = controls.size();
+        std::size_t field = controls.size();
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (controls[i].kind == ControlClass::Static && controls[i].text == pair.label) {
+                label = i;
+            } else if (controls[i].id == pair.fieldId) {
+                field = i;
+            }
+        }
+        if (label == controls.size() || field == controls.size()) {
+            continue;
+        }
+        const QRect& a = places[label];
+        const QRect& b = places[field];
+        const bool beside = a.top() < b.top() + b.height() && b.top() < a.top() + a.height();
+        if (beside) {
+            pixels[label].setTop(pixels[field].top());
+            pixels[label].setHeight(pixels[field].height());
+        }
+    }
+}
+
+QSize PlaceFitted(QWidget* parent, const DialogTemplate& dialogTemplate, const QMargins& margins,
+                  const QSize& fill, bool boundsOnly);
+
 } // namespace
 
 QSize RoomNeeded(const QWidget* control, ControlClass kind) {
@@ -106,6 +138,18 @@ QSize RoomNeeded(const QWidget* control, ControlClass kind) {
 }
 
 QSize FitControlsToStyle(QWidget* parent, const DialogTemplate& dialogTemplate) {
+    return PlaceFitted(parent, dialogTemplate, QMargins(), QSize(), false);
+}
+
+QSize FitControlsToStyle(QWidget* parent, const DialogTemplate& dialogTemplate,
+                         const QMargins& margins, const QSize& fill) {
+    return PlaceFitted(parent, dialogTemplate, margins, fill, true);
+}
+
+namespace {
+
+QSize PlaceFitted(QWidget* parent, const DialogTemplate& dialogTemplate, const QMargins& margins,
+                  const QSize& fill, bool boundsOnly) {
     const DialogUnits units(parent->font());
     const std::size_t count = dialogTemplate.controls.size();
     std::vector<QWidget*> widgets(count);
@@ -157,16 +201,39 @@ QSize FitControlsToStyle(QWidget* parent, const DialogTemplate& dialogTemplate) 
         }
     }
 
+    // Stretched, in proportion, to fill the size asked for.
+    QRect shownUnits;
     for (std::size_t i = 0; i < count; ++i) {
-        if (widgets[i] == nullptr) {
-            continue;
+        if (widgets[i] != nullptr && !widgets[i]->isHidden()) {
+            shownUnits |= places[i];
         }
+    }
+    const QSize fillInside = fill.shrunkBy(margins);
+    x.Ensure(shownUnits.left(), shownUnits.left() + shownUnits.width(), fillInside.width(), 0.0);
+    y.Ensure(shownUnits.top(), shownUnits.top() + shownUnits.height(), fillInside.height(), 0.0);
+
+    std::vector<QRect> pixels(count);
+    QRect bounds;
+    for (std::size_t i = 0; i < count; ++i) {
         const QRect& place = places[i];
         const QPoint topLeft(x.Pixel(place.left()), y.Pixel(place.top()));
         const QPoint end(x.Pixel(place.left() + place.width()),
                          y.Pixel(place.top() + place.height()));
-        widgets[i]->setGeometry(
-            QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())));
+        pixels[i] = QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
+        if (widgets[i] != nullptr && !widgets[i]->isHidden()) {
+            bounds |= pixels[i];
+        }
     }
-    return QSize(x.Extent(), y.Extent());
+    CentreLabelsOnFields(dialogTemplate, places, pixels);
+    const QPoint shift = boundsOnly ? QPoint(margins.left(), margins.top()) - bounds.topLeft()
+                                    : QPoint(margins.left(), margins.top());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (widgets[i] != nullptr) {
+            widgets[i]->setGeometry(pixels[i].translated(shift));
+        }
+    }
+    const QSize inside = boundsOnly ? bounds.size() : QSize(x.Extent(), y.Extent());
+    return inside.grownBy(margins);
 }
+
+} // namespace

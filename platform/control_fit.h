@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QSize>
 
 #include "platform/dialog_template.h"
@@ -20,7 +21,18 @@ class QWidget;
 // Call it once the controls have their final contents (lists filled, links
 // bound). Returns the client size the fitted controls need: the template's
 // size, grown by what the style needed.
+//
+// A label the template pairs with a field takes the field's height, centred on
+// it, so that it stands level with the field however tall the style made it.
 QSize FitControlsToStyle(QWidget* parent, const DialogTemplate& dialogTemplate);
+
+// The same, for controls that fill a parent framed by margins of their own
+// (a page of a tabbed sheet): the controls are moved in by the margins, and
+// the size returned is the one of the controls' bounds plus the margins, not
+// the template's size. Where fill is larger, the gaps between the controls
+// stretch in proportion until they fill it (pages of one sheet share a size).
+QSize FitControlsToStyle(QWidget* parent, const DialogTemplate& dialogTemplate,
+                         const QMargins& margins, const QSize& fill = QSize());
 
 // The room a control needs in the current style, in pixels; 0 where it
 // follows the template. An edit field scrolls its text, so only its height

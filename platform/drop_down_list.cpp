@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QItemSelectionModel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -98,5 +100,21 @@ void HearListsByTheirNames() {
 
 DropDownList::DropDownList(QWidget* parent) : QComboBox(parent) {
     HearListsByTheirNames();
-    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+}
+
+QSize DropDownList::sizeHint() const {
+    // Measured here rather than by Qt's "adjust to contents", which also
+    // resizes the list to its hint whenever its entries change, away from
+    // the place its window gave it.
+    const QFontMetrics metrics = fontMetrics();
+    int width = 7 * metrics.horizontalAdvance(QLatin1Char('x'));
+    for (int i = 0; i < count(); ++i) {
+        width = qMax(width, metrics.horizontalAdvance(itemText(i)));
+    }
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QSize text(width, qMax(metrics.height(), 14) + 2);
+    return style()
+        ->sizeFromContents(QStyle::CT_ComboBox, &option, text, this)
+        .expandedTo(QComboBox::sizeHint());
 }

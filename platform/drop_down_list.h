@@ -9,6 +9,8 @@ class DropDownList : public QComboBox {
 
 public:
     explicit DropDownList(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
 };
 
 // Every drop-down list of the application (a DropDownList or any other

@@ -1,5 +1,7 @@
 #include "ui/property_page.h"
 
+#include <QStyle>
+
 #include "platform/control_fit.h"
 #include "platform/control_id.h"
 #include "platform/dialog_builder.h"
@@ -27,8 +29,18 @@ bool CPropertyPage::Create(QWidget* parent) {
     const bool initialised = OnInitDialog();
     // Now that the lists are filled and the link is bound, every control has
     // its final contents to be measured by.
-    m_sizeNeeded = FitControlsToStyle(this, m_template);
+    FillSize(QSize());
     return initialised;
+}
+
+void CPropertyPage::FillSize(const QSize& size) {
+    // The page fills the sheet's page area: its content keeps the style's
+    // standard margins from the area's edges.
+    const QMargins margins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this),
+                           style()->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, this),
+                           style()->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, this),
+                           style()->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, this));
+    m_sizeNeeded = FitControlsToStyle(this, m_template, margins, size);
 }
 
 QSize CPropertyPage::GrowthForStyle() const {

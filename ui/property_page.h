@@ -25,9 +25,13 @@ public:
     // before the page is created.
     QWidget* FirstInput() const;
 
-    // The size the page's controls need: the template's size, grown where
-    // the style needs more room than its dialog units give (control_fit.h).
+    // The size the page's controls need: their bounds in the template, grown
+    // where the style needs more room than its dialog units give
+    // (control_fit.h), within the style's standard margins.
     QSize NeededSize() const { return m_sizeNeeded; }
+    // Spreads the page's controls, in proportion, to fill size (the sheet's
+    // pages share one size); NeededSize is then at least size.
+    void FillSize(const QSize& size);
     // How much larger than its template the style made the page.
     QSize GrowthForStyle() const;
 

@@ -28,11 +28,11 @@ TEST_F(MainWindowTest, FixedSizeWithAMinimiseButtonAndNoMaximise) {
 
 TEST_F(MainWindowTest, PagesShareOneRectangleBelowTheTabs) {
     QTabWidget* sheet = m_window.m_sheet;
-    const QSize expected(sheet->width() - 5, sheet->height() - 30);
     for (QWidget* page : {static_cast<QWidget*>(&m_window.m_pageMortgage),
                           static_cast<QWidget*>(&m_window.m_pageLoan)}) {
         Show(page);
-        EXPECT_EQ(page->size(), expected);
+        // The whole page area of the sheet: no strip of it left empty.
+        EXPECT_EQ(page->geometry(), page->parentWidget()->rect());
         const QPoint topLeft = page->mapTo(sheet, QPoint(0, 0));
         EXPECT_GE(topLeft.y(), sheet->tabBar()->geometry().bottom());
         EXPECT_LE(topLeft.y(), sheet->tabBar()->geometry().bottom() + 5);

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleFactory>
@@ -17,6 +18,7 @@
 
 #include "app_test_fixture.h"
 #include "res/page_templates.h"
+#include "res/report_dialog_template.h"
 #include "scoped_look.h"
 #include "ui/hyperlink.h"
 
@@ -131,6 +133,60 @@ TEST_P(StyleFitTest, PagesShowEveryControlWholeInsideTheirPageAndWindow) {
     }
 }
 
+// Each label stands level with its field (their vertical centres within a
+// pixel), the fields and lists end on one right edge, and the page's content
+// keeps the style's standard margins from the page area's left and right.
+TEST_P(StyleFitTest, LabelsStandLevelWithTheirFieldsInsideTheStylesMargins) {
+    CCalculatorDlg window;
+    window.OpenWithoutWaiting();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const std::pair<CPropertyPage*, const DialogTemplate*> pages[] = {
+        {&window.m_pageMortgage, &MortgagePageTemplate()},
+        {&window.m_pageLoan, &LoanPageTemplate()},
+    };
+    for (const auto& [page, dialogTemplate] : pages) {
+        SCOPED_TRACE(page->Caption().toStdString());
+        window.m_sheet->setCurrentWidget(page);
+        ASSERT_EQ(page->geometry(), page->parentWidget()->rect());
+        ASSERT_FALSE(dialogTemplate->labels.empty());
+        for (const LabelTemplate& pair : dialogTemplate->labels) {
+            const QString text = QString::fromUtf8(pair.label.data(), pair.label.size());
+            const QLabel* label = nullptr;
+            for (const QLabel* candidate : page->findChildren<QLabel*>()) {
+                if (candidate->text() == text) {
+                    label = candidate;
+                }
+            }
+            const QWidget* field = FindControl(page, pair.fieldId);
+            ASSERT_NE(label, nullptr) << text.toStdString();
+            ASSERT_NE(field, nullptr) << text.toStdString();
+            // Twice the centre, to stay in whole pixels.
+            const int labelCentre = 2 * label->y() + label->height();
+            const int fieldCentre = 2 * field->y() + field->height();
+            EXPECT_LE(std::abs(labelCentre - fieldCentre), 2)
+                << text.toStdString() << " at " << label->y() << "+" << label->height()
+                << ", its field at " << field->y() << "+" << field->height();
+        }
+        QRect content;
+        std::vector<int> fieldEnds;
+        for (QWidget* control : ShownControls(page)) {
+            content |= control->geometry();
+            if (qobject_cast<QLineEdit*>(control) != nullptr ||
+                qobject_cast<QComboBox*>(control) != nullptr) {
+                fieldEnds.push_back(control->geometry().right());
+            }
+        }
+        ASSERT_FALSE(fieldEnds.empty());
+        for (int end : fieldEnds) {
+            EXPECT_EQ(end, fieldEnds.front()) << "a field or list ends apart from the others";
+        }
+        const QStyle* style = page->style();
+        EXPECT_EQ(content.left(), style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, page));
+        EXPECT_EQ(page->width() - 1 - content.right(),
+                  style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, page));
+    }
+}
+
 TEST_P(StyleFitTest, ReportWindowShowsEveryControlWholeInsideIt) {
     bool opened = false;
     ModalDialogGuard::Expect([&opened](QWidget*) { opened = true; }); // looked at below
@@ -138,6 +194,43 @@ TEST_P(StyleFitTest, ReportWindowShowsEveryControlWholeInsideIt) {
     dlg.OpenWithoutWaiting();
     ASSERT_TRUE(QTest::qWaitFor([&opened] { return opened; }));
     ExpectWholeAndApart(&dlg, dlg.rect());
+    dlg.reject();
+}
+
+// The report window opens most of the screen's height tall, within the
+// screen; at its smallest, every button still shows whole and apart, with
+// some of the report above them.
+TEST_P(StyleFitTest, ReportWindowOpensTallAndKeepsItsButtonsAtItsSmallest) {
+    bool opened = false;
+    ModalDialogGuard::Expect([&opened](QWidget*) { opened = true; }); // looked at below
+    CReportDialog dlg;
+    dlg.OpenWithoutWaiting();
+    ASSERT_TRUE(QTest::qWaitFor([&opened] { return opened; }));
+    const QRect available = dlg.screen()->availableGeometry();
+    EXPECT_GE(dlg.height(), available.height() * 8 / 10);
+    EXPECT_TRUE(available.contains(dlg.frameGeometry()))
+        << dlg.frameGeometry().x() << "," << dlg.frameGeometry().y() << " "
+        << dlg.frameGeometry().width() << "x" << dlg.frameGeometry().height() << " in "
+        << available.width() << "x" << available.height();
+
+    dlg.resize(dlg.minimumSize());
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.size(), dlg.minimumSize());
+    std::vector<QWidget*> buttons;
+    for (int id : {IDC_PRINT_PREVIEW, IDC_PRINT, IDC_SAVE_AS, IDOK}) {
+        buttons.push_back(FindControl(&dlg, id));
+        ASSERT_NE(buttons.back(), nullptr) << id;
+    }
+    const QWidget* report = FindControl(&dlg, IDC_BROWSER);
+    EXPECT_GE(report->height(), 2 * report->fontMetrics().lineSpacing());
+    for (const QWidget* a : buttons) {
+        EXPECT_TRUE(dlg.rect().contains(a->geometry())) << Describe(a) << " is cut off";
+        EXPECT_FALSE(a->geometry().intersects(report->geometry())) << Describe(a);
+        for (const QWidget* b : buttons) {
+            EXPECT_TRUE(a == b || !a->geometry().intersects(b->geometry()))
+                << Describe(a) << " overlaps " << Describe(b);
+        }
+    }
     dlg.reject();
 }
 
