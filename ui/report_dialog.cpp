@@ -1,9 +1,11 @@
 #include "ui/report_dialog.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 
 #include "platform/control_id.h"
 #include "platform/dialog_builder.h"
@@ -21,6 +23,13 @@ namespace {
 
 // Where the report window's geometry is remembered between runs.
 const QString kGeometryKey = QStringLiteral("ReportWindow/geometry");
+
+// The most a window's client area may take of the screen's free area: the
+// rest is left for its frame and title (not known before it shows).
+QSize ClientRoom(const QScreen* screen) {
+    const QSize available = screen->availableGeometry().size();
+    return QSize(available.width() * 19 / 20, available.height() * 17 / 20);
+}
 
 } // namespace
 
@@ -108,8 +117,12 @@ void CReportDialog::OnInitDialog() {
     m_layout.AddMoveY(IDC_PRINT);
     m_layout.AddMoveY(IDC_PRINT_PREVIEW);
     m_layout.AddMoveY(IDC_SAVE_AS);
-    // Once the anchors are measured: the layout follows the restored size.
-    RestoreWindowGeometry(this, kGeometryKey);
+    // Once the anchors are measured: the layout follows the new size.
+    SizeToScreen();
+    // The size the user left it at, if any, still within the screen.
+    if (RestoreWindowGeometry(this, kGeometryKey) && screen() != nullptr) {
+        resize(size().boundedTo(ClientRoom(screen())).expandedTo(minimumSize()));
+    }
 
     m_browser.SetDocumentName(DocumentTitle());
     m_browser.Navigate(QStringLiteral("about:blank"));
@@ -117,6 +130,31 @@ void CReportDialog::OnInitDialog() {
     if (QWidget* close = FindControl(this, IDOK)) {
         close->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void CReportDialog::SizeToScreen() {
+    // Smallest: the row of buttons whole, and a few lines of the report above it.
+    QRect buttons;
+    for (int id : {IDOK, IDC_PRINT, IDC_PRINT_PREVIEW, IDC_SAVE_AS}) {
+        if (const QWidget* button = FindControl(this, id)) {
+            buttons |= button->geometry();
+        }
+    }
+    const int lines = 4 * m_browser.fontMetrics().lineSpacing();
+    QSize smallest(buttons.right() + 1 + buttons.left(), height() - m_browser.height() + lines);
+
+    // Opened tall enough to read a schedule: most of the screen's height, with
+    // room left for the window's frame and the desktop's panels.
+    const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
+    QSize size = this->size();
+    if (screen != nullptr) {
+        const QSize available = ClientRoom(screen);
+        smallest = smallest.boundedTo(available);
+        size.setHeight(std::max(size.height(), available.height()));
+        size = size.boundedTo(available);
+    }
+    setMinimumSize(smallest);
+    resize(size.expandedTo(smallest));
 }
 
 void CReportDialog::OnNavigateComplete2(const void* pDisp, const QString& url) {

@@ -78,6 +78,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Sets the smallest size, at which every button shows, and opens the
+    // window most of the screen's height tall, within the screen.
+    void SizeToScreen();
     QString DocumentTitle() const;
 
     bool m_bBuilt = false;
