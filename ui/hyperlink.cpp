@@ -22,6 +22,7 @@
 #include "platform/message_box.h"
 #include "platform/pointer_metrics.h"
 #include "ui/hyperlink_accessible.h"
+#include "ui/readable_colour.h"
 
 HLNOTIFY* AsLinkNotification(NotifyHeader& header) {
     if (qobject_cast<CHyperLink*>(header.sender) == nullptr) {
@@ -65,6 +66,10 @@ CHyperLink::CHyperLink(QWidget* parent)
         m_crVisited = system.color(QPalette::Active, QPalette::LinkVisited);
         m_crHover = m_crLink;
     }
+    // Whatever the scheme, the link reads as text does against its background.
+    m_crLink = ReadableOn(m_crLink, m_crBackground);
+    m_crVisited = ReadableOn(m_crVisited, m_crBackground);
+    m_crHover = ReadableOn(m_crHover, m_crBackground);
 
     InstallHyperLinkAccessibility();
     TrackModifierKeys();

@@ -4,12 +4,18 @@
 // whole, and every list shows its longest entry. And the control with the
 // focus is always visibly marked.
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
+#include <QChart>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleFactory>
@@ -21,6 +27,7 @@
 #include "res/report_dialog_template.h"
 #include "scoped_look.h"
 #include "ui/hyperlink.h"
+#include "ui/planner/balance_chart_view.h"
 
 namespace {
 
@@ -273,5 +280,97 @@ TEST_P(StyleFitTest, TheControlWithTheFocusIsMarked) {
         EXPECT_NE(focused, unfocused) << Describe(control) << " shows no focus";
     }
 }
+
+// Relative luminance and contrast ratio as WCAG 2 defines them.
+double RelativeLuminance(const QColor& colour) {
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) +
+           0.0722 * channel(rgb.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A dark scheme as a desktop sets one: dark window, light text, and a link
+// and selection of the deep blue such schemes often keep.
+QPalette DarkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
+    dark.setColor(QPalette::Link, QColor(0x15, 0x53, 0x9e));
+    dark.setColor(QPalette::LinkVisited, QColor(0x4a, 0x1a, 0x6e));
+    return dark;
+}
+
+struct Scheme {
+    const char* name;
+    const char* style;
+    bool darkPalette; // false: the style's own palette
+};
+
+void PrintTo(const Scheme& scheme, std::ostream* out) {
+    *out << scheme.name;
+}
+
+class ColourSchemeTest : public testing::TestWithParam<Scheme> {
+protected:
+    void SetUp() override {
+        if (!QStyleFactory::keys().contains(GetParam().style, Qt::CaseInsensitive)) {
+            ASSERT_STRNE(GetParam().style, "Fusion");
+            GTEST_SKIP() << GetParam().style << " is not installed";
+        }
+        m_palette = QApplication::palette();
+        m_look = std::make_unique<ScopedLook>(GetParam().style);
+        QApplication::setPalette(GetParam().darkPalette ? DarkPalette()
+                                                        : QApplication::style()->standardPalette());
+    }
+    void TearDown() override {
+        m_look.reset();
+        QApplication::setPalette(m_palette);
+    }
+
+    QPalette m_palette;
+    std::unique_ptr<ScopedLook> m_look;
+};
+
+// The plan's line and its legend read against the chart, as text would.
+TEST_P(ColourSchemeTest, ThePlanLineAndTheLegendReadAgainstTheChart) {
+    BalanceChartView view;
+    view.resize(600, 400);
+    view.show();
+    const QColor background = view.chart()->backgroundBrush().color();
+    const QList<QAbstractSeries*> series = view.chart()->series();
+    ASSERT_FALSE(series.empty());
+    bool planSeen = false;
+    for (QAbstractSeries* one : series) {
+        auto* line = qobject_cast<QLineSeries*>(one);
+        if (line == nullptr || line->pen().style() != Qt::SolidLine) {
+            continue; // the agreed plan is drawn dashed and faint beside it
+        }
+        planSeen = true;
+        EXPECT_GE(Contrast(line->pen().color(), background), 4.5)
+            << line->name().toStdString() << " " << line->pen().color().name().toStdString()
+            << " on " << background.name().toStdString();
+    }
+    EXPECT_TRUE(planSeen);
+    EXPECT_GE(Contrast(view.chart()->legend()->labelColor(), background), 4.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, ColourSchemeTest,
+                         testing::Values(Scheme{"FusionLight", "Fusion", false},
+                                         Scheme{"FusionDark", "Fusion", true},
+                                         Scheme{"AdwaitaLight", "Adwaita", false},
+                                         Scheme{"AdwaitaDark", "Adwaita-Dark", false}));
 
 } // namespace

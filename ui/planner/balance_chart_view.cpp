@@ -18,6 +18,7 @@
 #include "planner/planner_text.h"
 #include "report/plan_comparison.h"
 #include "ui/planner/chart_palette.h"
+#include "ui/readable_colour.h"
 
 namespace {
 
@@ -205,7 +206,9 @@ void BalanceChartView::ApplyPalette() {
     const QPalette colours = palette();
     QColor faint = colours.color(QPalette::WindowText);
     faint.setAlphaF(0.55f);
-    QPen planPen(colours.color(QPalette::Highlight), 2.5);
+    // The plan's line reads against the chart as its text does.
+    QPen planPen(ReadableOn(colours.color(QPalette::Highlight), colours.color(QPalette::Window)),
+                 2.5);
     m_plan->setPen(planPen);
     QPen agreedPen(faint, 2.0, Qt::DashLine);
     m_comparison->setPen(agreedPen);

@@ -5,6 +5,8 @@
 #include <QLegend>
 #include <QValueAxis>
 
+#include "ui/readable_colour.h"
+
 void ApplyChartPalette(QChartView* view, std::initializer_list<QValueAxis*> axes) {
     const QPalette colours = view->palette();
     const QColor text = colours.color(QPalette::WindowText);
@@ -17,7 +19,7 @@ void ApplyChartPalette(QChartView* view, std::initializer_list<QValueAxis*> axes
     view->setBackgroundBrush(colours.window());
     chart->setBackgroundBrush(colours.window());
     chart->setPlotAreaBackgroundVisible(false);
-    chart->legend()->setLabelColor(text);
+    chart->legend()->setLabelColor(ReadableOn(text, colours.color(QPalette::Window)));
     for (QValueAxis* axis : axes) {
         axis->setLabelsColor(text);
         axis->setTitleBrush(text);
