@@ -137,7 +137,7 @@ void FieldExchange::Fail(int id, const QString& message, MessageIcon icon) {
     if (m_report == Report::Quiet) {
         return;
     }
-    ShowMessageBox(m_pWindow, message, icon);
+    ShowFieldMessageBox(m_pWindow, FieldName(id), message, icon);
     QWidget* field = Field(id);
     if (field == nullptr) {
         return;

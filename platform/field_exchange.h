@@ -18,7 +18,8 @@ QString EnterIntegerMessage(); // "Please enter an integer."
 // Moves values between a window's fields and its members, in one direction,
 // field by field in the order the window asks for them. Reading stops at the
 // first field that cannot be read: a message box tells the user what to
-// enter, the field gets the focus with its whole text selected, and every
+// enter (a screen reader also hears the field's name with it), the field gets
+// the focus with its whole text selected, and every
 // later exchange of the same pass is skipped. Members read before the failing
 // field keep their new values; the failing one keeps its old value.
 //

@@ -21,13 +21,28 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
 
 } // namespace
 
-int ShowMessageBox(QWidget* parent, const QString& text, MessageIcon icon) {
+namespace {
+
+int Show(QWidget* parent, const QString& text, MessageIcon icon, const QString& description) {
     QMessageBox box(QtIcon(icon), ApplicationName(), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    box.setAccessibleDescription(description);
     box.exec();
     return IDOK;
+}
+
+} // namespace
+
+int ShowMessageBox(QWidget* parent, const QString& text, MessageIcon icon) {
+    return Show(parent, text, icon, QString());
+}
+
+int ShowFieldMessageBox(QWidget* parent, const QString& fieldName, const QString& text,
+                        MessageIcon icon) {
+    return Show(parent, text, icon,
+                fieldName.isEmpty() ? QString() : fieldName + QStringLiteral(": ") + text);
 }
 
 int ShowErrorBox(QWidget* parent, const QString& text) {

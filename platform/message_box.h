@@ -15,5 +15,12 @@ enum class MessageIcon {
 
 int ShowMessageBox(QWidget* parent, const QString& text, MessageIcon icon);
 
+// A message about a field that cannot be read. The box says text as it
+// stands ("Please enter a number."); assistive technology also hears which
+// field it is about, "Length of loan, years: Please enter a number.", as the
+// box's description.
+int ShowFieldMessageBox(QWidget* parent, const QString& fieldName, const QString& text,
+                        MessageIcon icon);
+
 // An error box: stop icon, OK, the application's name as caption.
 int ShowErrorBox(QWidget* parent, const QString& text);

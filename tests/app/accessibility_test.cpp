@@ -151,6 +151,47 @@ TEST_F(MainWindowTest, AListOpensThroughItsActionAndListsItsEntries) {
         QAccessibleActionInterface::showMenuAction()));
 }
 
+// A page's message about a field that cannot be read stays as the page
+// words it; a screen reader hears which field it is about with it.
+TEST_F(MainWindowTest, TheMessageForAFieldThatCannotBeReadNamesItToAScreenReader) {
+    const struct {
+        QWidget* page;
+        int id;
+        const char* typed;
+        const char* shown;
+        const char* heard;
+    } cases[] = {
+        {&m_window.m_pageLoan, IDC_LOAN_AMOUNT, "abc", "Please enter a number.",
+         "Loan amount: Please enter a number."},
+        {&m_window.m_pageLoan, IDC_YEARS, "", "Please enter an integer.",
+         "Length of loan, years: Please enter an integer."},
+        {&m_window.m_pageMortgage, IDC_YEARS, "x", "Please enter a positive integer.",
+         "Length of mortgage, years: Please enter a positive integer."},
+        {&m_window.m_pageMortgage, IDC_RATE, "?", "Please enter a number.",
+         "Interest rate, %: Please enter a number."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heard);
+        Show(c.page);
+        const QString before = Edit(c.page, c.id)->text();
+        Type(c.page, c.id, c.typed);
+        QString shown;
+        QString heard;
+        ModalDialogGuard::Expect([&](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr);
+            shown = box->text();
+            QAccessibleInterface* said = QAccessible::queryAccessibleInterface(box);
+            heard = said->text(QAccessible::Name) + " | " + said->text(QAccessible::Description);
+            box->accept();
+        });
+        Press(c.page);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(heard.toStdString(), std::string("Quillfen | ") + c.heard);
+        Type(c.page, c.id, before);
+    }
+}
+
 // Every edit field and list of every window's template has a label that
 // names it (a window added later adds its template here).
 TEST(TemplateLabels, EveryFieldAndListOfEveryTemplateHasItsLabel) {
