@@ -51,7 +51,7 @@ std::vector<ComparisonLine> PlanComparisonLines(const RepaymentPlan& result) {
         {"Payment", PaymentStretchesText(plan.payments, symbol),
          PaymentStretchesText(without.payments, symbol)},
         {"Last payment", LastPaymentText(plan, symbol), LastPaymentText(without, symbol)},
-        {"Time to repay", PeriodSpanText(plan.periodsPaid, periodicity),
+        {std::string(kTimeToRepayLine), PeriodSpanText(plan.periodsPaid, periodicity),
          PeriodSpanText(without.periodsPaid, periodicity)},
         {"Total paid", FormatMoney(plan.totalPaid, symbol), FormatMoney(without.totalPaid, symbol)},
         {"Total interest", FormatMoney(plan.totalInterest, symbol),
@@ -63,7 +63,7 @@ std::vector<ComparisonLine> PlanComparisonLines(const RepaymentPlan& result) {
         // Beside the time to repay: the month of the last payment.
         const PaymentCalendar calendar(*start, periodicity);
         lines.insert(lines.begin() + 3,
-                     {"Repaid by", MonthAndYear(calendar.DateOf(plan.periodsPaid)),
+                     {std::string(kRepaidByLine), MonthAndYear(calendar.DateOf(plan.periodsPaid)),
                       MonthAndYear(calendar.DateOf(without.periodsPaid))});
     }
     return lines;

@@ -13,6 +13,10 @@
 inline constexpr std::string_view kThisPlanColumn = "This plan";
 inline constexpr std::string_view kWithoutOverpayingColumn = "Without overpaying";
 
+// The labels of the lines that say when each balance reaches zero.
+inline constexpr std::string_view kTimeToRepayLine = "Time to repay";
+inline constexpr std::string_view kRepaidByLine = "Repaid by"; // with a start date
+
 // One line: what it is, the plan's figure, the loan's without overpaying
 // (empty for a line about the difference between the two).
 struct ComparisonLine {

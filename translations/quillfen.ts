@@ -30,6 +30,14 @@
         <source>Balance over time</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1, in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The balance of this plan and of the same loan without overpaying, over time. This plan&apos;s reaches zero after %1; without overpaying, after %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CBanner</name>
@@ -142,6 +150,10 @@
     <name>DealComparisonWindow</name>
     <message>
         <source>Compare deals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize the inputs and the results</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -848,6 +860,10 @@ Daily: the rate over 365 for each day since the last payment (needs a start date
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Resize the inputs and the results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Mortgage</source>
         <translation type="unfinished"></translation>
     </message>
@@ -869,6 +885,14 @@ Daily: the rate over 365 for each day since the last payment (needs a start date
     </message>
     <message>
         <source>Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize the comparison and the chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize the chart and the schedule</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

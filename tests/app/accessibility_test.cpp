@@ -1,20 +1,29 @@
 // What a screen reader hears: the accessibility tree of both pages, walked
 // through the interfaces assistive technology uses, never through the widgets.
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSplitter>
 #include <QStyleFactory>
 
 #include "app_test_fixture.h"
+#include "platform/input_problem.h"
 #include "platform/shell_open.h"
 #include "res/page_templates.h"
 #include "res/report_dialog_template.h"
 #include "scoped_look.h"
 #include "ui/deals/deal_comparison_window.h"
+#include "ui/planner/balance_chart_view.h"
 #include "ui/planner/planner_window.h"
 
 namespace {
@@ -382,6 +391,173 @@ TEST_P(ScreenReaderTest, TheListsAreNamedByTheirLabelsInEveryWindow) {
         EXPECT_EQ(list->text(QAccessible::Name), c.name);
         EXPECT_EQ(list->text(QAccessible::Value), c.value);
         EXPECT_EQ(SelectedEntries(list), c.value);
+    }
+}
+
+// A window that reads its inputs as they are typed names the first it
+// cannot use in a notice that a screen reader is told of as it appears or
+// changes, and marks that field, visibly and in what the field is heard to
+// say; once the input is put right, both go.
+TEST_P(ScreenReaderTest, ARefusedInputIsAnnouncedAndItsFieldMarked) {
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    DealComparisonWindow* deals = OpenDeals();
+    ASSERT_NE(deals, nullptr);
+    const auto plannerDone = [planner] { return WaitForPlannerResult(planner); };
+    const auto dealsDone = [deals] {
+        return QTest::qWaitFor([deals] { return !deals->IsBusy(); }, 10000);
+    };
+    const struct {
+        QWidget* window;
+        std::function<bool()> done;
+        const char* first;
+        const char* second;
+        const char* firstProblem;
+        const char* secondProblem;
+    } cases[] = {
+        {planner, plannerDone, "overpayment", "interestOnly",
+         "Regular overpayment: Please enter a number.",
+         "Interest-only part: Please enter a number."},
+        {deals, dealsDone, "amount", "years",
+         "Amount to borrow or remortgage: Please enter a number.",
+         "Term, years: Please enter an integer."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window->windowTitle().toStdString());
+        auto* notice = c.window->findChild<ProblemNotice*>("problem");
+        auto* first = c.window->findChild<QLineEdit*>(c.first);
+        auto* second = c.window->findChild<QLineEdit*>(c.second);
+        ASSERT_NE(notice, nullptr);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        const QString firstText = first->text();
+        const QString secondText = second->text();
+        const QSignalSpy announced(notice, &ProblemNotice::Announced);
+        const auto marked = [](QLineEdit* field) {
+            int signs = 0;
+            for (QAction* action : field->actions()) {
+                signs += action->isVisible() && !action->icon().isNull();
+            }
+            return field->property("inputProblem").toBool() && signs == 1;
+        };
+        const auto described = [](QWidget* field) {
+            return QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description);
+        };
+        const QString firstOwn = described(first); // what the field says of itself
+        const QString secondOwn = described(second);
+        QAccessibleInterface* said = QAccessible::queryAccessibleInterface(notice);
+        ASSERT_NE(said, nullptr);
+        EXPECT_EQ(said->role(), QAccessible::Notification);
+
+        first->setText("abc");
+        ASSERT_TRUE(c.done());
+        EXPECT_TRUE(notice->isVisible());
+        EXPECT_TRUE(said->text(QAccessible::Name).startsWith(c.firstProblem))
+            << said->text(QAccessible::Name).toStdString();
+        ASSERT_EQ(announced.count(), 1);
+        EXPECT_EQ(announced.back().front().toString(), notice->text());
+        EXPECT_TRUE(marked(first));
+        EXPECT_EQ(described(first), c.firstProblem);
+
+        // Another field at fault: the notice is said again, the mark moves.
+        first->setText(firstText);
+        second->setText("x");
+        ASSERT_TRUE(c.done());
+        EXPECT_TRUE(said->text(QAccessible::Name).startsWith(c.secondProblem))
+            << said->text(QAccessible::Name).toStdString();
+        ASSERT_EQ(announced.count(), 2);
+        EXPECT_EQ(announced.back().front().toString(), notice->text());
+        EXPECT_FALSE(marked(first));
+        EXPECT_EQ(described(first), firstOwn);
+        EXPECT_TRUE(marked(second));
+        EXPECT_EQ(described(second), c.secondProblem);
+
+        second->setText(secondText);
+        ASSERT_TRUE(c.done());
+        EXPECT_FALSE(notice->isVisible());
+        EXPECT_FALSE(marked(second));
+        EXPECT_EQ(described(second), secondOwn);
+        EXPECT_EQ(announced.count(), 2);
+    }
+}
+
+// The planner and the deal comparison are heard as windows named by their
+// titles, with every splitter handle named by what it resizes.
+TEST_P(ScreenReaderTest, TheToolWindowsAreNamedWindowsWithNamedHandles) {
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    DealComparisonWindow* deals = OpenDeals();
+    ASSERT_NE(deals, nullptr);
+    const struct {
+        QWidget* window;
+        const char* name;
+        QStringList handles;
+    } cases[] = {
+        {planner,
+         "Repayment planner",
+         {"Resize the inputs and the results", "Resize the comparison and the chart",
+          "Resize the chart and the schedule"}},
+        {deals, "Compare deals", {"Resize the inputs and the results"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(c.window);
+        EXPECT_EQ(window->role(), QAccessible::Window);
+        EXPECT_EQ(window->text(QAccessible::Name), c.name);
+        QStringList handles;
+        for (const Node& n : WalkWindow(c.window)) {
+            if (qobject_cast<QSplitterHandle*>(n.node->object()) != nullptr) {
+                handles << n.name;
+            }
+        }
+        handles.sort();
+        QStringList expected = c.handles;
+        expected.sort();
+        EXPECT_EQ(handles.join(" | ").toStdString(), expected.join(" | ").toStdString());
+    }
+}
+
+// The chart says what it draws and when each balance reaches zero, in the
+// words of the comparison the window shows beside it.
+TEST_P(ScreenReaderTest, TheChartSaysWhenEachBalanceReachesZero) {
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    const auto shownLine = [planner](const char* label) {
+        for (const QStringList& line : planner->ComparisonShown()) {
+            if (line[0] == label) {
+                return line;
+            }
+        }
+        return QStringList{"", "(no line)", "(no line)"};
+    };
+    const struct {
+        const char* start;
+        bool dated;
+    } cases[] = {{"", false}, {"2025-03-15", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        planner->findChild<QLineEdit*>("overpayment")->setText("300");
+        planner->findChild<QLineEdit*>("startDate")->setText(c.start);
+        ASSERT_TRUE(WaitForPlannerResult(planner));
+        ASSERT_TRUE(planner->InputProblem().isEmpty()) << planner->InputProblem().toStdString();
+        const QStringList time = shownLine("Time to repay");
+        const QStringList by = shownLine("Repaid by");
+        ASSERT_NE(time[1], time[2]) << "the overpayments shorten the loan";
+        QString plan = time[1];
+        QString without = time[2];
+        if (c.dated) {
+            plan += ", in " + by[1];
+            without += ", in " + by[2];
+        }
+        const QString described =
+            QAccessible::queryAccessibleInterface(planner->Chart())->text(QAccessible::Description);
+        EXPECT_TRUE(described.startsWith("The balance of this plan and of the same loan without "
+                                         "overpaying, over time."))
+            << described.toStdString();
+        EXPECT_TRUE(described.contains("This plan's reaches zero after " + plan + ";"))
+            << described.toStdString();
+        EXPECT_TRUE(described.contains("without overpaying, after " + without + "."))
+            << described.toStdString();
     }
 }
 

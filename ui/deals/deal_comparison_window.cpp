@@ -17,7 +17,9 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "calc/financing.h"
+#include "platform/input_problem.h"
 #include "platform/message_box.h"
+#include "platform/window_accessible.h"
 #include "platform/window_keys.h"
 #include "ui/deals/current_deal_panel.h"
 #include "ui/deals/deal_cost_chart_view.h"
@@ -74,6 +76,7 @@ DealComparisonWindow::DealComparisonWindow(const LoanTerms& pageTerms, QWidget* 
     : QWidget(owner, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Compare deals"));
+    HearWidgetWindowsAsWindows(); // a window named by its title
     if (owner != nullptr) {
         setWindowIcon(owner->windowIcon());
     }
@@ -92,6 +95,7 @@ DealComparisonWindow::DealComparisonWindow(const LoanTerms& pageTerms, QWidget* 
     columns->setStretchFactor(0, 0);
     columns->setStretchFactor(1, 1);
     columns->setChildrenCollapsible(false);
+    columns->handle(1)->setAccessibleName(tr("Resize the inputs and the results"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(columns, 1);
@@ -217,14 +221,9 @@ QWidget* DealComparisonWindow::BuildChart() {
     auto* layout = new QVBoxLayout(pane);
     layout->setContentsMargins(0, 0, 0, 0);
     // What cannot be read or compared, above the figures it leaves as they were.
-    m_problem = new QLabel(pane);
+    // A screen reader is told, too.
+    m_problem = new ProblemNotice(pane);
     m_problem->setObjectName(QStringLiteral("problem"));
-    m_problem->setWordWrap(true);
-    m_problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont bold = m_problem->font();
-    bold.setBold(true);
-    m_problem->setFont(bold);
-    m_problem->hide();
 
     m_notes = new QLabel(pane);
     m_notes->setObjectName(QStringLiteral("notes"));
@@ -357,13 +356,13 @@ DealComparisonWindow::Reading DealComparisonWindow::ReadInputs() const {
     // deal, then the deals.
     DealComparisonInputs inputs;
     if (const ReadProblem problem = m_loan->Read(inputs)) {
-        return {std::nullopt, problem.message, {}};
+        return {std::nullopt, problem.message, {}, problem.field};
     }
     if (const ReadProblem problem = m_overpayments->Read(inputs.overpayments)) {
-        return {std::nullopt, problem.message, {}};
+        return {std::nullopt, problem.message, {}, problem.field};
     }
     if (const ReadProblem problem = m_current->Read(inputs)) {
-        return {std::nullopt, problem.message, {}};
+        return {std::nullopt, problem.message, {}, problem.field};
     }
     DealTableModel::Reading deals = m_deals->Read();
     if (deals.problemDeal >= 0) {
@@ -401,6 +400,7 @@ void DealComparisonWindow::Recalculate() {
     Reading reading = ReadInputs();
     m_readingProblem = reading.problem;
     m_readingCell = reading.problemCell;
+    m_readingField = reading.problemField;
     if (!reading.inputs) {
         // Inputs gathered earlier are no longer what the window shows.
         m_waitingInputs.reset();
@@ -472,8 +472,10 @@ void DealComparisonWindow::ShowProblem() {
         text += QLatin1Char('\n') +
                 tr("The figures are those of the last inputs that could be compared.");
     }
-    m_problem->setText(text);
-    m_problem->setVisible(!problem.isEmpty());
+    m_problem->ShowProblem(text);
+    // So is the field at fault, when the problem is one of the fields'.
+    m_problemMark.Mark(m_readingProblem.isEmpty() ? nullptr : m_readingField.data(),
+                       m_readingProblem);
     // The deal's cell at fault, if one is, is marked too.
     const DealCell cell = m_readingProblem.isEmpty() ? m_refusalCell : m_readingCell;
     m_deals->MarkProblem(problem.isEmpty() ? -1 : cell.column,

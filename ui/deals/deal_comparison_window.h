@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "calc/loan_terms.h"
+#include "platform/input_problem.h"
 #include "ui/deals/deal_scenario_files.h"
 #include "ui/deals/deal_window_result.h"
 #include "ui/document_export.h"
@@ -62,7 +63,8 @@ public:
     struct Reading {
         std::optional<DealComparisonInputs> inputs;
         QString problem;
-        DealCell problemCell; // when a deal's cell is the problem
+        DealCell problemCell;            // when a deal's cell is the problem
+        QWidget* problemField = nullptr; // when a field is
     };
     Reading ReadInputs() const;
     // Shows inputs in every field and the deals table, then compares them.
@@ -132,7 +134,8 @@ private:
     QPushButton* m_addDeal = nullptr;
     QPushButton* m_removeDeal = nullptr;
     QPushButton* m_duplicateDeal = nullptr;
-    QLabel* m_problem = nullptr;
+    ProblemNotice* m_problem = nullptr;
+    InputProblemMark m_problemMark;
     DealResultsModel* m_results = nullptr;
     QTableView* m_resultsView = nullptr;
     QLabel* m_notes = nullptr;
@@ -151,6 +154,7 @@ private:
     std::shared_ptr<const DealWindowResult> m_result;
     QString m_readingProblem; // an input that cannot be read
     DealCell m_readingCell;
+    QPointer<QWidget> m_readingField;
     QString m_refusal; // the comparison's refusal of the last inputs computed
     DealCell m_refusalCell;
     DealScenarioFormat m_scenarioFormat;

@@ -147,6 +147,28 @@ void BalanceChartView::SetPlans(const LoanPlan& plan, const LoanPlan& withoutOve
         (largest >= kCompactAmountsFrom ? QStringLiteral("%.1e") : QStringLiteral("%.0f")));
 }
 
+void BalanceChartView::Describe(const RepaymentPlan& planned) {
+    // When each reaches zero: the time to repay, and with a start date the
+    // month of the last payment.
+    QString plan;
+    QString without;
+    for (const ComparisonLine& line : PlanComparisonLines(planned)) {
+        const auto join = [](QString& to, const std::string& text) {
+            const QString piece =
+                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+            to = to.isEmpty() ? piece : tr("%1, in %2").arg(to, piece);
+        };
+        if (line.label == kTimeToRepayLine || line.label == kRepaidByLine) {
+            join(plan, line.plan);
+            join(without, line.withoutOverpaying);
+        }
+    }
+    setAccessibleDescription(tr("The balance of this plan and of the same loan without "
+                                "overpaying, over time. This plan's reaches zero after %1; "
+                                "without overpaying, after %2.")
+                                 .arg(plan, without));
+}
+
 void BalanceChartView::ShowCalendarYears() {
     // As many labelled years as fit side by side with room between them:
     // fewer on a narrow chart, where a year would otherwise be cut to "2...".

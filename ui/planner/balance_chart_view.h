@@ -7,6 +7,8 @@
 
 #include "plan/loan_plan.h"
 
+struct RepaymentPlan;
+
 class QCategoryAxis;
 class QChart;
 class QLineSeries;
@@ -28,6 +30,9 @@ public:
 
     void SetPlans(const LoanPlan& plan, const LoanPlan& withoutOverpaying);
     void Clear();
+    // Tells assistive technology what the chart shows of planned: the two
+    // balances and when each reaches zero, as the comparison beside it says.
+    void Describe(const RepaymentPlan& planned);
 
     QLineSeries* PlanSeries() const { return m_plan; }
     QLineSeries* ComparisonSeries() const { return m_comparison; }

@@ -22,6 +22,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "planner/planner_figures.h"
+#include "platform/input_problem.h"
+#include "platform/window_accessible.h"
 #include "platform/window_keys.h"
 #include "report/plan_comparison.h"
 #include "ui/planner/balance_chart_view.h"
@@ -51,6 +53,7 @@ constexpr int kTypingPauseMs = 250;
 PlannerWindow::PlannerWindow(const LoanTerms& terms, QWidget* owner) : QWidget(owner, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Repayment planner"));
+    HearWidgetWindowsAsWindows(); // a window named by its title
     if (owner != nullptr) {
         setWindowIcon(owner->windowIcon());
     }
@@ -61,6 +64,7 @@ PlannerWindow::PlannerWindow(const LoanTerms& terms, QWidget* owner) : QWidget(o
     columns->setStretchFactor(0, 0);
     columns->setStretchFactor(1, 1);
     columns->setChildrenCollapsible(false);
+    columns->handle(1)->setAccessibleName(tr("Resize the inputs and the results"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(columns, 1);
@@ -178,6 +182,11 @@ QWidget* PlannerWindow::BuildResults() {
     m_comparisonScroll->setFocusPolicy(Qt::NoFocus); // nothing in it takes the keyboard
     topLayout->addWidget(m_comparisonScroll);
     FitComparisonHeight();
+    // An input that cannot be read or used is named above the notes, and
+    // announced to a screen reader.
+    m_problem = new ProblemNotice(top);
+    m_problem->setObjectName(QStringLiteral("problem"));
+    topLayout->addWidget(m_problem);
     m_notes = new QLabel(top);
     m_notes->setObjectName(QStringLiteral("notes"));
     m_notes->setWordWrap(true);
@@ -215,6 +224,8 @@ QWidget* PlannerWindow::BuildResults() {
     rows->setStretchFactor(1, 1);
     rows->setStretchFactor(2, 1);
     rows->setChildrenCollapsible(false);
+    rows->handle(1)->setAccessibleName(tr("Resize the comparison and the chart"));
+    rows->handle(2)->setAccessibleName(tr("Resize the chart and the schedule"));
     // The chart and the schedule share what the comparison leaves about equally.
     rows->setSizes({top->sizeHint().height(), 400, 400});
     return rows;
@@ -299,8 +310,10 @@ PlannerFieldProblem PlannerWindow::ReadPlanInputs(PlannerInputs& inputs) {
 
 void PlannerWindow::Recalculate() {
     PlannerInputs inputs;
-    const QString problem = ReadPlanInputs(inputs).message;
+    const PlannerFieldProblem reading = ReadPlanInputs(inputs);
+    const QString problem = reading.message;
     m_inputProblem = problem;
+    m_problemMark.Mark(reading.field, reading.message);
     ShowNotes();
     if (!problem.isEmpty()) {
         m_goal->ShowAnswer(QString(), false); // no answer for inputs that cannot be read
@@ -309,6 +322,7 @@ void PlannerWindow::Recalculate() {
     PlannerGoalPanel::Reading goal = m_goal->Read(m_dating);
     inputs.goal = goal.goal;
     m_goalProblem = goal.problem.message;
+    m_problemMark.Mark(goal.problem.field, goal.problem.message);
     if (m_computing) {
         m_waitingInputs = std::move(inputs);
         return;
@@ -353,6 +367,7 @@ void PlannerWindow::ShowResult(std::shared_ptr<const PlannerResult> result, Plan
     m_model->SetResult(m_result);
     SizeScheduleColumns();
     m_chart->SetPlans(m_result->Plan(), m_result->Comparison());
+    m_chart->Describe(m_result->planned);
     ShowComparison(*m_result);
     ShowNotes();
     UpdateButtons();
@@ -451,13 +466,13 @@ void PlannerWindow::FitComparisonHeight() {
 }
 
 void PlannerWindow::ShowNotes() {
-    QStringList notes;
-    if (!m_inputProblem.isEmpty()) {
-        notes.append(m_inputProblem);
-        if (m_result != nullptr) {
-            notes.append(tr("The figures are those of the last inputs that could be read."));
-        }
+    QString problem = m_inputProblem;
+    if (!problem.isEmpty() && m_result != nullptr) {
+        problem +=
+            QLatin1Char('\n') + tr("The figures are those of the last inputs that could be read.");
     }
+    m_problem->ShowProblem(problem);
+    QStringList notes;
     if (m_result != nullptr) {
         for (const std::string& note : ResultNotes(*m_result)) {
             notes.append(Text(note));
@@ -486,7 +501,13 @@ std::vector<QStringList> PlannerWindow::ComparisonShown() const {
 }
 
 QString PlannerWindow::NotesShown() const {
-    return m_notes->isHidden() ? QString() : m_notes->text();
+    QStringList shown;
+    for (const QLabel* label : {static_cast<QLabel*>(m_problem), m_notes}) {
+        if (!label->isHidden()) {
+            shown.append(label->text());
+        }
+    }
+    return shown.join(QLatin1Char('\n'));
 }
 
 void PlannerWindow::OnExport() {

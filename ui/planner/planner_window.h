@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "planner/planner_model.h"
+#include "platform/input_problem.h"
 #include "ui/document_export.h"
 #include "ui/planner/planner_field_reading.h"
 
@@ -114,6 +115,8 @@ private:
     QScrollArea* m_comparisonScroll = nullptr;
     QGridLayout* m_comparison = nullptr;
     std::vector<std::vector<QLabel*>> m_comparisonCells;
+    ProblemNotice* m_problem = nullptr;
+    InputProblemMark m_problemMark; // the field m_inputProblem (or the goal's) names
     QLabel* m_notes = nullptr;
     BalanceChartView* m_chart = nullptr;
     QTableView* m_schedule = nullptr;
