@@ -12,6 +12,7 @@
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStyleFactory>
@@ -283,6 +284,10 @@ void ExpectHeardWithoutColonsAndListsByTheirEntries(QWidget* window) {
             EXPECT_FALSE(n.name.endsWith(QLatin1Char(':')))
                 << "role " << n.role << " named \"" << n.name.toStdString() << '"';
         }
+        // A mnemonic's marker is never said ("Loan & Mortgage" is a word).
+        static const QRegularExpression marker(QStringLiteral("&\\S"));
+        EXPECT_FALSE(n.name.contains(marker))
+            << "role " << n.role << " named \"" << n.name.toStdString() << '"';
         auto* list = qobject_cast<QComboBox*>(n.node->object());
         if (list == nullptr || n.role != QAccessible::ComboBox) {
             continue;
