@@ -239,13 +239,19 @@ void CExplorer1::RestoreKeptTop() {
     if (m_keptTop < 0 || (IsLoading() && m_keptTop >= document()->characterCount() - 1)) {
         return; // nothing kept, or not laid out yet
     }
+    if (!IsLoading()) {
+        // Laid out whole, so that the scroll bar's range reaches it: Qt lays
+        // a long document out lazily, in steps from the event loop.
+        document()->documentLayout()->documentSize();
+    }
     QTextCursor top(document());
     top.setPosition(std::min(m_keptTop, document()->characterCount() - 1));
-    m_keptTop = -1;
-    // Laid out as far as it, with the scroll bar's range following: Qt lays
-    // a long document out lazily, in steps from the event loop.
-    document()->documentLayout()->documentSize();
     verticalScrollBar()->setValue(verticalScrollBar()->value() + cursorRect(top).top());
+    // While pieces still come, the range may not reach it yet: tried again
+    // with the next piece.
+    if (!IsLoading() || cursorRect(top).top() == 0) {
+        m_keptTop = -1;
+    }
 }
 
 void CExplorer1::wheelEvent(QWheelEvent* event) {

@@ -176,24 +176,35 @@ TEST_F(OpenReportView, CtrlWithTheWheelZoomsByNotches) {
     EXPECT_EQ(View().ZoomPercent(), 100);
 }
 
-// A long report zoomed keeps the row at the top of the view there.
+// A long report zoomed keeps the row at the top of the view there, laid out
+// at once or piece by piece from the event loop.
 TEST_F(OpenReportView, ZoomingKeepsTheTextAtTheTopOfTheView) {
     Open(CLoanCalculator(250000.0, 8.0, 20, Weekly).BuildReport("$", true));
-    QScrollBar* bar = View().verticalScrollBar();
-    bar->setValue(bar->maximum() / 2);
     const auto topBlock = [this] {
         const QPoint middleOfTheTop(View().viewport()->width() / 2, 0);
         return View().document()->findBlock(View().cursorForPosition(middleOfTheTop).position());
     };
+    QScrollBar* bar = View().verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
     const QTextBlock top = topBlock();
     ASSERT_GT(top.blockNumber(), 1000) << "scrolled into the schedule";
     View().setFocus();
-    Press(Qt::Key_Plus);
-    Press(Qt::Key_Plus);
-    ASSERT_EQ(View().ZoomPercent(), 120);
-    const QTextBlock after = topBlock();
-    EXPECT_EQ(after.blockNumber(), top.blockNumber())
-        << top.text().toStdString() << " became " << after.text().toStdString();
+    for (const bool fromTheEventLoop : {false, true}) {
+        SCOPED_TRACE(fromTheEventLoop ? "piece by piece" : "at once");
+        for (const Qt::Key key : {Qt::Key_Plus, Qt::Key_0}) {
+            QTest::keyClick(&View(), key, Qt::ControlModifier);
+            EXPECT_TRUE(View().IsLoading());
+            if (fromTheEventLoop) {
+                ASSERT_TRUE(QTest::qWaitFor([this] { return !View().IsLoading(); }, 20000));
+            } else {
+                View().FinishLoading();
+            }
+            const QTextBlock after = topBlock();
+            EXPECT_EQ(after.blockNumber(), top.blockNumber())
+                << View().ZoomPercent() << "%: " << top.text().toStdString() << " became "
+                << after.text().toStdString();
+        }
+    }
 }
 
 // The view opens with the report's text at the desktop's font size, small
