@@ -16,6 +16,7 @@
 #include "platform/window_placement.h"
 #include "res/page_templates.h"
 #include "ui/deals/deal_window_memory.h"
+#include "ui/help_window.h"
 #include "ui/link_address.h"
 #include "ui/planner/planner_memory.h"
 
@@ -86,6 +87,13 @@ void CCalculatorDlg::OnInitDialog() {
     connect(exit, &QAction::triggered, this, &CCalculatorDlg::OnFileExit);
     AddToolsMenu();
     QMenu* help = m_pMenuBar->addMenu(tr("&Help"));
+    // F1 opens the guide at the part about the page in front.
+    QAction* guide = help->addAction(tr("Quillfen &Help"));
+    guide->setShortcuts(CommandKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
+    connect(guide, &QAction::triggered, this, [this] {
+        HelpWindow::Show(m_sheet->currentWidget() == &m_pageLoan ? QStringLiteral("loan")
+                                                                 : QStringLiteral("mortgage"));
+    });
     QAction* about = help->addAction(tr("&About Quillfen..."));
     connect(about, &QAction::triggered, this, &CCalculatorDlg::OnAppAbout);
 
@@ -116,6 +124,10 @@ void CCalculatorDlg::OnInitDialog() {
 
     // Where the style made the pages larger than their templates, the window
     // grows by as much, keeping the template's margins around them.
+    // Both pages spread over the size of the larger.
+    const QSize shared = m_pageMortgage.NeededSize().expandedTo(m_pageLoan.NeededSize());
+    m_pageMortgage.FillSize(shared);
+    m_pageLoan.FillSize(shared);
     const QSize growth = m_pageMortgage.GrowthForStyle().expandedTo(m_pageLoan.GrowthForStyle());
     setFixedSize(size() + growth);
     SizePages();
@@ -124,10 +136,6 @@ void CCalculatorDlg::OnInitDialog() {
 
 void CCalculatorDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // Both pages spread over the size of the larger.
-    const QSize shared = m_pageMortgage.NeededSize().expandedTo(m_pageLoan.NeededSize());
-    m_pageMortgage.FillSize(shared);
-    m_pageLoan.FillSize(shared);
     FitWindowToPages();
     // Once the window has its final size: the place is checked with it.
     if (!m_bPlaced) {
@@ -158,10 +166,10 @@ void CCalculatorDlg::SizePages() {
     const int w = width();
     const int menuHeight = m_pMenuBar->sizeHint().height();
     m_pMenuBar->setGeometry(0, 0, w, menuHeight);
+    // The pages fill the sheet's page area.
     m_sheet->setGeometry(0, menuHeight, w, height() - menuHeight);
 }
 
-    // The pages fill the sheet's page area.
 void CCalculatorDlg::OnPageChanged() {
     // Each page is a dialog of its own with its own default button; in one
     // window only the page in front can have it.

@@ -65,6 +65,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Quillfen &amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;About Quillfen...</source>
         <translation type="unfinished"></translation>
     </message>

@@ -58,8 +58,10 @@ TEST_F(MainWindowTest, MenusAreFileToolsHelp) {
     EXPECT_EQ(file[2]->text(), "E&xit");
     EXPECT_EQ(file[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     const auto help = MenuBar(&m_window)->actions().back()->menu()->actions();
-    ASSERT_EQ(help.size(), 1);
-    EXPECT_EQ(help.front()->text(), "&About Quillfen...");
+    ASSERT_EQ(help.size(), 2);
+    EXPECT_EQ(help[0]->text(), "Quillfen &Help");
+    EXPECT_EQ(help[0]->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(help[1]->text(), "&About Quillfen...");
 }
 
 TEST_F(MainWindowTest, AboutTellsVersionPurposeSiteAndLicence) {
@@ -72,7 +74,7 @@ TEST_F(MainWindowTest, AboutTellsVersionPurposeSiteAndLicence) {
         text = box->text();
         box->accept();
     });
-    MenuBar(&m_window)->actions().back()->menu()->actions().front()->trigger();
+    MenuBar(&m_window)->actions().back()->menu()->actions().back()->trigger();
     EXPECT_EQ(title, "About Quillfen");
     for (const QString& part :
          {QStringLiteral("Quillfen " QUILLFEN_VERSION),

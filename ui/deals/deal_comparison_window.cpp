@@ -29,6 +29,7 @@
 #include "ui/deals/deal_results_model.h"
 #include "ui/deals/deal_table_model.h"
 #include "ui/deals/deal_window_memory.h"
+#include "ui/help_window.h"
 #include "ui/planner/planner_labels.h"
 
 namespace {
@@ -284,6 +285,7 @@ void DealComparisonWindow::AddShortcuts() {
     // Esc closes the window, as it closes a dialog; a cell being edited or an
     // open list takes its Esc first.
     CloseOnEscape(this);
+    AddHelpKey(this, QStringLiteral("deals"));
     KeepAltKeysFromControls();
 }
 

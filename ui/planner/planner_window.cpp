@@ -26,6 +26,7 @@
 #include "platform/window_accessible.h"
 #include "platform/window_keys.h"
 #include "report/plan_comparison.h"
+#include "ui/help_window.h"
 #include "ui/planner/balance_chart_view.h"
 #include "ui/planner/plan_statement_dialog.h"
 #include "ui/planner/planner_dates_panel.h"
@@ -274,6 +275,7 @@ void PlannerWindow::AddShortcuts() {
     AddWindowCommand(this, QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W),
                      [this] { close(); });
     CloseOnEscape(this);
+    AddHelpKey(this, QStringLiteral("planner"));
     KeepAltKeysFromControls();
 }
 
