@@ -4,6 +4,7 @@
 #include <atomic>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <new>
 
 #include <QAbstractButton>
@@ -636,10 +637,14 @@ TEST_F(SaveReport, ThePdfsProgressAnswersAndCancels) {
     } cases[] = {{"answered", false, true}, {"cancelled", true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        std::atomic<bool> answered = false;
-        dialog.m_pdfSource = [&](const QByteArray&, const QString&, PageWork& work) {
+        // Shared with the job, which a cancelled save does not wait for: it
+        // may still be looking after this case has ended.
+        const auto answeredFlag = std::make_shared<std::atomic<bool>>(false);
+        std::atomic<bool>& answered = *answeredFlag;
+        dialog.m_pdfSource = [cancel = c.cancel, answeredFlag](const QByteArray&, const QString&,
+                                                               PageWork& work) {
             QDeadlineTimer limit(20000);
-            while (!(c.cancel ? work.Cancelled() : answered.load()) && !limit.hasExpired()) {
+            while (!(cancel ? work.Cancelled() : answeredFlag->load()) && !limit.hasExpired()) {
                 QThread::msleep(5);
             }
             return QByteArray("%PDF- made");
