@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr std::string_view kUsage =
+constexpr std::string_view kCompareUsage =
     "Usage:\n"
     "  quillfen-report compare [FILE] [--deal NAME,RATE,MONTHS,REVERSION,FEE[,added]]...\n"
     "                          [--amount X] [--years N] [--horizon MONTHS]\n"
@@ -358,7 +358,7 @@ std::variant<DealComparisonInputs, FileFailure> ReadComparisonFile(const std::st
 } // namespace
 
 std::string_view CompareCommandUsage() {
-    return kUsage;
+    return kCompareUsage;
 }
 
 ParsedCompareCommand ParseCompareCommand(std::span<const std::string_view> args) {

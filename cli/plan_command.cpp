@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr std::string_view kUsage =
+constexpr std::string_view kPlanUsage =
     "Usage:\n"
     "  quillfen-report plan [--amount X] [--years N] [--rate R] [--periodicity NAME]\n"
     "                       [--price X] [--down PERCENT]\n"
@@ -134,7 +134,7 @@ enum DatedInput { kFrom, kTo, kLump, kRateChange };
 } // namespace
 
 std::string_view PlanCommandUsage() {
-    return kUsage;
+    return kPlanUsage;
 }
 
 UsageError PlanRefusal(const PlanRequest& request, const PlanInputError& error) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::string_view kUsage =
+constexpr std::string_view kSolveUsage =
     "Usage:\n"
     "  quillfen-report solve overpayment --by PERIOD|DATE [PLAN OPTIONS]\n"
     "  quillfen-report solve overpayment --save X     [PLAN OPTIONS]\n"
@@ -105,7 +105,7 @@ bool GivesTheUnknown(SolveFor unknown, std::string_view option) {
 } // namespace
 
 std::string_view SolveCommandUsage() {
-    return kUsage;
+    return kSolveUsage;
 }
 
 ParsedSolveCommand ParseSolveCommand(std::span<const std::string_view> args) {

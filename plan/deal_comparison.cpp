@@ -1,7 +1,6 @@
 #include "plan/deal_comparison.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -10,11 +9,6 @@
 #include "plan/loan_length.h"
 
 namespace {
-
-std::string Number(std::int64_t value) {
-    char buffer[24];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
 
 // --- Checking the inputs ---
 
@@ -36,18 +30,18 @@ std::optional<std::string> MonthsProblem(std::int32_t months, std::int32_t termM
         return "must not be negative";
     }
     if (months > termMonths) {
-        return "is longer than the term (" + Number(termMonths) + " months)";
+        return "is longer than the term (" + WholeNumberText(termMonths) + " months)";
     }
     return std::nullopt;
 }
 
 std::string DealName(const Deal& deal, std::size_t index) {
-    return deal.name.empty() ? "Deal " + Number(std::int64_t(index) + 1) : deal.name;
+    return deal.name.empty() ? "Deal " + WholeNumberText(std::int64_t(index) + 1) : deal.name;
 }
 
 std::optional<DealInputError> CheckDeal(const Deal& deal, std::size_t index,
                                         std::int32_t termMonths) {
-    const std::string who = "Deal " + Number(std::int64_t(index) + 1) +
+    const std::string who = "Deal " + WholeNumberText(std::int64_t(index) + 1) +
                             (deal.name.empty() ? "" : " (" + deal.name + ")") + ", ";
     const auto refuse = [&](DealInput input, const std::string& what, const std::string& problem) {
         return Refuse(input, who + what, problem, index);
@@ -55,7 +49,8 @@ std::optional<DealInputError> CheckDeal(const Deal& deal, std::size_t index,
     // Names stand in tables and file names' messages: no line breaks or escapes.
     if (std::any_of(deal.name.begin(), deal.name.end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
-        return Refuse(DealInput::Name, "Deal " + Number(std::int64_t(index) + 1) + ", name",
+        return Refuse(DealInput::Name,
+                      "Deal " + WholeNumberText(std::int64_t(index) + 1) + ", name",
                       "must not hold control characters", index);
     }
     if (auto problem = MonthsProblem(deal.initialMonths, termMonths)) {
@@ -81,7 +76,8 @@ std::optional<DealInputError> CheckDeal(const Deal& deal, std::size_t index,
     for (std::size_t year = 0; year < deal.earlyRepaymentCharges.size(); ++year) {
         if (auto problem = PercentProblem(deal.earlyRepaymentCharges[year])) {
             return refuse(DealInput::EarlyRepaymentCharge,
-                          "early repayment charge in year " + Number(std::int64_t(year) + 1),
+                          "early repayment charge in year " +
+                              WholeNumberText(std::int64_t(year) + 1),
                           *problem);
         }
     }
@@ -102,7 +98,8 @@ std::optional<DealInputError> CheckInputs(const DealComparisonInputs& in) {
     }
     if (in.years > kMaxDealYears) {
         return Refuse(DealInput::Years, "Years",
-                      "must not be more than " + Number(kMaxDealYears) + " for a mortgage deal");
+                      "must not be more than " + WholeNumberText(kMaxDealYears) +
+                          " for a mortgage deal");
     }
     const std::int32_t termMonths = in.years * 12;
     if (in.deals.empty()) {
@@ -110,11 +107,13 @@ std::optional<DealInputError> CheckInputs(const DealComparisonInputs& in) {
     }
     if (in.deals.size() > kMaxDeals) {
         return Refuse(DealInput::Deals, "Deals",
-                      "at most " + Number(std::int64_t(kMaxDeals)) + " deals are compared at once");
+                      "at most " + WholeNumberText(std::int64_t(kMaxDeals)) +
+                          " deals are compared at once");
     }
     if (in.horizonMonths && (*in.horizonMonths < 1 || *in.horizonMonths > termMonths)) {
         return Refuse(DealInput::Horizon, "Horizon",
-                      "must be between 1 and " + Number(termMonths) + " months (the term)");
+                      "must be between 1 and " + WholeNumberText(termMonths) +
+                          " months (the term)");
     }
     for (std::size_t i = 0; i < in.deals.size(); ++i) {
         if (auto error = CheckDeal(in.deals[i], i, termMonths)) {
@@ -417,7 +416,8 @@ std::string AprcText(double percent) {
     const long long hundredths = static_cast<long long>(std::floor(magnitude * 100.0 + 1e-7));
     long long tenths = hundredths / 10 + (hundredths % 10 >= 5 ? 1 : 0);
     const bool negative = percent < 0.0 && tenths != 0;
-    return std::string(negative ? "-" : "") + Number(tenths / 10) + "." + Number(tenths % 10) + "%";
+    return std::string(negative ? "-" : "") + WholeNumberText(tenths / 10) + "." +
+           WholeNumberText(tenths % 10) + "%";
 }
 
 std::variant<DealComparison, DealInputError> CompareDeals(const DealComparisonInputs& in) {

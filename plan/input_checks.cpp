@@ -1,5 +1,6 @@
 #include "plan/input_checks.h"
 
+#include <charconv>
 #include <cmath>
 
 std::optional<std::string> RateProblem(double annualRate) {
@@ -20,4 +21,9 @@ std::optional<std::string> MoneyProblem(double amount) {
         return "must not be negative";
     }
     return std::nullopt;
+}
+
+std::string WholeNumberText(std::int64_t value) {
+    char buffer[24];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }

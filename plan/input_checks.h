@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,3 +13,6 @@ std::optional<std::string> RateProblem(double annualRate);
 
 // A sum of money paid or received: finite and not negative.
 std::optional<std::string> MoneyProblem(double amount);
+
+// A whole number as the refusals write it: plain digits, no separators.
+std::string WholeNumberText(std::int64_t value);

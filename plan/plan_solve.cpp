@@ -1,7 +1,6 @@
 #include "plan/plan_solve.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -37,11 +36,6 @@ Steps PenniesAbove(double amount) {
         return kMostPennies;
     }
     return pennies > 0.0 ? static_cast<Steps>(pennies) : 0;
-}
-
-std::string Number(std::int64_t value) {
-    char buffer[24];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
 // The smallest step in (missing, meeting] that meets the goal, given that
@@ -90,9 +84,9 @@ double HighestRegularPayment(const RepaymentPlan& plan) {
 std::optional<GoalInputError> PeriodProblem(GoalInput input, std::int32_t period,
                                             std::int32_t periods) {
     if (period < 1 || period > periods) {
-        return GoalInputError{input, "period " + Number(period) +
-                                         " is outside the term (periods 1 to " + Number(periods) +
-                                         ")"};
+        return GoalInputError{input, "period " + WholeNumberText(period) +
+                                         " is outside the term (periods 1 to " +
+                                         WholeNumberText(periods) + ")"};
     }
     return std::nullopt;
 }

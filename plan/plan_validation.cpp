@@ -13,11 +13,6 @@
 
 namespace {
 
-std::string Number(std::int64_t value) {
-    char buffer[24];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
-
 std::string Money(double value) {
     char buffer[400];
     const auto result =
@@ -30,8 +25,8 @@ PlanInputError Refuse(PlanInput input, std::string problem, std::size_t index = 
 }
 
 std::string OutsideTerm(std::int32_t period, std::int32_t periods) {
-    return "period " + Number(period) + " is outside the term (periods 1 to " + Number(periods) +
-           ")";
+    return "period " + WholeNumberText(period) + " is outside the term (periods 1 to " +
+           WholeNumberText(periods) + ")";
 }
 
 bool InTerm(std::int32_t period, std::int32_t periods) {
@@ -68,10 +63,10 @@ std::string PlanInputErrorMessage(const PlanInputError& error, LoanKind kind) {
         name = "Overpayment to period";
         break;
     case PlanInput::LumpSum:
-        name = "Lump sum " + Number(std::int64_t(error.index) + 1);
+        name = "Lump sum " + WholeNumberText(std::int64_t(error.index) + 1);
         break;
     case PlanInput::RateChange:
-        name = "Rate change " + Number(std::int64_t(error.index) + 1);
+        name = "Rate change " + WholeNumberText(std::int64_t(error.index) + 1);
         break;
     case PlanInput::InterestOnly:
         name = "Interest-only part";
@@ -134,8 +129,9 @@ std::optional<PlanInputError> ValidatePlan(const LoanTerms& terms, const PlanExt
         return Refuse(PlanInput::Periodicity, "is not a periodicity");
     }
     if (std::int64_t{terms.years} * perYear > kMaxCalculatedPeriods) {
-        return Refuse(PlanInput::Years,
-                      "gives more than " + Number(kMaxCalculatedPeriods) + " payment periods");
+        return Refuse(PlanInput::Years, "gives more than " +
+                                            WholeNumberText(kMaxCalculatedPeriods) +
+                                            " payment periods");
     }
     const std::int32_t periods = terms.years * perYear; // fits: checked above
 
@@ -155,9 +151,9 @@ std::optional<PlanInputError> ValidatePlan(const LoanTerms& terms, const PlanExt
         }
         if (*extras.overpaymentTo < extras.overpaymentFrom) {
             return Refuse(PlanInput::OverpaymentTo,
-                          "period " + Number(*extras.overpaymentTo) +
+                          "period " + WholeNumberText(*extras.overpaymentTo) +
                               " is before the first overpayment period, " +
-                              Number(extras.overpaymentFrom));
+                              WholeNumberText(extras.overpaymentFrom));
         }
     }
 
@@ -190,7 +186,8 @@ std::optional<PlanInputError> ValidatePlan(const LoanTerms& terms, const PlanExt
     for (std::size_t i = 1; i < changes.size(); ++i) {
         if (changes[i].first == changes[i - 1].first) {
             return Refuse(PlanInput::RateChange,
-                          "period " + Number(changes[i].first) + " already has a rate change",
+                          "period " + WholeNumberText(changes[i].first) +
+                              " already has a rate change",
                           changes[i].second);
         }
     }
@@ -230,8 +227,9 @@ std::optional<PlanInputError> ValidatePlan(const LoanTerms& terms, const PlanExt
             return Refuse(PlanInput::StartDate, "is not a day of the calendar");
         }
         if (start.year < kFirstStartYear || start.year > kLastStartYear) {
-            return Refuse(PlanInput::StartDate, "must be in the years " + Number(kFirstStartYear) +
-                                                    " to " + Number(kLastStartYear));
+            return Refuse(PlanInput::StartDate, "must be in the years " +
+                                                    WholeNumberText(kFirstStartYear) + " to " +
+                                                    WholeNumberText(kLastStartYear));
         }
     }
     if (extras.interestBasis == InterestBasis::Daily && !extras.startDate) {

@@ -33,6 +33,7 @@
 #include "pdf_words.h"
 #include "plan/deal_comparison.h"
 #include "plan/scenario_file.h"
+#include "platform/core_text.h"
 #include "report/deal_comparison_csv.h"
 #include "report/deal_comparison_html.h"
 #include "report/deal_comparison_text.h"
@@ -46,10 +47,6 @@
 #include "ui/deals/deal_table_model.h"
 
 namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromUtf8(text.c_str());
-}
 
 // The deals the window opens with, as a lender would list them.
 std::vector<Deal> ExampleDeals() {
@@ -113,12 +110,12 @@ TableShown Shown(const QAbstractItemModel* model) {
 TableShown CoreTable(const DealComparison& comparison) {
     TableShown table;
     for (const std::string& heading : DealColumnHeadings(comparison)) {
-        table.headings.append(Q(heading));
+        table.headings.append(CoreText(heading));
     }
     for (const DealRow& row : DealComparisonRows(comparison)) {
-        QStringList cells{Q(row.label)};
+        QStringList cells{CoreText(row.label)};
         for (const std::string& value : row.values) {
-            cells.append(Q(value));
+            cells.append(CoreText(value));
         }
         table.rows.push_back(cells);
     }
@@ -128,7 +125,7 @@ TableShown CoreTable(const DealComparison& comparison) {
 QString CoreNotes(const DealComparison& comparison) {
     QStringList notes;
     for (const std::string& note : DealComparisonNotes(comparison)) {
-        notes.append(Q(note));
+        notes.append(CoreText(note));
     }
     return notes.join('\n');
 }
@@ -408,7 +405,7 @@ TEST_F(DealWindowTest, DealsAreAddedDuplicatedAndRemoved) {
     const auto names = [deals] {
         QStringList shown;
         for (const Deal& deal : deals->Result()->comparison.inputs.deals) {
-            shown.append(Q(deal.name));
+            shown.append(CoreText(deal.name));
         }
         return shown;
     };
@@ -692,7 +689,7 @@ TEST_F(DealWindowTest, TheChartHasALineOfCumulativeCostsForEveryOutcome) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(i);
         const DealOutcome& outcome = comparison.outcomes[i];
-        EXPECT_EQ(lines[i]->name(), Q(outcome.name));
+        EXPECT_EQ(lines[i]->name(), CoreText(outcome.name));
         const QList<QPointF> points = lines[i]->points();
         // Overpaying shortens the loan: its line ends with its last month.
         ASSERT_EQ(points.size(), static_cast<qsizetype>(outcome.months.size()));
@@ -735,16 +732,6 @@ TEST_F(DealWindowTest, TheChartHasALineOfCumulativeCostsForEveryOutcome) {
 }
 
 // --- Export, print, preview ---
-
-std::vector<std::string> WordsOf(const PdfText& pdf) {
-    std::vector<std::string> words;
-    for (const PdfPage& page : pdf.pages) {
-        for (const PdfWord& word : page.words) {
-            words.push_back(word.text);
-        }
-    }
-    return words;
-}
 
 class DealExportTest : public DealWindowTest {
 protected:
@@ -1043,9 +1030,9 @@ TEST_F(DealWindowTest, AScreenReaderHearsEveryInputCellAndButton) {
             const std::string& value =
                 rows[static_cast<std::size_t>(row)].values[static_cast<std::size_t>(column)];
             EXPECT_EQ(cellName(deals->ResultsView(), row, column),
-                      Q(headings[static_cast<std::size_t>(column)]) + ", " +
-                          Q(rows[static_cast<std::size_t>(row)].label) + ": " +
-                          (value.empty() ? QString("empty") : Q(value)));
+                      CoreText(headings[static_cast<std::size_t>(column)]) + ", " +
+                          CoreText(rows[static_cast<std::size_t>(row)].label) + ": " +
+                          (value.empty() ? QString("empty") : CoreText(value)));
         }
     }
 }

@@ -19,7 +19,7 @@ protected:
         if (HelpWindow* help = HelpWindow::Open()) {
             help->close();
         }
-        QTest::qWaitFor([] { return HelpWindow::Open() == nullptr; });
+        EXPECT_TRUE(QTest::qWaitFor([] { return HelpWindow::Open() == nullptr; }));
         MainWindowTest::TearDown();
     }
 
@@ -28,7 +28,7 @@ protected:
     QString HeadingShownAfterF1(QWidget* window) {
         if (HelpWindow* open = HelpWindow::Open()) {
             open->close();
-            QTest::qWaitFor([] { return HelpWindow::Open() == nullptr; });
+            EXPECT_TRUE(QTest::qWaitFor([] { return HelpWindow::Open() == nullptr; }));
         }
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));

@@ -29,6 +29,7 @@
 #include "app_test_fixture.h"
 #include "res/page_templates.h"
 #include "shell_run.h"
+#include "textbook_annuity.h"
 #include "ui/planner/balance_chart_view.h"
 #include "ui/planner/plan_statement_dialog.h"
 #include "ui/planner/planner_goal_panel.h"
@@ -44,11 +45,6 @@ constexpr double kAmount = 100000.0;
 constexpr int kMonths = 300;
 constexpr double kRate = 0.05;
 const char* const kLoanArguments = "--amount 100000 --years 25 --rate 5 --currency pound";
-
-// The level payment of the loan, from its closed form.
-double LevelPayment(double amount, int n, double monthlyRate) {
-    return amount * monthlyRate / (1.0 - std::pow(1.0 + monthlyRate, -n));
-}
 
 // An amount as the schedule writes it, "99,840.07", as a number.
 double Amount(QString text) {

@@ -34,11 +34,13 @@
 #include "pdf_words.h"
 #include "plan/repayment_plan.h"
 #include "planner/planner_text.h"
+#include "platform/core_text.h"
 #include "report/agreed_plan.h"
 #include "report/plan_report_html.h"
 #include "report/schedule_csv.h"
 #include "res/page_templates.h"
 #include "shell_run.h"
+#include "textbook_annuity.h"
 #include "ui/planner/balance_chart_view.h"
 #include "ui/planner/planner_goal_panel.h"
 #include "ui/planner/planner_memory.h"
@@ -50,10 +52,6 @@
 #include "ui/report_length_check.h"
 
 namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromUtf8(text.c_str());
-}
 
 class PlannerTest : public MainWindowTest {
 protected:
@@ -304,7 +302,7 @@ TEST_F(PlannerTest, ChangingATermUpdatesTheComparisonAndTheTable) {
     terms.annualRate = 6.5;
     terms.currency = "pound";
     const LoanPlan agreed = ComputeAgreedPlan(terms);
-    const QString payment = Q(MoneyText(agreed.payment, "pound"));
+    const QString payment = CoreText(MoneyText(agreed.payment, "pound"));
     EXPECT_TRUE(payment.startsWith(QString::fromUtf8("\xC2\xA3"))) << payment.toStdString();
     const auto after = planner->ComparisonShown();
     ASSERT_FALSE(after.empty());
@@ -313,7 +311,7 @@ TEST_F(PlannerTest, ChangingATermUpdatesTheComparisonAndTheTable) {
     for (const QStringList& line : after) {
         if (line[0] == "Total interest") {
             sawInterest = true;
-            EXPECT_EQ(line[1], Q(MoneyText(agreed.totalInterest, "pound")));
+            EXPECT_EQ(line[1], CoreText(MoneyText(agreed.totalInterest, "pound")));
             EXPECT_TRUE(line[1].contains(',')) << "thousands separator";
         }
     }
@@ -321,7 +319,7 @@ TEST_F(PlannerTest, ChangingATermUpdatesTheComparisonAndTheTable) {
 
     ScheduleTableModel* model = planner->ScheduleModel();
     EXPECT_EQ(model->data(model->index(0, ScheduleTableModel::PaymentColumn)).toString(),
-              Q(GroupedAmount(agreed.rows[0].payment)));
+              CoreText(GroupedAmount(agreed.rows[0].payment)));
     EXPECT_EQ(model->data(model->index(0, ScheduleTableModel::RateColumn)).toString(), "6.5%");
     EXPECT_EQ(model->headerData(ScheduleTableModel::BalanceColumn, Qt::Horizontal).toString(),
               QString::fromUtf8("Balance (\xC2\xA3)"));
@@ -492,9 +490,9 @@ TEST_F(PlannerTest, TheScheduleSetsYearTotalsApart) {
     }
     EXPECT_EQ(cell(12, ScheduleTableModel::YearColumn).toInt(), 1);
     EXPECT_EQ(cell(12, ScheduleTableModel::InterestColumn).toString(),
-              Q(GroupedAmount(firstYearInterest)));
+              CoreText(GroupedAmount(firstYearInterest)));
     EXPECT_EQ(cell(12, ScheduleTableModel::BalanceColumn).toString(),
-              Q(GroupedAmount(plan.rows[11].balance)));
+              CoreText(GroupedAmount(plan.rows[11].balance)));
     EXPECT_EQ(cell(13, ScheduleTableModel::PeriodColumn).toInt(), 13);
     EXPECT_EQ(cell(13, ScheduleTableModel::YearColumn).toInt(), 2);
     EXPECT_FALSE(cell(13, 0, ScheduleTableModel::YearTotalRole).toBool());
@@ -902,13 +900,6 @@ int MonthsOf(const QString& span) {
 // The level payment of a loan over n periods at the rate r a period, and
 // what a payment repays over them: the closed forms, worked out here rather
 // than asked of the plan engine.
-double LevelPayment(double amount, int n, double r) {
-    return amount * r / (1.0 - std::pow(1.0 + r, -n));
-}
-double PresentValue(double payment, int n, double r) {
-    return payment * (1.0 - std::pow(1.0 + r, -n)) / r;
-}
-
 constexpr double kMonthlyRate = 0.045 / 12.0; // 4.5 % a year, monthly
 
 // The planner opened on a loan of £200,000 over 25 years at 4.5 %, monthly,
@@ -1388,17 +1379,6 @@ TEST_F(PlannerGoalTest, TheGoalIsReachedByKeyboardInScreenOrder) {
 // The file types, as the report window offers them for a report with a schedule.
 const QStringList kFileTypes{"All files (*)", "HTML files (*.htm)", "PDF document (*.pdf)",
                              "Amortization schedule, CSV (*.csv)"};
-
-// The words of a PDF, page after page.
-std::vector<std::string> WordsOf(const PdfText& pdf) {
-    std::vector<std::string> words;
-    for (const PdfPage& page : pdf.pages) {
-        for (const PdfWord& word : page.words) {
-            words.push_back(word.text);
-        }
-    }
-    return words;
-}
 
 class PlannerExportTest : public PlannerTest {
 protected:

@@ -14,8 +14,8 @@
 
 namespace {
 
-std::shared_ptr<const PlannerResult> PlanOf(std::int32_t years, PayPeriodicity periodicity,
-                                            std::optional<CalendarDate> start = {}) {
+std::shared_ptr<const PlannerResult> ResultOf(std::int32_t years, PayPeriodicity periodicity,
+                                              std::optional<CalendarDate> start = {}) {
     PlannerInputs inputs;
     inputs.terms = DefaultLoanTerms();
     inputs.terms.years = years;
@@ -32,13 +32,13 @@ TEST(ScheduleTableModel, KeepsQtsModelRulesThroughEveryChangeOfPlan) {
                                           QAbstractItemModelTester::FailureReportingMode::Fatal);
     const int plainColumns = model.columnCount();
 
-    model.SetResult(PlanOf(2, Monthly));
+    model.SetResult(ResultOf(2, Monthly));
     const int twoYears = model.rowCount();
     EXPECT_GT(twoYears, 24); // the payments and the year totals
-    model.SetResult(PlanOf(2, Monthly, CalendarDate{2027, 1, 31}));
+    model.SetResult(ResultOf(2, Monthly, CalendarDate{2027, 1, 31}));
     EXPECT_EQ(model.columnCount(), plainColumns + 1);
     EXPECT_GE(model.rowCount(), twoYears);
-    model.SetResult(PlanOf(30, Weekly));
+    model.SetResult(ResultOf(30, Weekly));
     EXPECT_EQ(model.columnCount(), plainColumns);
     EXPECT_GT(model.rowCount(), 30 * 52);
     model.SetResult(nullptr);

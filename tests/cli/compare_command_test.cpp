@@ -33,14 +33,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-ParsedCompareCommand Parse(std::vector<std::string_view> args) {
+ParsedCompareCommand ParseCompare(std::vector<std::string_view> args) {
     return ParseCompareCommand(args);
 }
 
 // The inputs the arguments give, over the file's comparison when there is one.
 DealComparisonInputs InputsOf(std::vector<std::string_view> args,
                               const std::optional<DealComparisonInputs>& file = std::nullopt) {
-    const auto parsed = Parse(std::move(args));
+    const auto parsed = ParseCompare(std::move(args));
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
         ADD_FAILURE() << error->message;
         return {};
@@ -96,7 +96,7 @@ TEST(ParseCompareCommand, EachOptionReachesTheComparison) {
                                           "--pennies"};
     const DealComparisonInputs in = InputsOf(args);
     args.insert(args.end(), {"--format", "csv", "-o", "deals.csv"});
-    const CompareRequest request = std::get<CompareRequest>(Parse(args));
+    const CompareRequest request = std::get<CompareRequest>(ParseCompare(args));
     EXPECT_FALSE(request.file);
     EXPECT_EQ(request.output.format, DocumentFormat::Csv);
     EXPECT_EQ(request.output.path, "deals.csv");
@@ -144,7 +144,7 @@ TEST(ParseCompareCommand, EachOptionReachesTheComparison) {
 // Without a file the loan is the loan page's, the rest a comparison's own
 // defaults, and the summary is the default output.
 TEST(ParseCompareCommand, DefaultsWithoutAFile) {
-    const auto parsed = Parse({"--deal", "Fix,4,24,7,0"});
+    const auto parsed = ParseCompare({"--deal", "Fix,4,24,7,0"});
     EXPECT_EQ(std::get<CompareRequest>(parsed).output.format, DocumentFormat::Text);
     const DealComparisonInputs in = InputsOf({"--deal", "Fix,4,24,7,0"});
     EXPECT_EQ(in.amount, DefaultLoanTerms().amount);
@@ -262,7 +262,7 @@ TEST(ParseCompareCommand, BadArgumentsAreNamedInOneLine) {
          "--deal: 'Fix\\x1b[2J,4,24,7' is not NAME,RATE,MONTHS,REVERSION,FEE[,added]"},
     };
     for (const BadCompare& c : cases) {
-        const ParsedCompareCommand parsed = Parse(c.args);
+        const ParsedCompareCommand parsed = ParseCompare(c.args);
         ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << c.message;
         EXPECT_EQ(std::get<UsageError>(parsed).message, c.message);
     }
@@ -285,7 +285,7 @@ TEST(SetUpComparison, OptionsThatDoNotFitTheDealsAreRefused) {
     };
     for (const BadCompare& c : cases) {
         const auto setup =
-            SetUpComparison(std::get<CompareRequest>(Parse(c.args)), twins, "deals.json");
+            SetUpComparison(std::get<CompareRequest>(ParseCompare(c.args)), twins, "deals.json");
         ASSERT_TRUE(std::holds_alternative<UsageError>(setup)) << c.message;
         EXPECT_EQ(std::get<UsageError>(setup).message, c.message);
     }
@@ -394,7 +394,7 @@ TEST(BuildRequestedComparison, RefusalsNameTheOptionOrTheFilesField) {
          "negative"},
     };
     for (const Case& c : cases) {
-        const auto parsed = Parse(c.args);
+        const auto parsed = ParseCompare(c.args);
         ASSERT_TRUE(std::holds_alternative<CompareRequest>(parsed)) << c.message;
         const auto setup =
             SetUpComparison(std::get<CompareRequest>(parsed), c.file,
@@ -408,19 +408,6 @@ TEST(BuildRequestedComparison, RefusalsNameTheOptionOrTheFilesField) {
 }
 
 // --- The program ---
-
-struct RunResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 std::string Quoted(const std::string& argument) {
     std::string quoted = "'";

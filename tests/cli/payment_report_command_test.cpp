@@ -13,40 +13,41 @@
 
 namespace {
 
-ParsedCommand Parse(std::vector<std::string_view> args) {
+ParsedCommand ParseReport(std::vector<std::string_view> args) {
     return ParseReportCommand(args);
 }
 
 TEST(ParseReportCommand, DefaultsAreThoseOfThePages) {
-    const auto loan = std::get<ReportRequest>(Parse({"loan"}));
+    const auto loan = std::get<ReportRequest>(ParseReport({"loan"}));
     CLoanCalculator loanCalculator(250000.0, 8.0, 15, Monthly);
     EXPECT_EQ(BuildRequestedReport(loan), loanCalculator.BuildReport("$", false));
     EXPECT_FALSE(loan.output.path.has_value());
     EXPECT_EQ(loan.output.format, DocumentFormat::Html);
 
-    const auto mortgage = std::get<ReportRequest>(Parse({"mortgage"}));
+    const auto mortgage = std::get<ReportRequest>(ParseReport({"mortgage"}));
     CMortgagePaymentCalculator mortgageCalculator(150000.0, 5.0, 20, Monthly, 15.0);
     EXPECT_EQ(BuildRequestedReport(mortgage), mortgageCalculator.BuildReport("$", false));
 }
 
 TEST(ParseReportCommand, EveryOptionReachesTheReport) {
     const auto loan = std::get<ReportRequest>(
-        Parse({"loan", "--amount", "1000", "--years=1", "--rate", "10", "--periodicity", "Annual",
-               "--currency", "euro", "--amortization"}));
+        ParseReport({"loan", "--amount", "1000", "--years=1", "--rate", "10", "--periodicity",
+                     "Annual", "--currency", "euro", "--amortization"}));
     CLoanCalculator loanCalculator(1000.0, 10.0, 1, Annual);
     EXPECT_EQ(BuildRequestedReport(loan), loanCalculator.BuildReport("&#8364;", true));
 
     const auto mortgage = std::get<ReportRequest>(
-        Parse({"mortgage", "--price", "1250", "--down", "20", "--rate", "12", "--years", "3",
-               "--currency", "pound", "--output", "out.htm"}));
+        ParseReport({"mortgage", "--price", "1250", "--down", "20", "--rate", "12", "--years", "3",
+                     "--currency", "pound", "--output", "out.htm"}));
     CMortgagePaymentCalculator mortgageCalculator(1250.0, 12.0, 3, Monthly, 20.0);
     EXPECT_EQ(BuildRequestedReport(mortgage), mortgageCalculator.BuildReport("&#8356;", false));
     EXPECT_EQ(mortgage.output.path, "out.htm");
 }
 
 TEST(ParseReportCommand, HelpWinsWherever) {
-    EXPECT_TRUE(std::holds_alternative<HelpRequest>(Parse({"--help"})));
-    EXPECT_TRUE(std::holds_alternative<HelpRequest>(Parse({"loan", "--rate", "5", "--help"})));
+    EXPECT_TRUE(std::holds_alternative<HelpRequest>(ParseReport({"--help"})));
+    EXPECT_TRUE(
+        std::holds_alternative<HelpRequest>(ParseReport({"loan", "--rate", "5", "--help"})));
 }
 
 struct BadCommand {
@@ -63,7 +64,7 @@ void PrintTo(const BadCommand& c, std::ostream* os) {
 class ParseReportCommandErrors : public testing::TestWithParam<BadCommand> {};
 
 TEST_P(ParseReportCommandErrors, NameTheArgument) {
-    const ParsedCommand parsed = Parse(GetParam().args);
+    const ParsedCommand parsed = ParseReport(GetParam().args);
     ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
     const std::string& message = std::get<UsageError>(parsed).message;
     EXPECT_NE(message.find(GetParam().named), std::string::npos) << message;
@@ -140,7 +141,7 @@ TEST(ParseReportCommand, RefusesWhatThePagesRefuseWithTheirMessage) {
         {{"loan", "--years", "-5", "--periodicity", "Weekly"}, &negative},
     };
     for (const auto& c : cases) {
-        const ParsedCommand parsed = Parse(c.args);
+        const ParsedCommand parsed = ParseReport(c.args);
         if (c.refusal == nullptr) {
             EXPECT_TRUE(std::holds_alternative<ReportRequest>(parsed)) << c.args[2];
         } else {
@@ -165,19 +166,19 @@ TEST(ParseReportCommand, OutputOptionsInEveryForm) {
         {{"loan", "--amortization", "--"}, DocumentFormat::Html, std::nullopt},
     };
     for (const auto& c : cases) {
-        const auto request = std::get<ReportRequest>(Parse(c.args));
+        const auto request = std::get<ReportRequest>(ParseReport(c.args));
         EXPECT_EQ(request.output.format, c.format) << c.args.back();
         EXPECT_EQ(request.output.path, c.path) << c.args.back();
     }
 }
 
 TEST(ParseReportCommand, ARateTooSmallToRepresentIsZero) {
-    const auto request = std::get<ReportRequest>(Parse({"loan", "--rate", "1e-400"}));
+    const auto request = std::get<ReportRequest>(ParseReport({"loan", "--rate", "1e-400"}));
     EXPECT_EQ(request.terms.annualRate, 0.0);
 }
 
 TEST(BuildRequestedReport, CsvIsTheWholeScheduleWhateverAmortizationSays) {
-    const auto request = std::get<ReportRequest>(Parse({"mortgage", "--format", "csv"}));
+    const auto request = std::get<ReportRequest>(ParseReport({"mortgage", "--format", "csv"}));
     EXPECT_EQ(BuildRequestedReport(request),
               ScheduleCsv(ComputeAgreedPlan(DefaultMortgageTerms())));
 }

@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-ParsedPlanCommand Parse(std::vector<std::string_view> args) {
+ParsedPlanCommand ParsePlan(std::vector<std::string_view> args) {
     return ParsePlanCommand(args);
 }
 
@@ -38,38 +38,38 @@ RepaymentPlan Compute(const LoanTerms& terms, const PlanExtras& extras) {
 }
 
 TEST(ParsePlanCommand, OptionsReachThePlan) {
-    const auto request = std::get<PlanRequest>(Parse({"--amount",
-                                                      "180000",
-                                                      "--years=25",
-                                                      "--rate",
-                                                      "4.5",
-                                                      "--periodicity",
-                                                      "Bi-weekly",
-                                                      "--overpay",
-                                                      "50",
-                                                      "--from",
-                                                      "27",
-                                                      "--to=260",
-                                                      "--lump",
-                                                      "52:5000",
-                                                      "--lump",
-                                                      "10:250.5",
-                                                      "--rate-from",
-                                                      "53:6.25",
-                                                      "--interest-only",
-                                                      "30000",
-                                                      "--lower-payment",
-                                                      "--pennies",
-                                                      "--allowance",
-                                                      "10",
-                                                      "--allowance-years",
-                                                      "2",
-                                                      "--currency",
-                                                      "pound",
-                                                      "--format",
-                                                      "csv",
-                                                      "-o",
-                                                      "plan.csv"}));
+    const auto request = std::get<PlanRequest>(ParsePlan({"--amount",
+                                                          "180000",
+                                                          "--years=25",
+                                                          "--rate",
+                                                          "4.5",
+                                                          "--periodicity",
+                                                          "Bi-weekly",
+                                                          "--overpay",
+                                                          "50",
+                                                          "--from",
+                                                          "27",
+                                                          "--to=260",
+                                                          "--lump",
+                                                          "52:5000",
+                                                          "--lump",
+                                                          "10:250.5",
+                                                          "--rate-from",
+                                                          "53:6.25",
+                                                          "--interest-only",
+                                                          "30000",
+                                                          "--lower-payment",
+                                                          "--pennies",
+                                                          "--allowance",
+                                                          "10",
+                                                          "--allowance-years",
+                                                          "2",
+                                                          "--currency",
+                                                          "pound",
+                                                          "--format",
+                                                          "csv",
+                                                          "-o",
+                                                          "plan.csv"}));
     EXPECT_EQ(request.terms.kind, LoanKind::Loan);
     EXPECT_EQ(request.terms.amount, 180000.0);
     EXPECT_EQ(request.terms.years, 25);
@@ -100,12 +100,12 @@ TEST(ParsePlanCommand, OptionsReachThePlan) {
 // Without --price or --down a plan is for the loan's defaults; with either,
 // for the mortgage's, paid monthly. The default output is the summary.
 TEST(ParsePlanCommand, DefaultsAreThoseOfThePages) {
-    const auto loan = std::get<PlanRequest>(Parse({}));
+    const auto loan = std::get<PlanRequest>(ParsePlan({}));
     EXPECT_EQ(loan.output.format, DocumentFormat::Text);
     EXPECT_EQ(std::get<std::string>(BuildRequestedPlan(loan)),
               PlanSummaryText(Compute(DefaultLoanTerms(), {})));
 
-    const auto mortgage = std::get<PlanRequest>(Parse({"--down", "25", "--format", "html"}));
+    const auto mortgage = std::get<PlanRequest>(ParsePlan({"--down", "25", "--format", "html"}));
     LoanTerms terms = DefaultMortgageTerms();
     terms.percentDown = 25.0;
     EXPECT_EQ(std::get<std::string>(BuildRequestedPlan(mortgage)),
@@ -158,7 +158,7 @@ TEST(ParsePlanCommand, BadArgumentsAreNamedInOneLine) {
         {{"--allowance-years", "2"}, "--allowance-years: needs --allowance"},
     };
     for (const BadPlan& c : cases) {
-        const ParsedPlanCommand parsed = Parse(c.args);
+        const ParsedPlanCommand parsed = ParsePlan(c.args);
         ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << c.message;
         EXPECT_EQ(std::get<UsageError>(parsed).message, c.message);
     }
@@ -198,24 +198,11 @@ TEST(BuildRequestedPlan, RefusalsNameTheArgumentAsTyped) {
          "use --format csv"},
     };
     for (const BadPlan& c : cases) {
-        const auto request = std::get<PlanRequest>(Parse(c.args));
+        const auto request = std::get<PlanRequest>(ParsePlan(c.args));
         const auto built = BuildRequestedPlan(request);
         ASSERT_TRUE(std::holds_alternative<UsageError>(built)) << c.message;
         EXPECT_EQ(std::get<UsageError>(built).message, c.message);
     }
-}
-
-struct RunResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
 }
 
 // Runs the installed program with exactly these arguments (no shell between).
@@ -358,8 +345,8 @@ namespace {
 // loan early; one of 0 or less is refused naming --payment.
 TEST(BuildRequestedPlan, AChosenPaymentHoldsThroughRateChanges) {
     const auto request = std::get<PlanRequest>(
-        Parse({"--amount", "200000", "--years", "25", "--rate", "4.5", "--payment", "1300",
-               "--rate-from", "61:6.5", "--format", "csv"}));
+        ParsePlan({"--amount", "200000", "--years", "25", "--rate", "4.5", "--payment", "1300",
+                   "--rate-from", "61:6.5", "--format", "csv"}));
     const auto built = BuildRequestedPlan(request);
     ASSERT_TRUE(std::holds_alternative<std::string>(built));
     std::istringstream rows(std::get<std::string>(built));
@@ -381,7 +368,7 @@ TEST(BuildRequestedPlan, AChosenPaymentHoldsThroughRateChanges) {
     ASSERT_EQ(static_cast<int>(lines.size()), periods);
     EXPECT_NE(lines[100].find(",1300.00,"), std::string::npos) << lines[100];
 
-    const auto refused = BuildRequestedPlan(std::get<PlanRequest>(Parse({"--payment", "0"})));
+    const auto refused = BuildRequestedPlan(std::get<PlanRequest>(ParsePlan({"--payment", "0"})));
     ASSERT_TRUE(std::holds_alternative<UsageError>(refused));
     EXPECT_EQ(std::get<UsageError>(refused).message, "--payment: '0': must be more than 0");
 }
@@ -394,11 +381,11 @@ namespace {
 // refusal names the argument as typed.
 TEST(ParsePlanCommand, DatesStandForTheirPayments) {
     const auto request = std::get<PlanRequest>(
-        Parse({"--start",     "2025-03-15",   "--years",          "25",
-               "--overpay",   "200",          "--from",           "2025-06",
-               "--to",        "2030-03-16",   "--lump",           "2026-12:5000",
-               "--rate-from", "2027-04:7.49", "--interest",       "daily",
-               "--allowance", "10",           "--allowance-year", "calendar"}));
+        ParsePlan({"--start",     "2025-03-15",   "--years",          "25",
+                   "--overpay",   "200",          "--from",           "2025-06",
+                   "--to",        "2030-03-16",   "--lump",           "2026-12:5000",
+                   "--rate-from", "2027-04:7.49", "--interest",       "daily",
+                   "--allowance", "10",           "--allowance-year", "calendar"}));
     EXPECT_EQ(request.extras.startDate, (CalendarDate{2025, 3, 15}));
     EXPECT_EQ(request.extras.overpaymentFrom, 3); // 15 June 2025
     EXPECT_EQ(request.extras.overpaymentTo, 61);  // 15 April 2030, the first on or after 16 March
@@ -431,17 +418,18 @@ TEST(ParsePlanCommand, DatesStandForTheirPayments) {
         {{"--year", "2"}, "--year: needs --format statement"},
     };
     for (const auto& c : refused) {
-        const ParsedPlanCommand parsed = Parse(c.args);
+        const ParsedPlanCommand parsed = ParsePlan(c.args);
         ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << c.message;
         EXPECT_EQ(std::get<UsageError>(parsed).message, c.message);
     }
     // Refused once the plan is checked: named by its option.
-    const auto daily = BuildRequestedPlan(std::get<PlanRequest>(Parse({"--interest", "daily"})));
+    const auto daily =
+        BuildRequestedPlan(std::get<PlanRequest>(ParsePlan({"--interest", "daily"})));
     EXPECT_EQ(
         std::get<UsageError>(daily).message,
         "--interest: 'daily': daily interest needs a start date, to count the days of each period");
     const auto year = BuildRequestedPlan(std::get<PlanRequest>(
-        Parse({"--start", "2025-03-15", "--format", "statement", "--year", "16"})));
+        ParsePlan({"--start", "2025-03-15", "--format", "statement", "--year", "16"})));
     EXPECT_EQ(std::get<UsageError>(year).message,
               "--year: '16' year 16 is not a year of the plan (years 1 to 15)");
 }

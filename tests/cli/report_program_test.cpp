@@ -25,12 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
 // Runs the program through the shell: arguments may hold redirections, and
 // prefix runs before it (e.g. "ulimit -f 1;").
 RunResult RunProgram(const std::string& arguments, const std::string& prefix = "") {
@@ -115,13 +109,6 @@ TEST(ReportProgram, WritesToAFileOrFailsWithTheReason) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("No such file or directory"), std::string::npos) << run.err;
     fs::remove_all(dir);
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
 }
 
 std::size_t LineCount(const std::string& text) {

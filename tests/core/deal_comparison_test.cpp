@@ -7,25 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine_answers.h"
 #include "plan/deal_comparison.h"
 #include "plan/repayment_plan.h"
 #include "report/deal_comparison_text.h"
 #include "report/report_text.h"
 
 namespace {
-
-std::string Cents(double amount) {
-    return FormatFixed2(amount + 0.0);
-}
-
-DealComparison Compare(const DealComparisonInputs& inputs) {
-    auto outcome = CompareDeals(inputs);
-    if (const auto* error = std::get_if<DealInputError>(&outcome)) {
-        ADD_FAILURE() << "refused: " << error->problem;
-        return {};
-    }
-    return std::get<DealComparison>(std::move(outcome));
-}
 
 Deal Fix(const char* name, double rate, int months, double reversion, double fee = 0.0) {
     Deal deal;
@@ -42,23 +30,18 @@ Deal Fix(const char* name, double rate, int months, double reversion, double fee
 // Level payments by the closed form, interest balance x rate / 12; at the
 // end of the fix the payment is the level payment of the balance then over
 // the months left.
-struct Schedule {
+struct MonthByMonth {
     std::vector<double> payment, interest, balance;
 };
 
-double Level(double balance, double annualRate, int months) {
-    const double r = annualRate / 1200.0;
-    return r == 0.0 ? balance / months : balance * r / (1.0 - std::pow(1.0 + r, -months));
-}
-
-Schedule Work(double borrowed, int months, double rate, int fixMonths, double reversion) {
-    Schedule out;
+MonthByMonth Work(double borrowed, int months, double rate, int fixMonths, double reversion) {
+    MonthByMonth out;
     double balance = borrowed;
-    double payment = Level(balance, rate, months);
+    double payment = TextbookLevelPayment(balance, rate, months);
     for (int month = 1; month <= months; ++month) {
         if (month == fixMonths + 1) {
             rate = reversion;
-            payment = Level(balance, rate, months - month + 1);
+            payment = TextbookLevelPayment(balance, rate, months - month + 1);
         }
         const double interest = balance * rate / 1200.0;
         const double paid = month == months ? balance + interest : payment;
@@ -70,7 +53,7 @@ Schedule Work(double borrowed, int months, double rate, int fixMonths, double re
     return out;
 }
 
-double InterestOver(const Schedule& schedule, int months) {
+double InterestOver(const MonthByMonth& schedule, int months) {
     double sum = 0.0;
     for (int i = 0; i < months; ++i) {
         sum += schedule.interest[std::size_t(i)];
@@ -91,15 +74,15 @@ TEST(DealComparison, TheLowerRateLosesToItsFeeOverTwoYearsAndWinsOverFive) {
     inputs.amount = 150000.0;
     inputs.years = 25;
     inputs.deals = {Fix("3% with fee", 3.0, 60, 6.0, 2000.0), Fix("3.5% no fee", 3.5, 60, 6.0)};
-    const Schedule cheap = Work(150000.0, 300, 3.0, 60, 6.0);
-    const Schedule plain = Work(150000.0, 300, 3.5, 60, 6.0);
+    const MonthByMonth cheap = Work(150000.0, 300, 3.0, 60, 6.0);
+    const MonthByMonth plain = Work(150000.0, 300, 3.5, 60, 6.0);
     EXPECT_EQ(Cents(cheap.payment[0]), "711.32");
     EXPECT_EQ(Cents(plain.payment[0]), "750.94");
 
     for (const int horizon : {24, 60}) {
         SCOPED_TRACE(horizon);
         inputs.horizonMonths = horizon;
-        const DealComparison result = Compare(inputs);
+        const DealComparison result = ComparedDeals(inputs);
         ASSERT_EQ(result.outcomes.size(), 2u);
         EXPECT_EQ(Cents(InterestOver(cheap, 24)), "8763.63");
         EXPECT_EQ(Cents(InterestOver(plain, 60)), "24536.73");
@@ -115,7 +98,7 @@ TEST(DealComparison, TheLowerRateLosesToItsFeeOverTwoYearsAndWinsOverFive) {
     while (InterestOver(cheap, month) + 2000.0 >= InterestOver(plain, month)) {
         ++month;
     }
-    const DealComparison result = Compare(inputs);
+    const DealComparison result = ComparedDeals(inputs);
     ASSERT_FALSE(result.breakEvens.empty());
     EXPECT_EQ(result.breakEvens[0].overtaking, 0u);
     EXPECT_EQ(result.breakEvens[0].overtaken, 1u);
@@ -149,10 +132,10 @@ TEST(DealComparison, AFeeAddedToTheLoanAndCashback) {
     cashback.name = "cashback";
     cashback.cashback = 750.0;
     inputs.deals = {upFront, added, cashback};
-    const DealComparison result = Compare(inputs);
+    const DealComparison result = ComparedDeals(inputs);
 
-    const Schedule paid = Work(100000.0, 240, 4.0, 24, 7.0);
-    const Schedule borrowed = Work(101500.0, 240, 4.0, 24, 7.0);
+    const MonthByMonth paid = Work(100000.0, 240, 4.0, 24, 7.0);
+    const MonthByMonth borrowed = Work(101500.0, 240, 4.0, 24, 7.0);
     const DealOutcome& a = result.outcomes[0];
     const DealOutcome& b = result.outcomes[1];
     const DealOutcome& c = result.outcomes[2];
@@ -184,15 +167,15 @@ TEST(DealComparison, SwitchNowOrWaitCountsTheChargeForLeaving) {
     inputs.deals = {Fix("2-year fix", 4.0, 24, 7.99)};
     inputs.current = CurrentDeal{5.5, 12, 7.99, 3.0}; // 3 % of 200,000 = 6,000
     inputs.horizonMonths = 24;
-    const DealComparison result = Compare(inputs);
+    const DealComparison result = ComparedDeals(inputs);
     ASSERT_EQ(result.outcomes.size(), 2u);
     const DealOutcome& stay = result.outcomes[0];
     const DealOutcome& move = result.outcomes[1];
     EXPECT_TRUE(stay.stay);
     EXPECT_EQ(stay.name, "Stay on current deal");
 
-    const Schedule staying = Work(200000.0, 264, 5.5, 12, 7.99);
-    const Schedule moving = Work(200000.0, 264, 4.0, 24, 7.99);
+    const MonthByMonth staying = Work(200000.0, 264, 5.5, 12, 7.99);
+    const MonthByMonth moving = Work(200000.0, 264, 4.0, 24, 7.99);
     EXPECT_EQ(Cents(stay.horizon.trueCost), Cents(InterestOver(staying, 24)));
     EXPECT_EQ(move.horizon.feesPaid, 6000.0);
     EXPECT_EQ(Cents(move.horizon.trueCost), Cents(InterestOver(moving, 24) + 6000.0));
@@ -205,10 +188,10 @@ TEST(DealComparison, SwitchNowOrWaitCountsTheChargeForLeaving) {
 
     // Staying until the fix ends, then the best new deal from then.
     inputs.afterFix = AfterCurrentFix::BestNewDeal;
-    const DealComparison later = Compare(inputs);
+    const DealComparison later = ComparedDeals(inputs);
     EXPECT_EQ(later.outcomes[0].name, "Stay, then 2-year fix");
-    const Schedule thenNew = [] {
-        Schedule out = Work(200000.0, 264, 5.5, 12, 4.0);
+    const MonthByMonth thenNew = [] {
+        MonthByMonth out = Work(200000.0, 264, 5.5, 12, 4.0);
         return out;
     }();
     EXPECT_EQ(Cents(later.outcomes[0].horizon.trueCost), Cents(InterestOver(thenNew, 24)));
@@ -244,9 +227,9 @@ TEST(DealComparison, TheAprcIsTheRateThatValuesThePaymentsAtTheMoneyLent) {
     inputs.amount = 125000.0;
     inputs.years = 25;
     inputs.deals = {Fix("2-year fix", 3.5, 24, 5.5, 999.0)};
-    const DealComparison result = Compare(inputs);
+    const DealComparison result = ComparedDeals(inputs);
     EXPECT_EQ(AprcText(result.outcomes[0].aprc), "5.3%");
-    const Schedule schedule = Work(125000.0, 300, 3.5, 24, 5.5);
+    const MonthByMonth schedule = Work(125000.0, 300, 3.5, 24, 5.5);
     EXPECT_NEAR(result.outcomes[0].aprc, Aprc(125000.0, 999.0, schedule.payment), 1e-6);
 }
 
@@ -263,7 +246,7 @@ TEST(DealComparison, ANoFeeSingleRateDealIsThePlannersPlan) {
         SCOPED_TRACE(pennies);
         inputs.overpayments.wholePennies = pennies;
         inputs.deals = {Fix("tracker", 0.0, 0, 4.75), Fix("35-year fix", 4.75, 420, 9.0)};
-        const DealComparison result = Compare(inputs);
+        const DealComparison result = ComparedDeals(inputs);
 
         LoanTerms terms = DefaultLoanTerms();
         terms.amount = 250000.0;
@@ -297,7 +280,7 @@ TEST(DealComparison, OverpaymentsAboveTheAllowancePayTheEarlyRepaymentCharge) {
     deal.earlyRepaymentCharges = {3.0, 2.0, 1.0};
     deal.overpaymentAllowance = 10.0;
     inputs.deals = {deal};
-    const DealComparison result = Compare(inputs);
+    const DealComparison result = ComparedDeals(inputs);
     const DealOutcome& outcome = result.outcomes[0];
     // Year 1: 15,000 overpaid, 10 % of 100,000 allowed: 3 % of 5,000 = 150.
     ASSERT_EQ(outcome.allowanceExcesses.size(), 1u);
@@ -374,7 +357,7 @@ TEST(DealComparison, TheRowsNameEveryFigureForEveryDeal) {
     inputs.years = 25;
     inputs.horizonMonths = 60;
     inputs.deals = {Fix("A", 3.5, 24, 5.5, 999.0), Fix("B", 4.2, 60, 5.5)};
-    const DealComparison result = Compare(inputs);
+    const DealComparison result = ComparedDeals(inputs);
     const std::vector<DealRow> rows = DealComparisonRows(result);
     const DealRow* aprc = nullptr;
     for (const DealRow& row : rows) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine_answers.h"
 #include "html_elements.h"
 #include "plan/deal_comparison.h"
 #include "report/deal_comparison_csv.h"
@@ -41,18 +42,6 @@ DealComparisonInputs TwoDeals() {
     return in;
 }
 
-DealComparison Compare(const DealComparisonInputs& in) {
-    auto compared = CompareDeals(in);
-    EXPECT_TRUE(std::holds_alternative<DealComparison>(compared));
-    return std::get<DealComparison>(compared);
-}
-
-// The textbook level payment of a balance over the months left.
-double LevelPayment(double balance, double annualRate, int months) {
-    const double r = annualRate / 1200.0;
-    return balance * r / (1.0 - std::pow(1.0 + r, -months));
-}
-
 // A month as the independent calculation has it.
 struct Expected {
     double rate, payment, interest, principal, fees, balance, cumulative;
@@ -69,7 +58,7 @@ std::vector<Expected> ExpectedMonths(double amount, double initialRate, int init
     for (int month = 1; month <= term; ++month) {
         const double rate = month <= initialMonths ? initialRate : laterRate;
         if (month == 1 || month == initialMonths + 1) {
-            payment = LevelPayment(balance, rate, term - month + 1);
+            payment = TextbookLevelPayment(balance, rate, term - month + 1);
         }
         const double interest = balance * rate / 1200.0;
         const double thisPayment = month == term ? balance + interest : payment;
@@ -132,7 +121,7 @@ void ExpectRow(const std::vector<std::string>& fields, const std::string& deal, 
 
 TEST(DealComparisonCsv, OneRowPerDealPerMonthWithTheIndependentFigures) {
     const DealComparisonInputs in = TwoDeals();
-    const std::vector<std::string> lines = Lines(DealComparisonCsv(Compare(in)), "\r\n");
+    const std::vector<std::string> lines = Lines(DealComparisonCsv(ComparedDeals(in)), "\r\n");
     ASSERT_EQ(lines.size(), 1u + 300u + 300u);
     EXPECT_EQ(lines[0] + "\r\n", kDealComparisonCsvHeader);
 
@@ -176,7 +165,7 @@ std::vector<std::vector<std::string>> TableRows(const std::string& html) {
 }
 
 TEST(DealComparisonHtml, TheComparisonsTextsInATableWithTheCheapestMarked) {
-    const DealComparison comparison = Compare(TwoDeals());
+    const DealComparison comparison = ComparedDeals(TwoDeals());
     const std::string html = DealComparisonHtml(comparison);
     EXPECT_TRUE(html.starts_with("<!DOCTYPE html>\n")) << html.substr(0, 80);
     EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
@@ -201,8 +190,8 @@ TEST(DealComparisonHtml, TheComparisonsTextsInATableWithTheCheapestMarked) {
     }
     // The monthly payments, against the textbook level payment.
     ASSERT_EQ(rows[2][0], "Monthly payment");
-    EXPECT_EQ(rows[2][1], FormatMoney(LevelPayment(200000.0, 4.19, 300), "£"));
-    EXPECT_EQ(rows[2][2], FormatMoney(LevelPayment(200000.0, 5.09, 300), "£"));
+    EXPECT_EQ(rows[2][1], FormatMoney(TextbookLevelPayment(200000.0, 4.19, 300), "£"));
+    EXPECT_EQ(rows[2][2], FormatMoney(TextbookLevelPayment(200000.0, 5.09, 300), "£"));
 
     // Every cell of the cheapest column, and only those, is marked.
     std::vector<std::string> markedCells;

@@ -11,24 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine_answers.h"
 #include "plan/repayment_plan.h"
 #include "report/plan_comparison.h"
 #include "report/plan_text.h"
 #include "report/report_text.h"
 
 namespace {
-
-const std::string kPound = "\xC2\xA3";
-
-RepaymentPlan Compute(const LoanTerms& terms, const PlanExtras& extras,
-                      ComparisonRows rows = ComparisonRows::Drop) {
-    auto outcome = ComputeRepaymentPlan(terms, extras, rows);
-    if (const auto* error = std::get_if<PlanInputError>(&outcome)) {
-        ADD_FAILURE() << "refused: " << PlanInputErrorMessage(*error, terms.kind);
-        return {};
-    }
-    return std::get<RepaymentPlan>(std::move(outcome));
-}
 
 LoanTerms PoundLoan(double amount, std::int32_t years, double rate) {
     LoanTerms terms = DefaultLoanTerms();
@@ -59,22 +48,17 @@ struct Reference {
     double totalInterest = 0.0;
 };
 
-double Level(double balance, double annualRate, int periods) {
-    const double r = annualRate / 1200.0;
-    return r == 0.0 ? balance / periods : balance * r / (1.0 - std::pow(1.0 + r, -periods));
-}
-
 Reference Simulate(double amount, int periods, double rate, const std::map<int, double>& changes,
                    double overpay, const std::map<int, double>& lumps, const Reference* contract) {
     Reference out;
     double balance = amount;
-    double payment = Level(balance, rate, periods);
+    double payment = TextbookLevelPayment(balance, rate, periods);
     for (int i = 1; i <= periods && balance > 0.0; ++i) {
         const auto change = changes.find(i);
         if (change != changes.end() && change->second != rate) {
             rate = change->second;
             payment = contract != nullptr ? contract->paymentFrom.at(i)
-                                          : Level(balance, rate, periods - i + 1);
+                                          : TextbookLevelPayment(balance, rate, periods - i + 1);
             out.paymentFrom[i] = payment;
         }
         const double interest = balance * rate / 1200.0;
@@ -95,10 +79,6 @@ Reference Simulate(double amount, int periods, double rate, const std::map<int, 
     return out;
 }
 
-std::string Cents(double amount) {
-    return FormatFixed2(amount + 0.0);
-}
-
 // The borrower of the example: 200,000 over 25 years at 4.5 %, 200 a month
 // overpaid, 10,000 paid off in month 24, the 2-year fix ending at 6 %.
 TEST(PlanComparison, TheExamplePlanMatchesASchedulePaidByHand) {
@@ -107,7 +87,7 @@ TEST(PlanComparison, TheExamplePlanMatchesASchedulePaidByHand) {
     extras.overpayment = 200.0;
     extras.lumpSums = {{24, 10000.0}};
     extras.rateChanges = {{25, 6.0}};
-    const RepaymentPlan result = Compute(terms, extras, ComparisonRows::Keep);
+    const RepaymentPlan result = ComputedPlan(terms, extras, ComparisonRows::Keep);
 
     const std::map<int, double> changes = {{25, 6.0}};
     const Reference without = Simulate(200000.0, 300, 4.5, changes, 0.0, {}, nullptr);
@@ -169,7 +149,7 @@ TEST(PlanComparison, OnlyOverpaymentsAndLumpSumsAreLeftOut) {
     pennies.wholePennies = true;
     pennies.rateChanges = {{61, 3.25}};
     for (const PlanExtras& extras : {rateRise, interestOnly, pennies}) {
-        const RepaymentPlan result = Compute(terms, extras, ComparisonRows::Keep);
+        const RepaymentPlan result = ComputedPlan(terms, extras, ComparisonRows::Keep);
         EXPECT_EQ(result.InterestSaved(), 0.0);
         EXPECT_EQ(result.PeriodsSaved(), 0);
         ASSERT_EQ(result.comparison.rows.size(), result.plan.rows.size());
@@ -189,8 +169,8 @@ TEST(PlanComparison, OnlyOverpaymentsAndLumpSumsAreLeftOut) {
     PlanExtras overpaying = both;
     overpaying.overpayment = 150.0;
     overpaying.lumpSums = {{12, 2500.0}, {30, 1000.0}};
-    const RepaymentPlan withOverpaying = Compute(terms, overpaying, ComparisonRows::Keep);
-    const RepaymentPlan alone = Compute(terms, both);
+    const RepaymentPlan withOverpaying = ComputedPlan(terms, overpaying, ComparisonRows::Keep);
+    const RepaymentPlan alone = ComputedPlan(terms, both);
     EXPECT_EQ(withOverpaying.withoutOverpayments.totalInterest, alone.plan.totalInterest);
     EXPECT_EQ(withOverpaying.withoutOverpayments.periodsPaid, alone.PeriodsPaid());
     EXPECT_EQ(withOverpaying.comparison.rows.back().payment, alone.plan.rows.back().payment);
@@ -217,8 +197,8 @@ TEST(PlanComparison, AThinnedComparisonIsEveryKthRowAndTheLast) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const RepaymentPlan whole = Compute(c.terms, c.extras, ComparisonRows::Keep);
-        const RepaymentPlan thinned = Compute(c.terms, c.extras, ComparisonRows::Thinned);
+        const RepaymentPlan whole = ComputedPlan(c.terms, c.extras, ComparisonRows::Keep);
+        const RepaymentPlan thinned = ComputedPlan(c.terms, c.extras, ComparisonRows::Thinned);
         const std::vector<PlanRow>& all = whole.comparison.rows;
         const std::vector<PlanRow>& some = thinned.comparison.rows;
         ASSERT_FALSE(all.empty());
@@ -251,7 +231,7 @@ TEST(PlanComparison, LastPaymentAndStretchesAreTheSchedulesOwn) {
     // An interest-only part repaid in the last period.
     PlanExtras interestOnly;
     interestOnly.interestOnly = 32000.0;
-    const RepaymentPlan io = Compute(PoundLoan(60000.0, 25, 4.5), interestOnly);
+    const RepaymentPlan io = ComputedPlan(PoundLoan(60000.0, 25, 4.5), interestOnly);
     const PlanRow& last = io.plan.rows.back();
     EXPECT_EQ(last.period, 300);
     EXPECT_GT(last.payment, 32000.0);
@@ -262,7 +242,7 @@ TEST(PlanComparison, LastPaymentAndStretchesAreTheSchedulesOwn) {
     // Overpayments end the loan early with a smaller payment.
     PlanExtras overpay;
     overpay.overpayment = 200.0;
-    const RepaymentPlan early = Compute(PoundLoan(200000.0, 25, 4.5), overpay);
+    const RepaymentPlan early = ComputedPlan(PoundLoan(200000.0, 25, 4.5), overpay);
     EXPECT_EQ(early.figures.lastPayment.period, early.PeriodsPaid());
     EXPECT_EQ(early.figures.lastPayment.payment, early.plan.rows.back().payment);
     EXPECT_LT(early.figures.lastPayment.payment, early.plan.payment);
@@ -271,7 +251,7 @@ TEST(PlanComparison, LastPaymentAndStretchesAreTheSchedulesOwn) {
     // Two rate changes give three stretches, each named with its period.
     PlanExtras changes;
     changes.rateChanges = {{61, 6.0}, {25, 5.5}};
-    const RepaymentPlan three = Compute(PoundLoan(200000.0, 25, 4.5), changes);
+    const RepaymentPlan three = ComputedPlan(PoundLoan(200000.0, 25, 4.5), changes);
     ASSERT_EQ(three.figures.payments.size(), 3u);
     EXPECT_EQ(PlanComparisonLines(three)[0].plan,
               FormatMoney(three.plan.rows[0].payment, kPound) + ", then " +
@@ -294,8 +274,8 @@ TEST(PlanComparison, ARateChangeToTheSameRateChangesNothing) {
             plain.wholePennies = pennies;
             PlanExtras same = plain;
             same.rateChanges = {{25, 4.5}, {100, 4.5}};
-            const RepaymentPlan a = Compute(PoundLoan(200000.0, 25, 4.5), plain);
-            const RepaymentPlan b = Compute(PoundLoan(200000.0, 25, 4.5), same);
+            const RepaymentPlan a = ComputedPlan(PoundLoan(200000.0, 25, 4.5), plain);
+            const RepaymentPlan b = ComputedPlan(PoundLoan(200000.0, 25, 4.5), same);
             ASSERT_EQ(a.plan.rows.size(), b.plan.rows.size());
             for (std::size_t i = 0; i < a.plan.rows.size(); ++i) {
                 ASSERT_EQ(a.plan.rows[i].payment, b.plan.rows[i].payment) << i;
@@ -313,10 +293,10 @@ TEST(PlanComparison, LowerPaymentKeepsTheEndDateThroughARateChange) {
     extras.lumpSums = {{24, 10000.0}};
     extras.rateChanges = {{25, 6.0}};
     extras.mode = OverpaymentMode::LowerPayment;
-    const RepaymentPlan result = Compute(PoundLoan(200000.0, 25, 4.5), extras);
+    const RepaymentPlan result = ComputedPlan(PoundLoan(200000.0, 25, 4.5), extras);
     ASSERT_EQ(result.PeriodsPaid(), 300);
     const double balance = result.plan.rows[23].balance;
-    EXPECT_EQ(Cents(result.plan.rows[24].payment), Cents(Level(balance, 6.0, 276)));
+    EXPECT_EQ(Cents(result.plan.rows[24].payment), Cents(TextbookLevelPayment(balance, 6.0, 276)));
     EXPECT_EQ(result.PeriodsSaved(), 0);
     EXPECT_GT(result.InterestSaved(), 0.0);
 }

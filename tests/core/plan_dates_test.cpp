@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine_answers.h"
 #include "plan/payment_dates.h"
 #include "plan/repayment_plan.h"
 #include "report/plan_comparison.h"
@@ -21,15 +22,6 @@ namespace {
 
 CalendarDate Day(std::int32_t year, std::int32_t month, std::int32_t day) {
     return {year, month, day};
-}
-
-RepaymentPlan Compute(const LoanTerms& terms, const PlanExtras& extras) {
-    auto outcome = ComputeRepaymentPlan(terms, extras);
-    if (const auto* error = std::get_if<PlanInputError>(&outcome)) {
-        ADD_FAILURE() << PlanInputErrorMessage(*error, terms.kind);
-        return {};
-    }
-    return std::get<RepaymentPlan>(outcome);
 }
 
 TEST(PaymentDates, MonthsCountFromTheStartAndKeepItsDayWhereTheMonthHasIt) {
@@ -111,7 +103,7 @@ TEST(DailyInterest, EachPeriodChargesItsDaysOutOf365) {
     PlanExtras extras;
     extras.startDate = Day(2027, 12, 31);
     extras.interestBasis = InterestBasis::Daily;
-    const RepaymentPlan plan = Compute(terms, extras);
+    const RepaymentPlan plan = ComputedPlan(terms, extras);
     ASSERT_GE(plan.plan.rows.size(), 3u);
     // The payment is the level payment of 5 % / 12, as without dates.
     const long double r = 0.05L / 12;
@@ -136,7 +128,7 @@ TEST(DailyInterest, WholePenniesRoundEachDaysInterestExactly) {
     extras.startDate = Day(2028, 1, 31);
     extras.interestBasis = InterestBasis::Daily;
     extras.wholePennies = true;
-    const RepaymentPlan plan = Compute(terms, extras);
+    const RepaymentPlan plan = ComputedPlan(terms, extras);
     // Integer arithmetic: pennies x 435 x days / (100 x 100 x 365), halves away from zero.
     std::int64_t balance = 12'345'678;
     std::int64_t previousDay = DayNumber(Day(2028, 1, 31));
@@ -190,9 +182,9 @@ TEST(PlanDates, ADateAddsDatesAndNothingElse) {
     FixEnding example;
     const LoanTerms& terms = example.terms;
     PlanExtras& extras = example.extras;
-    const RepaymentPlan plain = Compute(terms, extras);
+    const RepaymentPlan plain = ComputedPlan(terms, extras);
     extras.startDate = Day(2025, 3, 15);
-    const RepaymentPlan dated = Compute(terms, extras);
+    const RepaymentPlan dated = ComputedPlan(terms, extras);
     ASSERT_EQ(plain.plan.rows.size(), dated.plan.rows.size());
     for (std::size_t i = 0; i < plain.plan.rows.size(); ++i) {
         ASSERT_EQ(plain.plan.rows[i].interest, dated.plan.rows[i].interest);
@@ -224,7 +216,7 @@ TEST(PlanStatement, SetsOutAYearOfTheScheduleAsTheLenderDoes) {
     const LoanTerms& terms = example.terms;
     PlanExtras& extras = example.extras;
     extras.startDate = Day(2025, 3, 15);
-    const RepaymentPlan plan = Compute(terms, extras);
+    const RepaymentPlan plan = ComputedPlan(terms, extras);
     const std::string text = std::get<std::string>(PlanStatementText(plan, 3));
     double interest = 0;
     for (std::size_t i = 24; i < 36; ++i) {
@@ -257,7 +249,7 @@ TEST(PlanStatement, SetsOutAYearOfTheScheduleAsTheLenderDoes) {
     PlanExtras calendar = extras;
     calendar.allowanceYear = AllowanceYear::Calendar;
     const std::string year2026 =
-        std::get<std::string>(PlanStatementText(Compute(terms, calendar), 2026));
+        std::get<std::string>(PlanStatementText(ComputedPlan(terms, calendar), 2026));
     EXPECT_NE(year2026.find("2026-01-15"), std::string::npos);
     EXPECT_NE(year2026.find("2026-12-15"), std::string::npos);
     EXPECT_EQ(year2026.find("2025-12-15"), std::string::npos);
@@ -271,14 +263,14 @@ TEST(AllowanceYears, CalendarYearsRunJanuaryToDecember) {
     extras.startDate = Day(2025, 9, 15); // payments from 15 October 2025
     extras.allowancePercent = 10;
     extras.lumpSums = {{3, 6'000}, {4, 6'000}}; // 15 December 2025 and 15 January 2026
-    const RepaymentPlan byLoanYear = Compute(terms, extras);
+    const RepaymentPlan byLoanYear = ComputedPlan(terms, extras);
     ASSERT_EQ(byLoanYear.allowanceExcesses.size(), 1u); // £12,000 against £10,000
     EXPECT_EQ(byLoanYear.allowanceExcesses[0].year, 1);
     extras.allowanceYear = AllowanceYear::Calendar;
-    const RepaymentPlan byCalendar = Compute(terms, extras);
+    const RepaymentPlan byCalendar = ComputedPlan(terms, extras);
     EXPECT_TRUE(byCalendar.allowanceExcesses.empty()); // £6,000 each year, within the allowance
     extras.lumpSums = {{3, 6'000}, {4, 9'500}};
-    const RepaymentPlan over = Compute(terms, extras);
+    const RepaymentPlan over = ComputedPlan(terms, extras);
     ASSERT_EQ(over.allowanceExcesses.size(), 1u);
     EXPECT_EQ(over.allowanceExcesses[0].calendarYear, 2026);
     // The balance at the start of 2026 is that after the December payment.

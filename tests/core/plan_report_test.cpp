@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine_answers.h"
 #include "html_elements.h"
 #include "plan/repayment_plan.h"
 #include "report/plan_comparison.h"
@@ -18,8 +19,6 @@
 #include "report/report_text.h"
 
 namespace {
-
-const std::string kPound = "\xC2\xA3"; // U+00A3 in UTF-8
 
 TEST(PlanText, MoneyHasSymbolSeparatorsAndNoNegativeZero) {
     struct Case {
@@ -84,12 +83,6 @@ TEST(PlanText, PeriodsReadAsYearsAndMonthsOrWeeks) {
     }
     EXPECT_EQ(PeriodSpanText(std::numeric_limits<std::int32_t>::min(), Annual),
               "-2,147,483,648 years");
-}
-
-RepaymentPlan Compute(const LoanTerms& terms, const PlanExtras& extras) {
-    auto outcome = ComputeRepaymentPlan(terms, extras);
-    EXPECT_TRUE(std::holds_alternative<RepaymentPlan>(outcome));
-    return std::get<RepaymentPlan>(std::move(outcome));
 }
 
 // The worked plan of the engine's tests (1,000 over 3 years at 10 %, whole
@@ -161,7 +154,7 @@ TEST(PlanSummaryText, ShowsTheWorkedPlanLineByLine) {
         "\n"
         "Without overpaying is the same loan, with the same rate changes, interest-only part "
         "and rounding, without overpayments and lump sums.\n";
-    EXPECT_EQ(PlanSummaryText(Compute(terms, extras)), expected);
+    EXPECT_EQ(PlanSummaryText(ComputedPlan(terms, extras)), expected);
 }
 
 // Lowering the payment after every overpayment changes it every period: the
@@ -172,7 +165,7 @@ TEST(PlanSummaryText, ManyPaymentChangesAreShortened) {
     extras.overpayment = 100.0;
     extras.rateChanges = {{25, 9.5}};
     extras.mode = OverpaymentMode::LowerPayment;
-    const std::string text = PlanSummaryText(Compute(terms, extras));
+    const std::string text = PlanSummaryText(ComputedPlan(terms, extras));
     EXPECT_NE(text.find("Payments of this plan:\n  $2,389.13 from period 1 (8%)\n"),
               std::string::npos)
         << text;
@@ -184,7 +177,7 @@ TEST(PlanSummaryText, ManyPaymentChangesAreShortened) {
 }
 
 TEST(PlanSummaryText, WarnsOfAGrowingBalance) {
-    RepaymentPlan plan = Compute(DefaultLoanTerms(), {});
+    RepaymentPlan plan = ComputedPlan(DefaultLoanTerms(), {});
     plan.balanceGrows = true; // the engine's level payments always cover the interest
     plan.firstGrowingPeriod = 7;
     EXPECT_NE(PlanSummaryText(plan).find("Warning: the payment does not cover the interest: the "
@@ -235,7 +228,7 @@ TEST(PlanReportHtml, ScheduleHasThePlansRowsAndYearTotals) {
     PlanExtras extras;
     extras.lumpSums = {{6, 20000.0}};
     extras.mode = OverpaymentMode::LowerPayment; // every period of the term is paid
-    const RepaymentPlan result = Compute(terms, extras);
+    const RepaymentPlan result = ComputedPlan(terms, extras);
     const std::string html = PlanReportHtml(result);
 
     EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
@@ -302,7 +295,7 @@ TEST(PlanReportHtml, SummaryHasTheComparisonLinesAndNotes) {
     PlanExtras extras;
     extras.overpayment = 25.0;
     extras.rateChanges = {{105, 9.0}};
-    const RepaymentPlan result = Compute(terms, extras);
+    const RepaymentPlan result = ComputedPlan(terms, extras);
     const std::string html = PlanReportHtml(result);
 
     EXPECT_NE(html.find("<th></th><th>This plan</th><th>Without overpaying</th>"),

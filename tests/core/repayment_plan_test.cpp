@@ -12,6 +12,7 @@
 #include "calc/annuity.h"
 #include "calc/financing.h"
 #include "calc/payment_result.h"
+#include "engine_answers.h"
 #include "plan/repayment_plan.h"
 #include "report/agreed_plan.h"
 #include "report/payment_calculators.h"
@@ -20,15 +21,6 @@
 #include "test_terms.h"
 
 namespace {
-
-RepaymentPlan Compute(const LoanTerms& terms, const PlanExtras& extras) {
-    auto outcome = ComputeRepaymentPlan(terms, extras);
-    if (const auto* error = std::get_if<PlanInputError>(&outcome)) {
-        ADD_FAILURE() << "refused: " << PlanInputErrorMessage(*error, terms.kind);
-        return {};
-    }
-    return std::get<RepaymentPlan>(std::move(outcome));
-}
 
 bool WholePennies(double amount) {
     return amount == std::round(amount * 100.0) / 100.0;
@@ -85,7 +77,7 @@ TEST(RepaymentPlan, WithoutExtrasIsTheReportsScheduleToTheCent) {
         const std::unique_ptr<CPaymentCalculator> calculator = NewCalculator(terms);
         const CSharedRef reportResult = calculator->Calculate();
         const LoanPlan agreed = ComputeAgreedPlan(terms);
-        const RepaymentPlan plan = Compute(terms, PlanExtras{});
+        const RepaymentPlan plan = ComputedPlan(terms, PlanExtras{});
 
         ASSERT_TRUE(SameBits(plan.plan.payment, reportResult->m_dPayment));
         ASSERT_TRUE(SameBits(plan.plan.amountFinanced, reportResult->m_dAmountFinanced));
@@ -178,7 +170,7 @@ TEST(RepaymentPlan, InvariantsHoldForGeneratedPlans) {
                      << ", interest-only " << extras.interestOnly
                      << (extras.wholePennies ? ", pennies" : "")
                      << (extras.mode == OverpaymentMode::LowerPayment ? ", lower" : ", shorten"));
-        const RepaymentPlan result = Compute(terms, extras);
+        const RepaymentPlan result = ComputedPlan(terms, extras);
         const LoanPlan& plan = result.plan;
         const std::int32_t perYear = plan.PeriodsPerYear();
         ASSERT_FALSE(plan.rows.empty());
@@ -254,7 +246,7 @@ TEST(RepaymentPlan, WorkedExampleWholePenniesShortenTheTerm) {
     extras.overpayment = 200.0;
     extras.wholePennies = true;
     extras.allowancePercent = 10.0;
-    const RepaymentPlan result = Compute(Loan(1000.0, 3, 10.0, Annual), extras);
+    const RepaymentPlan result = ComputedPlan(Loan(1000.0, 3, 10.0, Annual), extras);
     const LoanPlan& plan = result.plan;
 
     ASSERT_EQ(plan.rows.size(), 2u);
@@ -290,11 +282,11 @@ TEST(RepaymentPlan, WorkedExampleWholePenniesShortenTheTerm) {
 
     // Checked over the first year only, as while a one-year fix lasts.
     extras.allowanceYears = 1;
-    const RepaymentPlan fixed = Compute(Loan(1000.0, 3, 10.0, Annual), extras);
+    const RepaymentPlan fixed = ComputedPlan(Loan(1000.0, 3, 10.0, Annual), extras);
     ASSERT_EQ(fixed.allowanceExcesses.size(), 1u);
     EXPECT_EQ(fixed.allowanceExcesses[0].year, 1);
     extras.allowanceYears = 40; // beyond the term: every year
-    EXPECT_EQ(Compute(Loan(1000.0, 3, 10.0, Annual), extras).allowanceExcesses.size(), 2u);
+    EXPECT_EQ(ComputedPlan(Loan(1000.0, 3, 10.0, Annual), extras).allowanceExcesses.size(), 2u);
 }
 
 // Worked by hand: 1,200 over 1 year, paid quarterly at 0 %, 400 of it
@@ -321,7 +313,7 @@ TEST(RepaymentPlan, WorkedExampleInterestOnlyRateChangeLowerPayment) {
     extras.lumpSums = {{2, 100.0}};
     extras.rateChanges = {{3, 8.0}};
     extras.mode = OverpaymentMode::LowerPayment;
-    const RepaymentPlan result = Compute(Loan(1200.0, 1, 0.0, Quarterly), extras);
+    const RepaymentPlan result = ComputedPlan(Loan(1200.0, 1, 0.0, Quarterly), extras);
     const LoanPlan& plan = result.plan;
 
     ASSERT_EQ(plan.rows.size(), 4u);
@@ -358,7 +350,7 @@ TEST(RepaymentPlan, WorkedExampleInterestOnlyRateChangeLowerPayment) {
 TEST(RepaymentPlan, InterestOnlyPartIsRepaidAtTheEndOrByOverpayments) {
     PlanExtras allInterestOnly;
     allInterestOnly.interestOnly = 12000.0;
-    const RepaymentPlan whole = Compute(Loan(12000.0, 2, 6.0, Monthly), allInterestOnly);
+    const RepaymentPlan whole = ComputedPlan(Loan(12000.0, 2, 6.0, Monthly), allInterestOnly);
     ASSERT_EQ(whole.plan.rows.size(), 24u);
     for (std::size_t i = 0; i + 1 < 24; ++i) {
         EXPECT_NEAR(whole.plan.rows[i].payment, 60.0, 1e-9); // 12,000 x 0.06 / 12
@@ -371,7 +363,7 @@ TEST(RepaymentPlan, InterestOnlyPartIsRepaidAtTheEndOrByOverpayments) {
     PlanExtras clearing = allInterestOnly;
     clearing.interestOnly = 6000.0;
     clearing.lumpSums = {{1, 7000.0}}; // clears the repayment part and 1,000 of the other
-    const RepaymentPlan cleared = Compute(Loan(12000.0, 2, 6.0, Monthly), clearing);
+    const RepaymentPlan cleared = ComputedPlan(Loan(12000.0, 2, 6.0, Monthly), clearing);
     const std::vector<PlanRow>& rows = cleared.plan.rows;
     ASSERT_EQ(rows.size(), 24u);
     EXPECT_EQ(rows[0].overpayment, 7000.0);
@@ -589,7 +581,7 @@ TEST(RepaymentPlan, DegenerateInputsGiveSoundPlans) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const RepaymentPlan result = Compute(c.terms, c.extras);
+        const RepaymentPlan result = ComputedPlan(c.terms, c.extras);
         ASSERT_EQ(result.PeriodsPaid(), c.periodsPaid);
         EXPECT_EQ(result.plan.rows.back().balance, 0.0);
         for (const PlanRow& row : result.plan.rows) {
@@ -605,11 +597,11 @@ TEST(RepaymentPlan, DegenerateInputsGiveSoundPlans) {
 // last bit, and 1 + rate multiplies the shortfall every period: the plan is
 // still made, flagged.
 TEST(RepaymentPlan, FlagsABalanceThatGrows) {
-    const RepaymentPlan steady = Compute(Loan(1000.0, 2, 8.0, Weekly), {});
+    const RepaymentPlan steady = ComputedPlan(Loan(1000.0, 2, 8.0, Weekly), {});
     EXPECT_FALSE(steady.balanceGrows);
     EXPECT_EQ(steady.firstGrowingPeriod, 0);
 
-    const RepaymentPlan growing = Compute(Loan(1000.0, 2, 1e4, Weekly), {}); // 10,000 % a year
+    const RepaymentPlan growing = ComputedPlan(Loan(1000.0, 2, 1e4, Weekly), {}); // 10,000 % a year
     ASSERT_EQ(growing.PeriodsPaid(), 104);
     EXPECT_TRUE(growing.balanceGrows);
     ASSERT_GT(growing.firstGrowingPeriod, 0);

@@ -110,6 +110,16 @@ PdfText ReadPdfText(const std::string& pdf) {
     return result;
 }
 
+std::vector<std::string> WordsOf(const PdfText& pdf) {
+    std::vector<std::string> words;
+    for (const PdfPage& page : pdf.pages) {
+        for (const PdfWord& word : page.words) {
+            words.push_back(word.text);
+        }
+    }
+    return words;
+}
+
 std::vector<PdfWord> LineOf(const PdfPage& page, const PdfWord& word) {
     std::vector<PdfWord> line;
     for (const PdfWord& other : page.words) {

@@ -27,6 +27,9 @@ struct PdfText {
 // whatever order pdftotext read the page in.
 std::vector<PdfWord> LineOf(const PdfPage& page, const PdfWord& word);
 
+// Every word of the PDF, page after page, in pdftotext's order.
+std::vector<std::string> WordsOf(const PdfText& pdf);
+
 // Reads the PDF's bytes with pdftotext (QUILLFEN_PDFTOTEXT, from poppler-utils).
 PdfText ReadPdfText(const std::string& pdf);
 

@@ -46,6 +46,7 @@
 #include "report/payment_calculators.h"
 #include "report/schedule_csv.h"
 #include "res/report_dialog_template.h"
+#include "sample_report.h"
 #include "ui/page_job.h"
 #include "ui/page_preview.h"
 #include "ui/report_dialog.h"
@@ -64,15 +65,6 @@ QProgressDialog* FindPageProgress() {
 
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20000) {
     return QTest::qWaitFor(condition, timeoutMs);
-}
-
-std::string MortgageReport(bool amortization) {
-    return CMortgagePaymentCalculator(150000.0, 5.0, 20, Monthly, 15.0)
-        .BuildReport("$", amortization);
-}
-
-QByteArray Bytes(const std::string& text) {
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -464,17 +456,6 @@ TEST_F(SaveReport, FailureShowsTheCauseKeepsTheOldFileAndTheWindowOpen) {
         EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), i < 2 ? 1 : i);
         EXPECT_TRUE(dialog.isVisible());
     }
-}
-
-// The words of a PDF, page after page.
-std::vector<std::string> WordsOf(const PdfText& pdf) {
-    std::vector<std::string> words;
-    for (const PdfPage& page : pdf.pages) {
-        for (const PdfWord& word : page.words) {
-            words.push_back(word.text);
-        }
-    }
-    return words;
 }
 
 enum class Written { Html, Pdf, Csv };

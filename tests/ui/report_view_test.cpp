@@ -20,20 +20,12 @@
 #include "platform/control_id.h"
 #include "platform/standard_ids.h"
 #include "report/payment_calculators.h"
+#include "sample_report.h"
 #include "ui/report_dialog.h"
 #include "ui/report_view_accessible.h"
 #include "ui/report_zoom.h"
 
 namespace {
-
-std::string MortgageReport(bool amortization) {
-    return CMortgagePaymentCalculator(150000.0, 5.0, 20, Monthly, 15.0)
-        .BuildReport("$", amortization);
-}
-
-QByteArray Bytes(const std::string& text) {
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A report window open on report, active, its whole report laid out.
 class OpenReportView : public testing::Test {

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/core_text.h"
 #include "platform/field_exchange.h"
 #include "platform/field_text.h"
 #include "ui/planner/planner_labels.h"
@@ -17,10 +18,6 @@ QLineEdit* NumberEdit(QWidget* parent, const char* name, const char* text) {
     auto* edit = new QLineEdit(QString::fromLatin1(text), parent);
     edit->setObjectName(QString::fromLatin1(name));
     return edit;
-}
-
-QString Number(double value) {
-    return QString::fromStdString(WriteNumberField(value));
 }
 
 } // namespace
@@ -125,10 +122,10 @@ ReadProblem CurrentDealPanel::ReadFields(CurrentDeal& current) const {
 
 void CurrentDealPanel::Show(const DealComparisonInputs& inputs) {
     if (inputs.current) {
-        m_rate->setText(Number(inputs.current->rate));
+        m_rate->setText(NumberFieldText(inputs.current->rate));
         m_monthsLeft->setText(QString::fromStdString(WriteSignedField(inputs.current->monthsLeft)));
-        m_reversionRate->setText(Number(inputs.current->reversionRate));
-        m_exitCharge->setText(Number(inputs.current->exitCharge));
+        m_reversionRate->setText(NumberFieldText(inputs.current->reversionRate));
+        m_exitCharge->setText(NumberFieldText(inputs.current->exitCharge));
         (inputs.afterFix == AfterCurrentFix::BestNewDeal ? m_afterBestNewDeal : m_afterReversion)
             ->setChecked(true);
     }

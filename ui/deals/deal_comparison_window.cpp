@@ -17,6 +17,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "calc/financing.h"
+#include "platform/core_text.h"
 #include "platform/input_problem.h"
 #include "platform/message_box.h"
 #include "platform/window_accessible.h"
@@ -33,10 +34,6 @@
 #include "ui/planner/planner_labels.h"
 
 namespace {
-
-QString Text(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Typing waits this long for the next key before the deals are compared
 // again, so that a number typed digit by digit is read once, when it is whole.
@@ -441,7 +438,7 @@ void DealComparisonWindow::ShowResult(std::shared_ptr<const DealWindowResult> re
     if (result->refusal) {
         // Inputs no comparison can be made for: named, while the figures of
         // the last inputs that could be compared stay.
-        m_refusal = Text(result->refusal->problem);
+        m_refusal = CoreText(result->refusal->problem);
         const std::optional<DealTableModel::Field> field =
             DealTableModel::FieldOf(result->refusal->input);
         m_refusalCell =
@@ -459,7 +456,7 @@ void DealComparisonWindow::ShowResult(std::shared_ptr<const DealWindowResult> re
     m_chart->SetResult(*m_result);
     QStringList notes;
     for (const std::string& note : m_result->notes) {
-        notes.append(Text(note));
+        notes.append(CoreText(note));
     }
     m_notes->setText(notes.join(QLatin1Char('\n')));
     ShowProblem();

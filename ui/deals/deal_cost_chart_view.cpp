@@ -13,15 +13,10 @@
 
 #include "planner/planner_figures.h"
 #include "planner/planner_text.h"
+#include "platform/core_text.h"
 #include "ui/planner/chart_palette.h"
 
-namespace {
-
-QString Text(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
+namespace {} // namespace
 
 DealCostChartView::DealCostChartView(QWidget* parent)
     // The chart is handed over at construction: a chart replaced later
@@ -83,7 +78,7 @@ void DealCostChartView::SetResult(const DealWindowResult& result) {
                 maxCost = std::max(maxCost, point.cost);
             }
         }
-        m_lines[i]->setName(Text(outcomes[i].name));
+        m_lines[i]->setName(CoreText(outcomes[i].name));
         m_lines[i]->replace(points);
     }
     m_cheapest = result.comparison.cheapest;
@@ -96,7 +91,7 @@ void DealCostChartView::SetResult(const DealWindowResult& result) {
     m_cost->setRange(minCost, maxCost > minCost ? maxCost : minCost + 1.0);
     m_cost->applyNiceNumbers();
     const std::string sign = CurrencySign(result.comparison.inputs.currency);
-    m_cost->setLabelFormat(Text(sign) + QStringLiteral("%.0f"));
+    m_cost->setLabelFormat(CoreText(sign) + QStringLiteral("%.0f"));
     ApplyPalette();
 }
 

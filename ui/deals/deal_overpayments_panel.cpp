@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/core_text.h"
 #include "platform/field_exchange.h"
 #include "platform/field_text.h"
 #include "ui/planner/planner_labels.h"
@@ -36,10 +37,6 @@ QSpinBox* MonthBox(QWidget* parent, int minimum, const char* name) {
 QString CellText(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
     return item != nullptr ? item->text().trimmed() : QString();
-}
-
-QString Number(double value) {
-    return QString::fromStdString(WriteNumberField(value));
 }
 
 // A cell of the lump sums: a screen reader hears which lump sum and which
@@ -245,7 +242,8 @@ ReadProblem DealOverpaymentsPanel::Read(PlanExtras& extras) const {
 }
 
 void DealOverpaymentsPanel::Show(const PlanExtras& extras) {
-    m_overpayment->setText(extras.overpayment == 0.0 ? QString() : Number(extras.overpayment));
+    m_overpayment->setText(extras.overpayment == 0.0 ? QString()
+                                                     : NumberFieldText(extras.overpayment));
     m_from->setValue(extras.overpaymentFrom);
     m_to->setValue(extras.overpaymentTo.value_or(0));
     {
@@ -254,7 +252,7 @@ void DealOverpaymentsPanel::Show(const PlanExtras& extras) {
         for (const LumpSum& lump : extras.lumpSums) {
             const int row = m_lumpSums->rowCount();
             m_lumpSums->insertRow(row);
-            const QString texts[] = {QString::number(lump.period), Number(lump.amount)};
+            const QString texts[] = {QString::number(lump.period), NumberFieldText(lump.amount)};
             for (int column = 0; column < 2; ++column) {
                 auto* item = m_lumpSums->itemPrototype()->clone();
                 item->setText(texts[column]);

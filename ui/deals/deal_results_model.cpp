@@ -1,12 +1,9 @@
 #include "ui/deals/deal_results_model.h"
+#include "platform/core_text.h"
 
 #include <QFont>
 
 namespace {
-
-QString Text(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QFont Bold() {
     QFont font;
@@ -53,7 +50,7 @@ QVariant DealResultsModel::data(const QModelIndex& index, int role) const {
     const std::string& value = row.values[static_cast<std::size_t>(index.column())];
     switch (role) {
     case Qt::DisplayRole:
-        return Text(value);
+        return CoreText(value);
     case Qt::TextAlignmentRole:
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::FontRole:
@@ -65,8 +62,8 @@ QVariant DealResultsModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleTextRole:
         // Which outcome and which figure, then the figure: "5-year fix, APRC: 6.2%".
         return tr("%1, %2: %3")
-            .arg(Text(m_result->headings[static_cast<std::size_t>(index.column())]),
-                 Text(row.label), value.empty() ? tr("empty") : Text(value));
+            .arg(CoreText(m_result->headings[static_cast<std::size_t>(index.column())]),
+                 CoreText(row.label), value.empty() ? tr("empty") : CoreText(value));
     default:
         return {};
     }
@@ -79,8 +76,8 @@ QVariant DealResultsModel::headerData(int section, Qt::Orientation orientation, 
     }
     if (role == Qt::DisplayRole) {
         return orientation == Qt::Horizontal
-                   ? Text(m_result->headings[static_cast<std::size_t>(section)])
-                   : Text(m_result->rows[static_cast<std::size_t>(section)].label);
+                   ? CoreText(m_result->headings[static_cast<std::size_t>(section)])
+                   : CoreText(m_result->rows[static_cast<std::size_t>(section)].label);
     }
     if (role == Qt::FontRole && orientation == Qt::Horizontal && IsCheapest(section)) {
         return Bold();

@@ -3,15 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "platform/core_text.h"
 #include "platform/field_exchange.h"
 #include "platform/field_text.h"
 #include "ui/deals/deal_field_reading.h"
 
 namespace {
-
-QString Number(double value) {
-    return QString::fromStdString(WriteNumberField(value));
-}
 
 bool IsNumberRow(int row) {
     return row != DealTableModel::Name && row != DealTableModel::FeeAdded;
@@ -300,26 +297,26 @@ QString DealTableModel::Typed(const Deal& deal, Field field) {
     case Name:
         return QString::fromStdString(deal.name);
     case InitialRate:
-        return Number(deal.initialRate);
+        return NumberFieldText(deal.initialRate);
     case InitialMonths:
         return QString::fromStdString(WriteSignedField(deal.initialMonths));
     case ReversionRate:
-        return Number(deal.reversionRate);
+        return NumberFieldText(deal.reversionRate);
     case ProductFee:
-        return Number(deal.productFee);
+        return NumberFieldText(deal.productFee);
     case OtherFees:
-        return Number(deal.otherFees);
+        return NumberFieldText(deal.otherFees);
     case Cashback:
-        return Number(deal.cashback);
+        return NumberFieldText(deal.cashback);
     case EarlyRepaymentCharges: {
         QStringList charges;
         for (const double charge : deal.earlyRepaymentCharges) {
-            charges.append(Number(charge));
+            charges.append(NumberFieldText(charge));
         }
         return charges.join(QLatin1Char(','));
     }
     case OverpaymentAllowance:
-        return deal.overpaymentAllowance ? Number(*deal.overpaymentAllowance) : QString();
+        return deal.overpaymentAllowance ? NumberFieldText(*deal.overpaymentAllowance) : QString();
     case FeeAdded:
     case FieldCount:
         break;

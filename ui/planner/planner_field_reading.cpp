@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "plan/payment_dates.h"
+#include "platform/core_text.h"
 #include "platform/field_exchange.h"
 #include "platform/field_text.h"
 
@@ -16,10 +17,6 @@ namespace {
 PlannerFieldProblem Problem(const QLineEdit* field, const QString& message) {
     return {const_cast<QLineEdit*>(field),
             field->accessibleName() + QStringLiteral(": ") + message};
-}
-
-QString Text(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 // A period number has at most a sign before its digits: any later '-' means a date.
@@ -104,7 +101,7 @@ std::variant<std::int32_t, QString> ReadPeriodText(const QString& text,
     }
     auto period = PeriodOfDate(*dating.start, dating.periodicity, dating.periods, *date);
     if (const auto* problem = std::get_if<std::string>(&period)) {
-        return Text(*problem);
+        return CoreText(*problem);
     }
     return std::get<std::int32_t>(period);
 }
@@ -126,7 +123,7 @@ QString PeriodNote(std::int32_t period, const PeriodDating& dating) {
     if (!dating.start || period < 1 || period > dating.periods) {
         return QString();
     }
-    return Text(ShortDate(PaymentDate(*dating.start, dating.periodicity, period)));
+    return CoreText(ShortDate(PaymentDate(*dating.start, dating.periodicity, period)));
 }
 
 QString PeriodNote(const QString& text, const PeriodDating& dating) {

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QSettings>
 
+#include "platform/core_text.h"
 #include "platform/field_text.h"
 #include "platform/remembered_inputs.h"
 #include "platform/window_placement.h"
@@ -18,20 +19,15 @@ const QString kWhatIfGroup = QStringLiteral("Planner/WhatIf");
 const QString kOpenedFromKey = QStringLiteral("Planner/openedFrom");
 const QString kGeometryKey = QStringLiteral("Planner/geometry");
 
-// The shortest text that reads back as the same double.
-QString Exact(double value) {
-    return QString::fromStdString(WriteExactNumberField(value));
-}
-
 // The page's terms as one text, equal for equal terms: what the planner was
 // opened from.
 QString PageTermsText(const LoanTerms& terms) {
     return QStringList{terms.kind == LoanKind::Mortgage ? QStringLiteral("mortgage")
                                                         : QStringLiteral("loan"),
-                       Exact(terms.amount),
-                       Exact(terms.percentDown),
+                       ExactNumberText(terms.amount),
+                       ExactNumberText(terms.percentDown),
                        QString::number(terms.years),
-                       Exact(terms.annualRate),
+                       ExactNumberText(terms.annualRate),
                        QString::fromStdString(PeriodicityName(terms.periodicity)),
                        QString::fromStdString(terms.currency)}
         .join(QLatin1Char(' '));

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "planner/planner_text.h"
+#include "platform/core_text.h"
 #include "platform/field_exchange.h"
 #include "platform/field_text.h"
 #include "ui/planner/planner_labels.h"
@@ -29,10 +30,6 @@
 namespace {
 
 constexpr int kMaxPeriod = std::numeric_limits<std::int32_t>::max();
-
-QString Exact(double value) {
-    return QString::fromStdString(WriteExactNumberField(value));
-}
 
 QString CellText(const QTableWidget* table, int row, int column) {
     const QTableWidgetItem* item = table->item(row, column);
@@ -410,11 +407,11 @@ PlannerWhatIfPanel::Problem PlannerWhatIfPanel::Read(PlannerExtras& extras,
 }
 
 void PlannerWhatIfPanel::SetRegularPayment(double payment) {
-    m_regularPayment->setText(Exact(payment));
+    m_regularPayment->setText(ExactNumberText(payment));
 }
 
 void PlannerWhatIfPanel::SetOverpayment(double overpayment) {
-    m_overpayment->setText(Exact(overpayment));
+    m_overpayment->setText(ExactNumberText(overpayment));
 }
 
 void PlannerWhatIfPanel::SetLumpSum(std::int32_t period, double amount) {
@@ -435,7 +432,7 @@ void PlannerWhatIfPanel::SetLumpSum(std::int32_t period, double amount) {
         m_lumpSums->setItem(kept, 0, new QTableWidgetItem(QString::number(period)));
         m_lumpSums->item(kept, 0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    auto* cell = new QTableWidgetItem(Exact(amount));
+    auto* cell = new QTableWidgetItem(ExactNumberText(amount));
     cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_lumpSums->setItem(kept, 1, cell);
     emit Edited();

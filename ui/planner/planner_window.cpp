@@ -22,6 +22,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "planner/planner_figures.h"
+#include "platform/core_text.h"
 #include "platform/input_problem.h"
 #include "platform/window_accessible.h"
 #include "platform/window_keys.h"
@@ -40,10 +41,6 @@
 #include "ui/planner/schedule_table_model.h"
 
 namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Typing waits this long for the next key before the plan is recomputed, so
 // that a number typed digit by digit is read once, when it is whole.
@@ -160,7 +157,8 @@ QWidget* PlannerWindow::BuildResults() {
     auto* comparison = new QGroupBox(tr("Comparison"));
     m_comparison = new QGridLayout(comparison);
     m_comparison->setHorizontalSpacing(24);
-    const QString headers[] = {QString(), Text(kThisPlanColumn), Text(kWithoutOverpayingColumn)};
+    const QString headers[] = {QString(), CoreText(kThisPlanColumn),
+                               CoreText(kWithoutOverpayingColumn)};
     for (int column = 0; column < 3; ++column) {
         auto* header = new QLabel(headers[column], comparison);
         QFont bold = header->font();
@@ -358,7 +356,7 @@ void PlannerWindow::ShowResult(std::shared_ptr<const PlannerResult> result, Plan
     if (!result->refusal.empty()) {
         // Inputs the plan cannot be made for: named above the chart, while
         // the figures of the last inputs that could be stay, currency and all.
-        m_inputProblem = Text(result->refusal);
+        m_inputProblem = CoreText(result->refusal);
         ShowNotes();
         ShowGoal(nullptr, inputs);
         emit ResultShown();
@@ -386,7 +384,7 @@ void PlannerWindow::ShowGoal(const PlannerResult* result, const PlannerInputs& i
     } else {
         const bool answered =
             result->solved && std::holds_alternative<SolveAnswer>(*result->solved);
-        m_goal->ShowAnswer(Text(result->goalText), answered);
+        m_goal->ShowAnswer(CoreText(result->goalText), answered);
     }
 }
 
@@ -447,9 +445,9 @@ void PlannerWindow::ShowComparison(const PlannerResult& result) {
     }
     for (std::size_t i = 0; i < m_comparisonCells.size(); ++i) {
         const bool shown = i < lines.size();
-        const QString texts[] = {shown ? Text(lines[i].label) : QString(),
-                                 shown ? Text(lines[i].plan) : QString(),
-                                 shown ? Text(lines[i].withoutOverpaying) : QString()};
+        const QString texts[] = {shown ? CoreText(lines[i].label) : QString(),
+                                 shown ? CoreText(lines[i].plan) : QString(),
+                                 shown ? CoreText(lines[i].withoutOverpaying) : QString()};
         for (int column = 0; column < 3; ++column) {
             m_comparisonCells[i][column]->setText(texts[column]);
             m_comparisonCells[i][column]->setVisible(shown);
@@ -477,7 +475,7 @@ void PlannerWindow::ShowNotes() {
     QStringList notes;
     if (m_result != nullptr) {
         for (const std::string& note : ResultNotes(*m_result)) {
-            notes.append(Text(note));
+            notes.append(CoreText(note));
         }
     }
     m_notes->setText(notes.join(QLatin1Char('\n')));

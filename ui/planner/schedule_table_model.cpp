@@ -4,15 +4,10 @@
 #include <QString>
 
 #include "planner/planner_text.h"
+#include "platform/core_text.h"
 #include "report/plan_text.h"
 
-namespace {
-
-QString Text(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
+namespace {} // namespace
 
 ScheduleTableModel::ScheduleTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -91,22 +86,22 @@ QVariant ScheduleTableModel::DisplayText(const Source& source, Column column) co
         case PeriodColumn:
             return TotalText();
         case DateColumn:
-            return Text(YearTotalLabel(total.year, m_calendar->DateOf(total.firstPeriod),
-                                       m_calendar->DateOf(total.lastPeriod)));
+            return CoreText(YearTotalLabel(total.year, m_calendar->DateOf(total.firstPeriod),
+                                           m_calendar->DateOf(total.lastPeriod)));
         case YearColumn:
             return total.year;
         case RateColumn:
             return QString();
         case PaymentColumn:
-            return Text(GroupedAmount(total.payment));
+            return CoreText(GroupedAmount(total.payment));
         case InterestColumn:
-            return Text(GroupedAmount(total.interest));
+            return CoreText(GroupedAmount(total.interest));
         case PrincipalColumn:
-            return Text(GroupedAmount(total.principal));
+            return CoreText(GroupedAmount(total.principal));
         case OverpaymentColumn:
-            return Text(GroupedAmount(total.overpayment));
+            return CoreText(GroupedAmount(total.overpayment));
         case BalanceColumn:
-            return Text(GroupedAmount(total.closingBalance));
+            return CoreText(GroupedAmount(total.closingBalance));
         case ColumnCount:
             break;
         }
@@ -117,21 +112,21 @@ QVariant ScheduleTableModel::DisplayText(const Source& source, Column column) co
     case PeriodColumn:
         return row.period;
     case DateColumn:
-        return Text(ShortDate(m_calendar->DateOf(row.period)));
+        return CoreText(ShortDate(m_calendar->DateOf(row.period)));
     case YearColumn:
         return YearOfPeriod(row.period, m_periodsPerYear);
     case RateColumn:
-        return Text(RateText(row.annualRate));
+        return CoreText(RateText(row.annualRate));
     case PaymentColumn:
-        return Text(GroupedAmount(row.payment));
+        return CoreText(GroupedAmount(row.payment));
     case InterestColumn:
-        return Text(GroupedAmount(row.interest));
+        return CoreText(GroupedAmount(row.interest));
     case PrincipalColumn:
-        return Text(GroupedAmount(row.principal));
+        return CoreText(GroupedAmount(row.principal));
     case OverpaymentColumn:
-        return Text(GroupedAmount(row.overpayment));
+        return CoreText(GroupedAmount(row.overpayment));
     case BalanceColumn:
-        return Text(GroupedAmount(row.balance));
+        return CoreText(GroupedAmount(row.balance));
     case ColumnCount:
         break;
     }
@@ -174,7 +169,7 @@ QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation
         return QAbstractTableModel::headerData(section, orientation, role);
     }
     const QString sign =
-        m_result != nullptr ? Text(CurrencySign(m_result->Plan().terms.currency)) : QString();
+        m_result != nullptr ? CoreText(CurrencySign(m_result->Plan().terms.currency)) : QString();
     const auto amount = [&sign](const QString& label) {
         return sign.isEmpty() ? label : QStringLiteral("%1 (%2)").arg(label, sign);
     };
