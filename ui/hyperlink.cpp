@@ -53,24 +53,7 @@ int EdgeWidth(const QWidget* widget) {
 
 } // namespace
 
-CHyperLink::CHyperLink(QWidget* parent)
-    : QWidget(parent), m_crLink(0, 0, 255), m_crVisited(128, 0, 128), m_crHover(0, 0, 255) {
-    // Desktop colours are read once, here, like the fixed ones beside them.
-    const QPalette system = QGuiApplication::palette();
-    m_crBackground = system.color(QPalette::Active, QPalette::Window);
-    m_crDisabled = system.color(QPalette::Disabled, QPalette::WindowText);
-    // Blue and purple are unreadable on a dark background (below 2:1); there
-    // the palette's own link colours, chosen for it, take their place.
-    if (m_crBackground.lightnessF() < 0.5) {
-        m_crLink = system.color(QPalette::Active, QPalette::Link);
-        m_crVisited = system.color(QPalette::Active, QPalette::LinkVisited);
-        m_crHover = m_crLink;
-    }
-    // Whatever the scheme, the link reads as text does against its background.
-    m_crLink = ReadableOn(m_crLink, m_crBackground);
-    m_crVisited = ReadableOn(m_crVisited, m_crBackground);
-    m_crHover = ReadableOn(m_crHover, m_crBackground);
-
+CHyperLink::CHyperLink(QWidget* parent) : QWidget(parent) {
     InstallHyperLinkAccessibility();
     TrackModifierKeys();
     setMouseTracking(true);
@@ -216,6 +199,29 @@ void CHyperLink::EnsureFonts() {
     }
 }
 
+CHyperLink::LinkColours CHyperLink::Colours() const {
+    // Read from the palette at each paint, in the state the window is in
+    // (active or not), so that the link stands on the very background the
+    // page around it shows, and follows a palette replaced after it was made.
+    const QPalette colours = palette();
+    LinkColours chosen;
+    chosen.background = colours.color(QPalette::Window);
+    chosen.disabled = colours.color(QPalette::Disabled, QPalette::WindowText);
+    chosen.link = QColor(0, 0, 255);
+    chosen.visited = QColor(128, 0, 128);
+    // Blue and purple are unreadable on a dark background (below 2:1); there
+    // the palette's own link colours, chosen for it, take their place.
+    if (chosen.background.lightnessF() < 0.5) {
+        chosen.link = colours.color(QPalette::Link);
+        chosen.visited = colours.color(QPalette::LinkVisited);
+    }
+    // Whatever the scheme, the link reads as text does against its background.
+    chosen.link = ReadableOn(chosen.link, chosen.background);
+    chosen.visited = ReadableOn(chosen.visited, chosen.background);
+    chosen.hover = chosen.link;
+    return chosen;
+}
+
 void CHyperLink::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int edgeX = EdgeWidth(this);
@@ -223,14 +229,15 @@ void CHyperLink::paintEvent(QPaintEvent*) {
     EnsureFonts();
     const QRect client = rect();
 
-    QColor colour = !isEnabled()                ? m_crDisabled
-                    : (m_dwState & HLS_VISITED) ? m_crVisited
-                                                : m_crLink;
+    const LinkColours colours = Colours();
+    QColor colour = !isEnabled()                ? colours.disabled
+                    : (m_dwState & HLS_VISITED) ? colours.visited
+                                                : colours.link;
     const QFont* font = &*m_fontUnderline;
     if (m_dwState & HLS_HOVER) {
         if (client.contains(m_ptPointer)) {
             if (isEnabled()) {
-                colour = m_crHover;
+                colour = colours.hover;
             }
         } else {
             // Held outside during a press: no underline.
@@ -243,7 +250,7 @@ void CHyperLink::paintEvent(QPaintEvent*) {
     const QSize extent(metrics.horizontalAdvance(text), metrics.height());
     m_rcText = LinkTextRect(extent, edgeX, edgeY);
 
-    painter.fillRect(client, m_crBackground);
+    painter.fillRect(client, colours.background);
     painter.setFont(*font);
     painter.setPen(colour);
     painter.drawText(QPoint(edgeX, edgeY + metrics.ascent()), text);
@@ -254,7 +261,7 @@ void CHyperLink::paintEvent(QPaintEvent*) {
         // Drawn whenever the link has the focus, not only after keyboard navigation.
         option.state |= QStyle::State_KeyboardFocusChange;
         option.rect = m_rcText;
-        option.backgroundColor = m_crBackground;
+        option.backgroundColor = colours.background;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
 }

@@ -124,12 +124,19 @@ private:
     QByteArray AddressOrText() const;
     void EnsureFonts();
 
+    // The colours the link is drawn in, from the palette it has now: blue,
+    // purple once visited, blue under the pointer, on the window's
+    // background; on a dark background the palette's link colours instead.
+    struct LinkColours {
+        QColor background;
+        QColor link;
+        QColor visited;
+        QColor hover;
+        QColor disabled;
+    };
+    LinkColours Colours() const;
+
     OpenRequest m_sei; // the launch request, rebuilt at each activation once an address is set
-    QColor m_crBackground;
-    QColor m_crLink;
-    QColor m_crDisabled;
-    QColor m_crVisited;
-    QColor m_crHover;
     QByteArray m_strURL;
     QByteArray m_strText;
     QPoint m_ptDragStart;

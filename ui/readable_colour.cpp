@@ -26,7 +26,10 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 }
 
 QColor ReadableOn(const QColor& colour, const QColor& background) {
-    if (ContrastRatio(colour, background) >= kTextContrast) {
+    // Judged as painted: a screen shows 8 bits a channel, and a colour just
+    // past the ratio can fall below it once rounded to them.
+    const auto drawn = [](const QColor& exact) { return QColor::fromRgb(exact.rgb()); };
+    if (ContrastRatio(drawn(colour), drawn(background)) >= kTextContrast) {
         return colour;
     }
     // Away from the background's side: lighter on dark, darker on light.
@@ -38,9 +41,9 @@ QColor ReadableOn(const QColor& colour, const QColor& background) {
         const double start = hsl.lightnessF();
         const double lightness =
             lighten ? start + (1.0 - start) * step / 100.0 : start * (1.0 - step / 100.0);
-        QColor candidate = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(),
-                                            static_cast<float>(lightness), colour.alphaF());
-        if (ContrastRatio(candidate, background) >= kTextContrast) {
+        const QColor candidate = drawn(
+            QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), static_cast<float>(lightness)));
+        if (ContrastRatio(candidate, drawn(background)) >= kTextContrast) {
             best = candidate;
             break;
         }

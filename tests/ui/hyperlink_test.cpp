@@ -677,3 +677,38 @@ TEST(HyperLinkColours, OnADarkBackgroundThePalettesLinkColoursAreUsed) {
     EXPECT_LT(ContrastRatio(kBlue, dark.color(QPalette::Window)), 2.0);
     EXPECT_GE(ContrastRatio(dark.color(QPalette::Link), dark.color(QPalette::Window)), 4.5);
 }
+
+// A palette replaced once the link is on screen (the desktop switched to a
+// dark scheme): the link repaints on the new background, readable on it, not
+// in a box of the old one.
+TEST(HyperLinkColours, APaletteReplacedAfterTheLinkWasMadeIsFollowed) {
+    QWidget window;
+    window.resize(320, 60);
+    CHyperLink link;
+    link.SetLinkText(kText);
+    link.SetURL(kAddress);
+    auto* button = new QPushButton(&window);
+    button->setGeometry(10, 10, 240, 30);
+    ASSERT_TRUE(link.BindTo(button));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    link.grab(); // painted once in the old colours
+
+    QPalette dark = QApplication::palette();
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Link, QColor(0x35, 0x84, 0xe4));
+    const ScopedPalette scoped(dark);
+    QApplication::processEvents();
+    const QImage image = link.grab().toImage();
+    const QColor background = dark.color(QPalette::Window);
+    EXPECT_EQ(image.pixelColor(link.width() - 2, link.height() - 2), background);
+    double strongest = 1.0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            strongest = std::max(strongest, ContrastRatio(image.pixelColor(x, y), background));
+        }
+    }
+    EXPECT_GE(strongest, 4.5);
+    EXPECT_EQ(CountPixels(image, kBlue), 0);
+}
