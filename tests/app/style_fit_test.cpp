@@ -11,23 +11,32 @@
 
 #include <QChart>
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionHeader>
 #include <QTabBar>
+#include <QTableView>
 
 #include "app_test_fixture.h"
+#include "calc/loan_terms.h"
 #include "res/page_templates.h"
 #include "res/report_dialog_template.h"
 #include "scoped_look.h"
 #include "ui/hyperlink.h"
 #include "ui/planner/balance_chart_view.h"
+#include "ui/planner/planner_window.h"
 
 namespace {
 
@@ -241,6 +250,126 @@ TEST_P(StyleFitTest, ReportWindowOpensTallAndKeepsItsButtonsAtItsSmallest) {
     dlg.reject();
 }
 
+// The planner as it opens, with its first plan shown.
+std::unique_ptr<PlannerWindow> OpenPlannerAsItOpens() {
+    auto planner = std::make_unique<PlannerWindow>(DefaultMortgageTerms(), nullptr);
+    planner->setAttribute(Qt::WA_DeleteOnClose, false); // deleted here
+    planner->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(planner.get()));
+    EXPECT_TRUE(WaitForPlannerResult(planner.get()));
+    QApplication::processEvents();
+    return planner;
+}
+
+// The texts the chart draws: its legend, axis labels and titles, as shown.
+QStringList ChartTextsShown(const BalanceChartView* chart) {
+    QStringList texts;
+    for (QGraphicsItem* item : chart->scene()->items()) {
+        if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
+            texts.append(text->toPlainText());
+        }
+    }
+    return texts;
+}
+
+// The chart's legend, axis labels and titles, each header of the schedule and
+// the texts of its first rows, and every line of the comparison show whole:
+// nothing is cut to "...", even with the window at its narrowest. Columns that
+// do not fit side by side scroll sideways.
+TEST_P(StyleFitTest, ThePlannerShowsEveryTitleLabelAndColumnWhole) {
+    const std::unique_ptr<PlannerWindow> planner = OpenPlannerAsItOpens();
+    planner->resize(planner->minimumSizeHint());
+    QApplication::processEvents();
+
+    const BalanceChartView* chart = planner->Chart();
+    const QStringList texts = ChartTextsShown(chart);
+    for (const QString& whole : {QStringLiteral("Without overpaying"), QStringLiteral("This plan"),
+                                 QStringLiteral("Balance"), QStringLiteral("Years"),
+                                 QStringLiteral("$150,000"), QStringLiteral("$0")}) {
+        EXPECT_TRUE(texts.contains(whole))
+            << whole.toStdString() << " in " << texts.join(" | ").toStdString();
+    }
+    EXPECT_FALSE(texts.join(' ').contains("...")) << texts.join(" | ").toStdString();
+
+    QTableView* schedule = planner->ScheduleView();
+    const QHeaderView* header = schedule->horizontalHeader();
+    ASSERT_GT(header->count(), 5);
+    for (int section = 0; section < header->count(); ++section) {
+        // What the style draws the header's text in, cut as the header cuts it.
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.rect = QRect(0, 0, header->sectionSize(section), header->height());
+        option.section = section;
+        const QString text = schedule->model()->headerData(section, Qt::Horizontal).toString();
+        option.text = text;
+        const QRect label =
+            header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+        EXPECT_EQ(header->fontMetrics().elidedText(text, header->textElideMode(), label.width()),
+                  text)
+            << "header of " << header->sectionSize(section) << " pixels";
+        // The cells of a payment's row and of a year's total (bold) whole too.
+        const int margin =
+            2 *
+            (schedule->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, schedule) + 1);
+        for (int row : {0, 12}) {
+            const QModelIndex cell = schedule->model()->index(row, section);
+            QFont font = schedule->font();
+            font.setBold(cell.data(Qt::FontRole).value<QFont>().bold());
+            const QString shown = cell.data().toString();
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(shown) + margin,
+                      header->sectionSize(section))
+                << shown.toStdString() << " in " << text.toStdString();
+        }
+    }
+    // The columns are reached by scrolling sideways, to the last.
+    schedule->horizontalScrollBar()->setValue(schedule->horizontalScrollBar()->maximum());
+    const int last = header->count() - 1;
+    EXPECT_LE(header->sectionViewportPosition(last) + header->sectionSize(last),
+              schedule->viewport()->width());
+
+    // The comparison's lines, each label as wide as its text.
+    const QGroupBox* comparison = nullptr;
+    for (const QGroupBox* box : planner->findChildren<QGroupBox*>()) {
+        if (box->title() == "Comparison") {
+            comparison = box;
+        }
+    }
+    ASSERT_NE(comparison, nullptr);
+    int lines = 0;
+    for (const QLabel* line : comparison->findChildren<QLabel*>()) {
+        if (line->isVisible() && !line->text().isEmpty()) {
+            ++lines;
+            EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(line->text()))
+                << line->text().toStdString();
+        }
+    }
+    EXPECT_GT(lines, 10);
+}
+
+// Each label of the planner's inputs stands level with the field it names:
+// their vertical centres within a pixel, however tall the style makes fields.
+TEST_P(StyleFitTest, ThePlannersLabelsStandLevelWithTheirFields) {
+    const std::unique_ptr<PlannerWindow> planner = OpenPlannerAsItOpens();
+    int level = 0;
+    for (const QLabel* label : planner->findChildren<QLabel*>()) {
+        const QWidget* field = label->buddy();
+        if (field == nullptr || !label->isVisible()) {
+            continue;
+        }
+        const QRect a(label->mapTo(planner.get(), QPoint(0, 0)), label->size());
+        const QRect b(field->mapTo(planner.get(), QPoint(0, 0)), field->size());
+        if (a.bottom() < b.top()) {
+            continue; // a title above its table
+        }
+        ++level;
+        // Twice the centre, to stay in whole pixels.
+        EXPECT_LE(std::abs((2 * a.y() + a.height()) - (2 * b.y() + b.height())), 2)
+            << label->text().toStdString() << " at " << a.y() << "+" << a.height()
+            << ", its field at " << b.y() << "+" << b.height();
+    }
+    EXPECT_GT(level, 10);
+}
+
 INSTANTIATE_TEST_SUITE_P(Styles, StyleFitTest,
                          testing::Values(Look{"Fusion", 0}, Look{"Fusion", 16}, Look{"Adwaita", 0},
                                          Look{"Adwaita", 16}, Look{"Windows", 0}));
@@ -365,6 +494,66 @@ TEST_P(ColourSchemeTest, ThePlanLineAndTheLegendReadAgainstTheChart) {
     }
     EXPECT_TRUE(planSeen);
     EXPECT_GE(Contrast(view.chart()->legend()->labelColor(), background), 4.5);
+}
+
+// The strongest contrast against background of the pixels of image in area
+// that pass `counted`: the colour a text or line is drawn in where it covers
+// whole pixels (its anti-aliased edges blend into the background).
+template <typename Counted>
+double StrongestContrast(const QImage& image, const QRect& area, const QColor& background,
+                         Counted counted) {
+    double strongest = 1.0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (counted(pixel)) {
+                strongest = std::max(strongest, Contrast(pixel, background));
+            }
+        }
+    }
+    return strongest;
+}
+
+// As drawn on screen: the main window's link against the page around it, and
+// the planner's plan line and legend against the chart.
+TEST_P(ColourSchemeTest, TheLinkAndThePlanLineAsDrawnReadAgainstTheirBackground) {
+    CCalculatorDlg window;
+    window.OpenWithoutWaiting();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    CHyperLink* link = nullptr;
+    for (CHyperLink* candidate : window.findChildren<CHyperLink*>()) {
+        if (candidate->isVisible()) {
+            link = candidate;
+        }
+    }
+    ASSERT_NE(link, nullptr);
+    const QImage shown = window.grab().toImage();
+    const QRect place(link->mapTo(&window, QPoint(0, 0)), link->size());
+    const QColor around = shown.pixelColor(place.right() + 2, place.center().y());
+    // The link stands on the page's own background, not a box of its own.
+    EXPECT_EQ(shown.pixelColor(place.right() - 1, place.bottom() - 1), around);
+    const double readable =
+        StrongestContrast(shown, place, around, [](const QColor&) { return true; });
+    EXPECT_GE(readable, 4.5) << "link on " << around.name().toStdString();
+
+    const std::unique_ptr<PlannerWindow> planner = OpenPlannerAsItOpens();
+    BalanceChartView* chart = planner->Chart();
+    const QImage drawn = chart->grab().toImage();
+    const QColor background = drawn.pixelColor(2, drawn.height() - 3);
+    const QColor pen = chart->PlanSeries()->pen().color();
+    // The plan's line: the pixels of its hue, the agreed line being grey.
+    const double line =
+        StrongestContrast(drawn, drawn.rect(), background, [&pen](const QColor& pixel) {
+            return pixel.hsvSaturationF() > 0.3f &&
+                   std::abs(pixel.hsvHueF() - pen.hsvHueF()) < 0.05f;
+        });
+    EXPECT_GE(line, 4.5) << pen.name().toStdString() << " on " << background.name().toStdString();
+    const QRectF legend = chart->chart()->legend()->geometry();
+    const QRect legendPlace =
+        chart->mapFromScene(chart->chart()->mapToScene(legend)).boundingRect() & drawn.rect();
+    ASSERT_FALSE(legendPlace.isEmpty());
+    EXPECT_GE(StrongestContrast(drawn, legendPlace, background, [](const QColor&) { return true; }),
+              4.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, ColourSchemeTest,

@@ -54,6 +54,17 @@ void Extend(Extent& extent, const QList<QPointF>& points) {
     }
 }
 
+// Qt Charts gives the axes beside the plot at most this share of the chart's
+// width, and those below it this share of its height, and cuts their labels
+// and titles to "..." beyond it.
+constexpr double kChartAxisShare = 0.4;
+
+// The room Qt Charts leaves around an axis's labels and title, and around
+// each entry of the legend: the width of a digit, a little more than it takes.
+int ChartLabelGap(const QFont& font) {
+    return QFontMetrics(font).horizontalAdvance(QLatin1Char('0'));
+}
+
 } // namespace
 
 BalanceChartView::BalanceChartView(QWidget* parent)
@@ -94,8 +105,8 @@ BalanceChartView::BalanceChartView(QWidget* parent)
 
     setRenderHint(QPainter::Antialiasing);
     setAccessibleName(tr("Balance over time"));
-    setMinimumHeight(220);
     ApplyPalette();
+    FitMinimumSize();
 }
 
 void BalanceChartView::SetPlans(const LoanPlan& plan, const LoanPlan& withoutOverpaying) {
@@ -109,14 +120,10 @@ void BalanceChartView::SetPlans(const LoanPlan& plan, const LoanPlan& withoutOve
 
     if (plan.startDate) {
         m_calendarSpan = {extent.minYears, extent.maxYears};
-        ShowCalendarYears();
         PutAcross(m_calendarYears);
     } else {
         m_calendarSpan.reset();
-        const YearAxis axis = YearAxisFor(extent.maxYears);
-        m_years->setRange(0.0, axis.end);
-        m_years->setTickAnchor(0.0);
-        m_years->setTickInterval(axis.step);
+        m_yearsSpan = extent.maxYears;
         PutAcross(m_years);
     }
 
@@ -142,9 +149,100 @@ void BalanceChartView::SetPlans(const LoanPlan& plan, const LoanPlan& withoutOve
     // the axis is never hundreds of digits wide.
     const double largest = std::max(std::fabs(m_balance->min()), std::fabs(m_balance->max()));
     const std::string sign = CurrencySign(plan.terms.currency);
+    m_balanceSign = QString::fromUtf8(sign.data(), static_cast<qsizetype>(sign.size()));
+    m_compactBalances = largest >= kCompactAmountsFrom;
     m_balance->setLabelFormat(
-        QString::fromUtf8(sign.data(), static_cast<qsizetype>(sign.size())) +
-        (largest >= kCompactAmountsFrom ? QStringLiteral("%.1e") : QStringLiteral("%.0f")));
+        m_balanceSign + (m_compactBalances ? QStringLiteral("%.1e") : QStringLiteral("%.0f")));
+    // The years across, as many as the plot's width beside this balance axis holds.
+    FitMinimumSize();
+    if (m_calendarSpan) {
+        ShowCalendarYears();
+    } else {
+        ShowYears();
+    }
+}
+
+QString BalanceChartView::BalanceLabel(double value) const {
+    // As the axis writes it: in the chart's locale, after the currency sign.
+    return m_balanceSign + m_chart->locale().toString(value, m_compactBalances ? 'e' : 'f',
+                                                      m_compactBalances ? 1 : 0);
+}
+
+int BalanceChartView::BalanceAxisWidth() const {
+    // Its title, turned on its side, beside its widest label: the one of
+    // the largest amount at either end.
+    const QFontMetrics labels(m_balance->labelsFont());
+    const int widest = std::max(labels.horizontalAdvance(BalanceLabel(m_balance->min())),
+                                labels.horizontalAdvance(BalanceLabel(m_balance->max())));
+    return QFontMetrics(m_balance->titleFont()).height() + widest +
+           2 * ChartLabelGap(m_balance->labelsFont());
+}
+
+int BalanceChartView::PlotWidth() const {
+    const QMargins margins = m_chart->margins();
+    return std::max(
+        width() - 2 * frameWidth() - margins.left() - margins.right() - BalanceAxisWidth(), 0);
+}
+
+void BalanceChartView::FitMinimumSize() {
+    // Every label, title and legend entry whole at the smallest size: the
+    // legend's entries side by side, the balance axis within its share of
+    // the width, the axis across within its share of the height, and the
+    // plot as tall as the balance axis's title is long and its labels are high.
+    QLegend* legend = m_chart->legend();
+    const int gap = ChartLabelGap(legend->font());
+    // Its entries in a row, with a gap to spare (the legend cuts its entries
+    // once they fill it). The legend asks for the room of its widest entry:
+    // the rest of an entry beside its name (its marker and the gaps around
+    // it) is as wide in each.
+    const QSizeF widestEntry = legend->effectiveSizeHint(Qt::PreferredSize);
+    const QFontMetrics names(legend->font());
+    int widestName = 0;
+    int allNames = 0;
+    for (const QLineSeries* series : {m_comparison, m_plan}) {
+        widestName = std::max(widestName, names.horizontalAdvance(series->name()));
+        allNames += names.horizontalAdvance(series->name());
+    }
+    const int entryRest = static_cast<int>(std::ceil(widestEntry.width())) - widestName;
+    const int legendWidth = allNames + 2 * entryRest + 2 * gap;
+    const int legendHeight = static_cast<int>(std::ceil(widestEntry.height())) + 2 * gap;
+
+    const int balanceWidth = BalanceAxisWidth();
+    const int width =
+        std::max(legendWidth, static_cast<int>(std::ceil(balanceWidth / kChartAxisShare)));
+
+    const QFontMetrics acrossLabels(m_across->labelsFont());
+    const QFontMetrics acrossTitle(m_across->titleFont());
+    const int acrossHeight =
+        acrossLabels.height() + acrossTitle.height() + 3 * ChartLabelGap(m_across->labelsFont());
+    const int plotHeight =
+        std::max({static_cast<int>(std::ceil(acrossHeight / kChartAxisShare)) - acrossHeight,
+                  QFontMetrics(m_balance->titleFont()).horizontalAdvance(m_balance->titleText()) +
+                      2 * ChartLabelGap(m_balance->titleFont()),
+                  m_balance->tickCount() * QFontMetrics(m_balance->labelsFont()).height()});
+    const QMargins margins = m_chart->margins();
+    setMinimumSize(width + margins.left() + margins.right() + 2 * frameWidth(),
+                   legendHeight + plotHeight + acrossHeight + margins.top() + margins.bottom() +
+                       2 * frameWidth());
+}
+
+int BalanceChartView::YearLabelsThatFit(const QString& widest) const {
+    // Side by side with a digit's room between them.
+    const QFontMetrics metrics(m_across->labelsFont());
+    const int room = metrics.horizontalAdvance(widest) + ChartLabelGap(m_across->labelsFont());
+    return std::clamp(PlotWidth() / std::max(room, 1), 1, 10);
+}
+
+void BalanceChartView::ShowYears() {
+    // The axis ends on the tick YearAxisFor puts after the longer plan; on
+    // a chart too narrow for all its labels, the ticks are fewer and further
+    // apart, where a year would otherwise be cut to "...".
+    const YearAxis axis = YearAxisFor(m_yearsSpan);
+    const YearAxis labelled =
+        YearAxisFor(axis.end, YearLabelsThatFit(QString::number(axis.end, 'f', 0)));
+    m_years->setRange(0.0, axis.end);
+    m_years->setTickAnchor(0.0);
+    m_years->setTickInterval(labelled.step);
 }
 
 void BalanceChartView::Describe(const RepaymentPlan& planned) {
@@ -172,12 +270,8 @@ void BalanceChartView::Describe(const RepaymentPlan& planned) {
 void BalanceChartView::ShowCalendarYears() {
     // As many labelled years as fit side by side with room between them:
     // fewer on a narrow chart, where a year would otherwise be cut to "2...".
-    // (The plot is the view less the balance axis and margins, about 100 pixels.)
-    const QFontMetrics metrics(m_calendarYears->labelsFont());
-    const int plot = std::max(width() - 100, 0);
-    const int fit = plot / (2 * metrics.horizontalAdvance(QStringLiteral("2099")));
-    const YearAxis axis =
-        CalendarYearAxisFor(m_calendarSpan->first, m_calendarSpan->second, std::clamp(fit, 1, 10));
+    const YearAxis axis = CalendarYearAxisFor(m_calendarSpan->first, m_calendarSpan->second,
+                                              YearLabelsThatFit(QStringLiteral("2099")));
     for (const QString& label : m_calendarYears->categoriesLabels()) {
         m_calendarYears->remove(label);
     }
@@ -192,6 +286,8 @@ void BalanceChartView::resizeEvent(QResizeEvent* event) {
     QChartView::resizeEvent(event);
     if (m_calendarSpan) {
         ShowCalendarYears();
+    } else {
+        ShowYears();
     }
 }
 
@@ -220,6 +316,9 @@ void BalanceChartView::changeEvent(QEvent* event) {
     QChartView::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
         ApplyPalette();
+    }
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        FitMinimumSize();
     }
 }
 

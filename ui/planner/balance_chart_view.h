@@ -54,6 +54,18 @@ private:
     void PutAcross(QValueAxis* axis);
     // Labels the calendar years of m_calendarSpan, as many as the width holds.
     void ShowCalendarYears();
+    // Labels the years since the start up to m_yearsSpan, as many as the width holds.
+    void ShowYears();
+    // How many labels as wide as widest fit side by side below the plot.
+    int YearLabelsThatFit(const QString& widest) const;
+    // A label of the balance axis, as the axis writes it.
+    QString BalanceLabel(double value) const;
+    // The room the balance axis takes beside the plot, and the plot's width.
+    int BalanceAxisWidth() const;
+    int PlotWidth() const;
+    // The smallest size that shows every label, title and legend entry whole,
+    // from the fonts the chart writes them in.
+    void FitMinimumSize();
 
     QChart* m_chart;
     QLineSeries* m_plan;
@@ -63,4 +75,7 @@ private:
     QValueAxis* m_across; // m_years or m_calendarYears
     QValueAxis* m_balance;
     std::optional<std::pair<double, double>> m_calendarSpan; // first and last point, dated plans
+    double m_yearsSpan = 1.0;                                // the last point, plans without dates
+    QString m_balanceSign;          // before each amount of the balance axis
+    bool m_compactBalances = false; // amounts in scientific notation
 };

@@ -36,7 +36,7 @@ PlanStatementDialog::PlanStatementDialog(std::shared_ptr<const PlannerResult> re
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_text->setAccessibleName(tr("Statement"));
 
-    auto* form = new QFormLayout;
+    auto* form = new LevelFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint); // a year needs no width
     AddLabelledRow(form, years.calendar ? tr("Calendar &year:") : tr("Loan &year:"), m_year);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

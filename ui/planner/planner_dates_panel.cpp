@@ -19,7 +19,7 @@ PlannerDatesPanel::PlannerDatesPanel(QWidget* parent)
         tr("Per payment period: the annual rate over the payments of a year.\n"
            "Daily: the rate over 365 for each day since the last payment (needs a start date)."));
 
-    auto* form = new QFormLayout(this);
+    auto* form = new LevelFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
     AddLabelledRow(form, tr("Start date:"), m_start);
     AddLabelledRow(form, tr("Interest:"), m_interest);

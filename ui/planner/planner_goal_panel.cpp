@@ -26,7 +26,7 @@ QLineEdit* TargetEdit(QWidget* parent, const char* name) {
 } // namespace
 
 PlannerGoalPanel::PlannerGoalPanel(LoanKind kind, QWidget* parent)
-    : QWidget(parent), m_form(new QFormLayout), m_unknown(new QComboBox(this)),
+    : QWidget(parent), m_form(new LevelFormLayout), m_unknown(new QComboBox(this)),
       m_lumpPeriod(TargetEdit(this, "goalLumpPeriod")),
       m_byPeriod(TargetEdit(this, "goalByPeriod")), m_payment(TargetEdit(this, "goalPayment")),
       m_interestToSave(TargetEdit(this, "goalInterestToSave")), m_answer(new QLabel(this)),

@@ -34,7 +34,7 @@ void ExchangeTerms(FieldExchange& dx, LoanTerms& terms) {
 
 PlannerTermsPanel::PlannerTermsPanel(const LoanTerms& terms, QWidget* parent)
     : QWidget(parent), m_kind(terms.kind), m_initial(terms) {
-    auto* form = new QFormLayout(this);
+    auto* form = new LevelFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
     if (m_kind == LoanKind::Mortgage) {
         AddNumberField(form, tr("Sa&le Price of Home:"), IDC_SALE_PRICE, "salePrice");

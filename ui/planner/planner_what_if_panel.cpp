@@ -126,7 +126,7 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
 
-    auto* form = new QFormLayout;
+    auto* form = new LevelFormLayout;
     column->addLayout(form);
     // The layout has no widget of its own yet: labels are made for this panel.
     const auto row = [this, form](const QString& text, QWidget* field) {
@@ -157,7 +157,7 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
                                  tr("Remove rate cha&nge"), &PlannerWhatIfPanel::AddRateChange,
                                  &PlannerWhatIfPanel::RemoveRateChanges));
 
-    auto* lower = new QFormLayout;
+    auto* lower = new LevelFormLayout;
     column->addLayout(lower);
     const auto lowerRow = [this, lower](const QString& text, QWidget* field) {
         auto* label = new QLabel(text, this);
@@ -173,7 +173,7 @@ PlannerWhatIfPanel::PlannerWhatIfPanel(QWidget* parent)
     column->addWidget(effect);
     column->addWidget(m_pennies);
 
-    auto* allowanceForm = new QFormLayout;
+    auto* allowanceForm = new LevelFormLayout;
     column->addLayout(allowanceForm);
     auto* allowanceLabel = new QLabel(tr("Overpayment allowance, % a year:"), this);
     NameByLabel(allowanceLabel, m_allowance);

@@ -402,8 +402,10 @@ void PlannerWindow::ApplyGoal() {
 void PlannerWindow::SizeScheduleColumns() {
     // Wide enough for the header and for amounts up to millions, measured on
     // a few texts rather than on the rows; the user can widen any column.
+    // The header as the style draws it, with its margins; columns that do not
+    // fit beside each other scroll sideways.
     const QFontMetrics metrics = m_schedule->fontMetrics();
-    const QFontMetrics headerMetrics = m_schedule->horizontalHeader()->fontMetrics();
+    const QHeaderView* headerView = m_schedule->horizontalHeader();
     QFont bold = m_schedule->font();
     bold.setBold(true);
     const QFontMetrics boldMetrics(bold);
@@ -420,10 +422,9 @@ void PlannerWindow::SizeScheduleColumns() {
         QStringLiteral("9,999,999.99"),
         QStringLiteral("Year 99 (Sep 2099 to Sep 2099)")};
     for (int section = 0; section < m_model->columnCount(); ++section) {
-        const QString header = m_model->headerData(section, Qt::Horizontal).toString();
         const QString& sample = samples[m_model->ColumnAt(section)];
-        const int width = std::max({headerMetrics.horizontalAdvance(header) + padding,
-                                    boldMetrics.horizontalAdvance(sample) + padding});
+        const int width = std::max(headerView->sectionSizeHint(section),
+                                   boldMetrics.horizontalAdvance(sample) + padding);
         m_schedule->setColumnWidth(section, width);
     }
 }
