@@ -1,6 +1,7 @@
 #include "platform/window_accessible.h"
 
 #include <QAccessibleWidget>
+#include <QWidget>
 
 namespace {
 
