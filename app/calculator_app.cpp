@@ -33,3 +33,6 @@ bool CCalculatorApp::InitInstance() {
     m_pMainWnd->OpenWithoutWaiting();
     return m_pMainWnd->isVisible();
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_calculator_app.cpp"

@@ -292,3 +292,6 @@ void CCalculatorDlg::OnAppAbout() {
                  site, licence.toHtmlEscaped());
     QMessageBox::about(this, tr("About %1").arg(ApplicationName()), text);
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_calculator_dlg.cpp"

@@ -33,3 +33,6 @@ bool CDialog::PrepareWindow() {
 }
 
 void CDialog::OnInitDialog() {}
+
+// The class's meta-object code, compiled with this file.
+#include "moc_dialog.cpp"

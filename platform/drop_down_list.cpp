@@ -118,3 +118,6 @@ QSize DropDownList::sizeHint() const {
         ->sizeFromContents(QStyle::CT_ComboBox, &option, text, this)
         .expandedTo(QComboBox::sizeHint());
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_drop_down_list.cpp"

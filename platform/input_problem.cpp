@@ -122,3 +122,6 @@ void InputProblemMark::Mark(QWidget* field, const QString& message) {
     }
     field->setProperty(kProblemProperty, true);
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_input_problem.cpp"

@@ -5,16 +5,23 @@
 
 #include "platform/drop_down_list.h"
 
-QString NameFromLabel(const QString& labelText) {
-    QString name;
-    name.reserve(labelText.size());
-    for (qsizetype i = 0; i < labelText.size(); ++i) {
-        if (labelText[i] == QLatin1Char('&') && i + 1 < labelText.size()) {
+MnemonicText SplitMnemonic(const QString& text) {
+    MnemonicText split;
+    split.shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
             ++i; // "&&" stands for one ampersand; "&x" underlines x
+            if (text[i] != QLatin1Char('&') && split.underlined < 0) {
+                split.underlined = split.shown.size();
+            }
         }
-        name.append(labelText[i]);
+        split.shown.append(text[i]);
     }
-    name = name.trimmed();
+    return split;
+}
+
+QString NameFromLabel(const QString& labelText) {
+    QString name = SplitMnemonic(labelText).shown.trimmed();
     if (name.endsWith(QLatin1Char(':'))) {
         name.chop(1);
     }

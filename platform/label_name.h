@@ -5,6 +5,14 @@
 class QLabel;
 class QWidget;
 
+// A text with a mnemonic marker as it is shown: "Cl&ick" is "Click" with its
+// third character underlined ("&&" stands for one ampersand).
+struct MnemonicText {
+    QString shown;
+    qsizetype underlined = -1; // index in shown, or -1 for none
+};
+MnemonicText SplitMnemonic(const QString& text);
+
 // The name a label's text gives its field, what a screen reader says and a
 // message calls it: "&Loan amount:" -> "Loan amount".
 QString NameFromLabel(const QString& labelText);

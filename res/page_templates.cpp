@@ -20,7 +20,7 @@ const DialogTemplate& MortgagePageTemplate() {
     using namespace ControlStyle;
     static const DialogTemplate page{
         IDD_MORTGAGE_PAGE,
-        "Mortgage",
+        "&Mortgage",
         QSize(193, 178),
         0,
         {
@@ -55,7 +55,7 @@ const DialogTemplate& LoanPageTemplate() {
     using namespace ControlStyle;
     static const DialogTemplate page{
         IDD_LOAN_PAGE,
-        "Loan",
+        "L&oan",
         QSize(196, 178),
         0,
         {

@@ -36,3 +36,6 @@ void CBanner::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     m_picture.render(&painter, PictureRect());
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_banner.cpp"

@@ -444,3 +444,6 @@ QVariant CExplorer1::loadResource(int type, const QUrl& name) {
     Q_UNUSED(name);
     return PlaceholderResource(type);
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_explorer.cpp"

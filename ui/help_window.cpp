@@ -86,3 +86,6 @@ void AddHelpKey(QWidget* window, const QString& section) {
     AddWindowCommand(window, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1),
                      [section] { HelpWindow::Show(section); });
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_help_window.cpp"

@@ -1,5 +1,6 @@
 #include "ui/hyperlink.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <QContextMenuEvent>
@@ -12,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QToolTip>
@@ -76,6 +78,16 @@ void CHyperLink::SetURL(const char* url) {
 
 void CHyperLink::SetLinkText(const char* text) {
     m_strText = QByteArray(text != nullptr ? text : "");
+    // Alt with the marked letter reaches the link wherever the focus is in
+    // its window, while the link is shown and enabled.
+    if (m_mnemonicId != 0) {
+        releaseShortcut(m_mnemonicId);
+        m_mnemonicId = 0;
+    }
+    const QKeySequence mnemonic = QKeySequence::mnemonic(Decoded(m_strText));
+    if (!mnemonic.isEmpty()) {
+        m_mnemonicId = grabShortcut(mnemonic);
+    }
     update();
 }
 
@@ -155,7 +167,11 @@ std::uint32_t CHyperLink::GetKeyFlags() const {
 }
 
 QByteArray CHyperLink::AddressOrText() const {
-    return m_strURL.isEmpty() ? m_strText : m_strURL;
+    return m_strURL.isEmpty() ? Shown().shown.toLocal8Bit() : m_strURL;
+}
+
+MnemonicText CHyperLink::Shown() const {
+    return SplitMnemonic(Decoded(m_strText));
 }
 
 bool CHyperLink::event(QEvent* event) {
@@ -165,6 +181,16 @@ bool CHyperLink::event(QEvent* event) {
         m_ptPointer = pointer->position().toPoint();
     } else {
         m_ptMessagePos.reset();
+    }
+    if (event->type() == QEvent::Shortcut &&
+        static_cast<QShortcutEvent*>(event)->shortcutId() == m_mnemonicId) {
+        // As Enter opens it; a letter that another control shares only
+        // brings the focus here, as a button's does.
+        setFocus(Qt::ShortcutFocusReason);
+        if (!static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            FollowLink();
+        }
+        return true;
     }
     if (event->type() == QEvent::ToolTip && !isEnabled()) {
         // A disabled link shows no tooltip (and its parent none in its place).
@@ -180,9 +206,8 @@ bool CHyperLink::event(QEvent* event) {
 QSize CHyperLink::minimumSizeHint() const {
     const int edge = EdgeWidth(this);
     const QFontMetrics metrics(font());
-    const QRect text = LinkTextRect(
-        QSize(metrics.horizontalAdvance(QString::fromLocal8Bit(m_strText)), metrics.height()), edge,
-        edge);
+    const QRect text =
+        LinkTextRect(QSize(metrics.horizontalAdvance(Shown().shown), metrics.height()), edge, edge);
     // The text rectangle ends one past its last pixel; half an edge beyond it is free.
     return QSize(text.right() + 1 + edge / 2, text.bottom() + 1 + edge / 2);
 }
@@ -245,15 +270,25 @@ void CHyperLink::paintEvent(QPaintEvent*) {
         }
     }
 
-    const QString text = Decoded(m_strText);
+    const MnemonicText text = Shown();
     const QFontMetrics metrics(*font);
-    const QSize extent(metrics.horizontalAdvance(text), metrics.height());
+    const QSize extent(metrics.horizontalAdvance(text.shown), metrics.height());
     m_rcText = LinkTextRect(extent, edgeX, edgeY);
 
     painter.fillRect(client, colours.background);
     painter.setFont(*font);
     painter.setPen(colour);
-    painter.drawText(QPoint(edgeX, edgeY + metrics.ascent()), text);
+    const int baseline = edgeY + metrics.ascent();
+    painter.drawText(QPoint(edgeX, baseline), text.shown);
+    if (text.underlined >= 0 && style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this)) {
+        // The link's own underline runs under every letter: the mnemonic's
+        // lies a line below it, so that its letter stands out all the same.
+        const int line = std::max(1, metrics.lineWidth());
+        const int left = edgeX + metrics.horizontalAdvance(text.shown.left(text.underlined));
+        const int width = metrics.horizontalAdvance(text.shown.mid(text.underlined, 1));
+        const int top = baseline + metrics.underlinePos() + (font->underline() ? 2 * line : 0);
+        painter.fillRect(QRect(left, top, width, line), colour);
+    }
 
     if (hasFocus()) {
         QStyleOptionFocusRect option;
@@ -495,3 +530,6 @@ void CHyperLink::changeEvent(QEvent* event) {
     }
     QWidget::changeEvent(event);
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_hyperlink.cpp"

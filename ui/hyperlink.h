@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/label_name.h"
 #include "platform/notification.h"
 #include "platform/shell_open.h"
 
@@ -57,9 +58,9 @@ HLNOTIFY* AsLinkNotification(NotifyHeader& header);
 QRect LinkTextRect(QSize textExtent, int edgeX, int edgeY);
 
 // A web link drawn as coloured, underlined text. It stands where a page's push
-// button stands, opens its address in the default browser on a click or Enter,
-// lets the address be dragged out, and tells its parent about every step with
-// HLNOTIFY records.
+// button stands, opens its address in the default browser on a click, Enter
+// or the Alt+letter its text marks with '&', lets the address be dragged out,
+// and tells its parent about every step with HLNOTIFY records.
 class CHyperLink : public QWidget {
     Q_OBJECT
 
@@ -69,6 +70,7 @@ public:
 
     // Both store the 8-bit text (null counts as empty) and redraw once the
     // control is on screen. Neither changes the tooltip fixed at binding.
+    // The link text may mark its mnemonic as a button's does ("Cl&ick").
     void SetURL(const char* url);
     void SetLinkText(const char* text);
 
@@ -79,6 +81,8 @@ public:
     bool BindTo(QWidget* button);
 
     std::uint32_t State() const { return m_dwState; }
+    // The link text as set, its mnemonic marked with '&'.
+    QString LinkText() const { return QString::fromLocal8Bit(m_strText); }
     // Room to draw the text whole with its focus frame around it.
     QSize minimumSizeHint() const override;
     // The text rectangle of the last paint; empty before the first.
@@ -122,6 +126,8 @@ private:
     void RestartHoverIfMoved(QPoint point);
     void DragIfMovedFarEnough(QPoint point, Qt::MouseButtons buttons);
     QByteArray AddressOrText() const;
+    // The link text as shown, without its mnemonic marker.
+    MnemonicText Shown() const;
     void EnsureFonts();
 
     // The colours the link is drawn in, from the palette it has now: blue,
@@ -141,6 +147,7 @@ private:
     QByteArray m_strText;
     QPoint m_ptDragStart;
     std::uint32_t m_dwState = 0;
+    int m_mnemonicId = 0; // the text's Alt+letter, grabbed as a shortcut of the window
     QRect m_rcText;
     std::optional<QFont> m_fontNormal;
     std::optional<QFont> m_fontUnderline;

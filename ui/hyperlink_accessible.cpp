@@ -12,8 +12,12 @@ public:
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name:
-            return Link()->accessibleName().isEmpty() ? QString::fromLocal8Bit(Link()->m_strText)
+            return Link()->accessibleName().isEmpty() ? Link()->Shown().shown
                                                       : Link()->accessibleName();
+        case QAccessible::Accelerator:
+            // The Alt+letter the text marks, as a button's is told.
+            return QKeySequence::mnemonic(QString::fromLocal8Bit(Link()->m_strText))
+                .toString(QKeySequence::NativeText);
         case QAccessible::Description:
             return QString::fromLocal8Bit(Link()->AddressOrText());
         default:

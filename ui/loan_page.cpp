@@ -37,3 +37,6 @@ LoanTerms CLoanPage::Terms() const {
     terms.currency = SelectedEntryText(m_cbCurrency);
     return terms;
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_loan_page.cpp"

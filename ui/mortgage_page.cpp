@@ -30,3 +30,6 @@ LoanTerms CMortgagePage::Terms() const {
     terms.currency = SelectedEntryText(m_cbCurrency);
     return terms;
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_mortgage_page.cpp"

@@ -139,3 +139,6 @@ PagePreviewDialog::PagePreviewDialog(const ReportPages& pages, std::function<voi
     }
     resize(size);
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_page_preview.cpp"

@@ -44,7 +44,7 @@ CPaymentPage::CPaymentPage(const DialogTemplate& dialogTemplate, const char* lin
 bool CPaymentPage::OnInitDialog() {
     // The address is set before binding: binding makes it the link's tooltip.
     m_link.SetURL(LinkAddress(m_linkPath).c_str());
-    m_link.SetLinkText("Click HERE for more...");
+    m_link.SetLinkText("Click H&ERE for more...");
     m_link.BindTo(FindControl(this, IDC_MORE_LINK));
     m_cbCurrency = qobject_cast<QComboBox*>(FindControl(this, IDC_CURRENCY));
     FillCurrencyList(m_cbCurrency);
@@ -94,3 +94,6 @@ bool CPaymentPage::ReadFields(bool bForReport) {
 QPushButton* CalculateButton(QWidget* page) {
     return qobject_cast<QPushButton*>(FindControl(page, IDOK));
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_payment_page.cpp"

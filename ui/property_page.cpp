@@ -88,3 +88,6 @@ QWidget* CPropertyPage::CreateCustomControl(const ControlTemplate& control, QWid
     // Drawn from its scalable picture over the template's place.
     return new CBanner(parent);
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_property_page.cpp"

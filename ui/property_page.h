@@ -19,7 +19,7 @@ public:
     bool Create(QWidget* parent);
     bool IsCreated() const { return m_bCreated; }
 
-    // The tab label: the template's caption.
+    // The tab label: the template's caption, its mnemonic marked with '&'.
     QString Caption() const;
     // The first field or list of the template, where typing starts; null
     // before the page is created.

@@ -235,3 +235,6 @@ void CReportDialog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     m_layout.Resize();
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_report_dialog.cpp"

@@ -27,11 +27,13 @@
 #include <QWindow>
 
 #include "app_test_fixture.h"
+#include "platform/shell_open.h"
 #include "res/page_templates.h"
 #include "scoped_look.h"
 #include "ui/deals/current_deal_panel.h"
 #include "ui/deals/deal_comparison_window.h"
 #include "ui/deals/deal_overpayments_panel.h"
+#include "ui/hyperlink.h"
 #include "ui/page_preview.h"
 #include "ui/planner/plan_statement_dialog.h"
 #include "ui/planner/planner_goal_panel.h"
@@ -444,12 +446,14 @@ QChar MnemonicOf(const QString& text) {
 }
 
 // A control that Alt with a letter reaches, as the user sees it: a button
-// (pressed by it), a field's label (the focus goes to the field) or a menu of
-// the menu bar (it opens).
+// (pressed by it), a field's label (the focus goes to the field), a menu of
+// the menu bar (it opens), a tab (its page comes to the front) or a link (it
+// opens).
 struct Mnemonic {
     QString text;
     QWidget* owner;
-    QWidget* target; // what the letter reaches: the button, the field, the menu
+    QWidget* target; // what the letter reaches: the button, the field, the menu, the tabs, the link
+    int tab = -1;    // which of the tabs
 };
 
 std::vector<Mnemonic> MnemonicsShown(QWidget* window) {
@@ -472,6 +476,12 @@ std::vector<Mnemonic> MnemonicsShown(QWidget* window) {
             for (QAction* menu : bar->actions()) {
                 shown.push_back({menu->text(), bar, menu->menu()});
             }
+        } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                shown.push_back({tabs->tabText(i), tabs, tabs, i});
+            }
+        } else if (auto* link = qobject_cast<CHyperLink*>(widget)) {
+            shown.push_back({link->LinkText(), link, link});
         }
     }
     return shown;
@@ -518,7 +528,10 @@ void PressAlt(QChar letter) {
 
 // Alt with each letter of window does what it says: a label's puts the focus
 // in its field, a button's presses it (its click is kept from the window
-// here), a menu's opens it. Nothing is typed into the field that had the focus.
+// here), a menu's opens it, a tab's brings its page to the front with the
+// focus in it (the page in front is then put back), a link's opens it as
+// Enter does (the opening is recorded, no browser starts). Nothing is typed
+// into the field that had the focus.
 void ExpectMnemonicsReach(QWidget* window, QLineEdit* field) {
     for (const Mnemonic& m : MnemonicsShown(window)) {
         const QChar letter = MnemonicOf(m.text);
@@ -538,6 +551,25 @@ void ExpectMnemonicsReach(QWidget* window, QLineEdit* field) {
             PressAlt(letter);
             EXPECT_EQ(QApplication::activePopupWidget(), menu);
             menu->hide();
+        } else if (auto* tabs = qobject_cast<QTabBar*>(m.target)) {
+            auto* sheet = qobject_cast<QTabWidget*>(tabs->parentWidget());
+            ASSERT_NE(sheet, nullptr);
+            const int front = sheet->currentIndex();
+            PressAlt(letter);
+            EXPECT_EQ(sheet->currentIndex(), m.tab);
+            EXPECT_TRUE(sheet->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+            sheet->setCurrentIndex(front);
+        } else if (auto* link = qobject_cast<CHyperLink*>(m.target)) {
+            std::vector<QByteArray> opened;
+            DefaultHandlerOpener previous =
+                ReplaceDefaultHandlerOpener([&opened](const OpenRequest& request) {
+                    opened.push_back(request.target);
+                    return true;
+                });
+            PressAlt(letter);
+            ReplaceDefaultHandlerOpener(std::move(previous));
+            EXPECT_EQ(opened.size(), 1u);
+            EXPECT_EQ(QApplication::focusWidget(), link);
         } else {
             PressAlt(letter);
             EXPECT_EQ(Control(QApplication::focusWidget()), m.target);

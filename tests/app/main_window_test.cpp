@@ -11,8 +11,9 @@ namespace {
 TEST_F(MainWindowTest, OpensWithTheMortgageTabInFrontAndBothPagesReady) {
     EXPECT_EQ(m_window.windowTitle(), "Pellmark's Loan & Mortgage Calculator UK");
     ASSERT_EQ(m_window.m_sheet->count(), 2);
-    EXPECT_EQ(m_window.m_sheet->tabText(0), "Mortgage");
-    EXPECT_EQ(m_window.m_sheet->tabText(1), "Loan");
+    // The words shown; the underlined letter is the keyboard tests'.
+    EXPECT_EQ(m_window.m_sheet->tabText(0).remove('&'), "Mortgage");
+    EXPECT_EQ(m_window.m_sheet->tabText(1).remove('&'), "Loan");
     EXPECT_EQ(m_window.m_sheet->currentWidget(), &m_window.m_pageMortgage);
     EXPECT_TRUE(m_window.m_pageLoan.IsCreated());
     EXPECT_EQ(List(&m_window.m_pageLoan, IDC_PERIODICITY)->currentText(), "Monthly");

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "modal_dialog_guard.h"
 
@@ -567,6 +569,90 @@ TEST_F(HyperLinkTest, PressHeldOutsideShowsNoUnderlineAndReleaseThereOpensNothin
     EXPECT_GT(CountPixels(image, kBlue), 0) << "but the text is still drawn in the link colour";
     Release(outside);
     EXPECT_TRUE(opened.empty());
+}
+
+// ---- The mnemonic ----
+
+namespace {
+
+constexpr char kMarkedText[] = "Click H&ERE for more...";
+
+} // namespace
+
+// Alt with the marked letter opens the link from anywhere in its window, as
+// Enter does, typing nothing; not while the link is hidden or disabled, and
+// not once the text marks another letter.
+TEST_F(HyperLinkTest, AltWithTheMarkedLetterOpensTheLinkAsEnterDoes) {
+    link->SetLinkText(kMarkedText);
+    edit->setText("12");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(opened, std::vector<QByteArray>{kAddress});
+    EXPECT_EQ(QApplication::focusWidget(), link);
+    EXPECT_TRUE(link->State() & HLS_VISITED);
+    EXPECT_EQ(edit->text(), "12");
+
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        std::function<void()> undo;
+    } idle[] = {
+        {"disabled", [this] { link->setEnabled(false); }, [this] { link->setEnabled(true); }},
+        {"hidden", [this] { link->hide(); }, [this] { link->show(); }},
+        {"another letter marked", [this] { link->SetLinkText("Click HERE for &more..."); },
+         [this] { link->SetLinkText(kMarkedText); }},
+    };
+    for (const auto& state : idle) {
+        SCOPED_TRACE(state.name);
+        opened.clear();
+        state.make();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_E, Qt::AltModifier);
+        EXPECT_TRUE(opened.empty());
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        state.undo();
+    }
+    opened.clear();
+    link->SetLinkText("Click HERE for &more...");
+    QTest::keyClick(edit, Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(opened.size(), 1u) << "the newly marked letter";
+}
+
+// The marker takes no room and is never drawn: the text stands where the
+// unmarked text stands, and only its letter gains a second underline, below
+// the link's own, in the link's colour. A screen reader hears the words
+// without the marker and the letter as the link's key.
+TEST_F(HyperLinkTest, TheMarkedLetterIsUnderlinedTwiceAndHeardAsTheKey) {
+    const QImage plain = link->grab().toImage();
+    const QRect plainText = link->TextRect();
+    link->SetLinkText(kMarkedText);
+    const QImage marked = link->grab().toImage();
+    EXPECT_EQ(link->TextRect(), plainText);
+    ASSERT_EQ(marked.size(), plain.size());
+
+    const int edge = link->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, link);
+    const QFontMetrics metrics(link->font());
+    const int left = edge + metrics.horizontalAdvance("Click H");
+    const int right = left + metrics.horizontalAdvance("E"); // one past the letter
+    int changed = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (marked.pixelColor(x, y) == plain.pixelColor(x, y)) {
+                continue;
+            }
+            ++changed;
+            EXPECT_TRUE(x >= left && x < right) << "changed at " << x << "," << y;
+            EXPECT_GT(y, edge + metrics.ascent()) << "changed at " << x << "," << y;
+            EXPECT_EQ(marked.pixelColor(x, y), kBlue) << "at " << x << "," << y;
+        }
+    }
+    EXPECT_GE(changed, right - left - 1) << "a line under the letter's width";
+
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(link);
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->text(QAccessible::Name), kText);
+    EXPECT_EQ(heard->text(QAccessible::Accelerator),
+              QKeySequence(Qt::ALT | Qt::Key_E).toString(QKeySequence::NativeText));
 }
 
 // ---- When nothing can open the address ----

@@ -131,3 +131,6 @@ void CurrentDealPanel::Show(const DealComparisonInputs& inputs) {
     }
     m_has->setChecked(inputs.current.has_value());
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_current_deal_panel.cpp"

@@ -618,3 +618,6 @@ void DealComparisonWindow::ApplyPalette() {
     fault.setAlphaF(0.3f);
     m_deals->SetProblemBrush(fault);
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_deal_comparison_window.cpp"

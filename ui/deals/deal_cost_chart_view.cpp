@@ -111,3 +111,6 @@ void DealCostChartView::ApplyPalette() {
         m_lines[i]->setPen(pen);
     }
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_deal_cost_chart_view.cpp"

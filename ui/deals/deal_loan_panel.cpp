@@ -75,3 +75,6 @@ void DealLoanPanel::Show(const DealComparisonInputs& inputs, bool withHorizon) {
         m_currency->setCurrentIndex(currency);
     }
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_deal_loan_panel.cpp"

@@ -264,3 +264,6 @@ void DealOverpaymentsPanel::Show(const PlanExtras& extras) {
     m_pennies->setChecked(extras.wholePennies);
     emit Edited();
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_deal_overpayments_panel.cpp"

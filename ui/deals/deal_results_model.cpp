@@ -84,3 +84,6 @@ QVariant DealResultsModel::headerData(int section, Qt::Orientation orientation, 
     }
     return {};
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_deal_results_model.cpp"

@@ -396,3 +396,6 @@ bool DealTableModel::RemoveDeal(int column) {
     }
     return true;
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_deal_table_model.cpp"

@@ -334,3 +334,6 @@ void BalanceChartView::ApplyPalette() {
     QPen agreedPen(faint, 2.0, Qt::DashLine);
     m_comparison->setPen(agreedPen);
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_balance_chart_view.cpp"

@@ -92,3 +92,6 @@ void PlanStatementDialog::SaveAsText() {
         SaveBytes(this, choice->path, m_statement);
     }
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_plan_statement_dialog.cpp"

@@ -34,3 +34,6 @@ PlannerFieldProblem PlannerDatesPanel::Read(PlannerExtras& extras) const {
     extras.interestBasis = static_cast<InterestBasis>(m_interest->currentData().toInt());
     return problem;
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_planner_dates_panel.cpp"

@@ -214,3 +214,6 @@ void PlannerGoalPanel::ShowAnswer(const QString& text, bool canApply) {
 void PlannerGoalPanel::DisableApply() {
     m_apply->setEnabled(false);
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_planner_goal_panel.cpp"

@@ -125,3 +125,6 @@ void PlannerTermsPanel::SetYears(std::int32_t years) {
 void PlannerTermsPanel::SetRate(double annualRate) {
     SetField(IDC_RATE, WriteExactNumberField(annualRate));
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_planner_terms_panel.cpp"

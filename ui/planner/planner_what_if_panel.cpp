@@ -437,3 +437,6 @@ void PlannerWhatIfPanel::SetLumpSum(std::int32_t period, double amount) {
     m_lumpSums->setItem(kept, 1, cell);
     emit Edited();
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_planner_what_if_panel.cpp"

@@ -544,3 +544,6 @@ void PlannerWindow::changeEvent(QEvent* event) {
         m_model->SetTotalRowBrush(palette().alternateBase());
     }
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_planner_window.cpp"

@@ -201,3 +201,6 @@ QVariant ScheduleTableModel::headerData(int section, Qt::Orientation orientation
 QString ScheduleTableModel::TotalText() {
     return tr("Total");
 }
+
+// The class's meta-object code, compiled with this file.
+#include "moc_schedule_table_model.cpp"
