@@ -34,6 +34,8 @@
 #include "res/page_templates.h"
 #include "res/report_dialog_template.h"
 #include "scoped_look.h"
+#include "ui/deals/current_deal_panel.h"
+#include "ui/deals/deal_comparison_window.h"
 #include "ui/hyperlink.h"
 #include "ui/planner/balance_chart_view.h"
 #include "ui/planner/planner_window.h"
@@ -346,18 +348,18 @@ TEST_P(StyleFitTest, ThePlannerShowsEveryTitleLabelAndColumnWhole) {
     EXPECT_GT(lines, 10);
 }
 
-// Each label of the planner's inputs stands level with the field it names:
-// their vertical centres within a pixel, however tall the style makes fields.
-TEST_P(StyleFitTest, ThePlannersLabelsStandLevelWithTheirFields) {
-    const std::unique_ptr<PlannerWindow> planner = OpenPlannerAsItOpens();
+// Each label of window's inputs stands level with the field it names: their
+// vertical centres within a pixel, however tall the style makes fields. There
+// are at least least of them (a title above its table is not beside it).
+void ExpectLabelsLevelWithTheirFields(QWidget* window, int least) {
     int level = 0;
-    for (const QLabel* label : planner->findChildren<QLabel*>()) {
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
         const QWidget* field = label->buddy();
         if (field == nullptr || !label->isVisible()) {
             continue;
         }
-        const QRect a(label->mapTo(planner.get(), QPoint(0, 0)), label->size());
-        const QRect b(field->mapTo(planner.get(), QPoint(0, 0)), field->size());
+        const QRect a(label->mapTo(window, QPoint(0, 0)), label->size());
+        const QRect b(field->mapTo(window, QPoint(0, 0)), field->size());
         if (a.bottom() < b.top()) {
             continue; // a title above its table
         }
@@ -367,7 +369,26 @@ TEST_P(StyleFitTest, ThePlannersLabelsStandLevelWithTheirFields) {
             << label->text().toStdString() << " at " << a.y() << "+" << a.height()
             << ", its field at " << b.y() << "+" << b.height();
     }
-    EXPECT_GT(level, 10);
+    EXPECT_GE(level, least);
+}
+
+TEST_P(StyleFitTest, ThePlannersLabelsStandLevelWithTheirFields) {
+    const std::unique_ptr<PlannerWindow> planner = OpenPlannerAsItOpens();
+    ExpectLabelsLevelWithTheirFields(planner.get(), 11);
+}
+
+// The deal comparison's fields, with its current deal's shown and in use.
+TEST_P(StyleFitTest, TheDealComparisonsLabelsStandLevelWithTheirFields) {
+    DealComparisonWindow deals(DefaultMortgageTerms(), nullptr);
+    deals.setAttribute(Qt::WA_DeleteOnClose, false);
+    deals.CurrentPanel()->HasCurrentDeal()->setChecked(true);
+    deals.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&deals));
+    ASSERT_TRUE(QTest::qWaitFor([&deals] { return !deals.IsBusy(); }, 10000));
+    QApplication::processEvents();
+    // Amount, term, horizon, currency; overpayment, from, to; the current
+    // deal's rate, months left, reversion rate and charge.
+    ExpectLabelsLevelWithTheirFields(&deals, 11);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, StyleFitTest,

@@ -33,7 +33,7 @@ CurrentDealPanel::CurrentDealPanel(QWidget* parent) : QWidget(parent) {
     m_exitCharge = NumberEdit(m_fields, "exitCharge", "1");
     m_exitCharge->setPlaceholderText(tr("none"));
 
-    auto* form = new QFormLayout(m_fields);
+    auto* form = new LevelFormLayout(m_fields);
     form->setContentsMargins(0, 0, 0, 0);
     AddLabelledRow(form, tr("Its rate, %:"), m_rate);
     AddLabelledRow(form, tr("Months left of its fix:"), m_monthsLeft);

@@ -26,7 +26,7 @@ DealLoanPanel::DealLoanPanel(QWidget* parent)
     FillCurrencyList(m_currency);
     m_horizon->setPlaceholderText(tr("longest initial period"));
 
-    auto* form = new QFormLayout(this);
+    auto* form = new LevelFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
     AddLabelledRow(form, tr("Amount to &borrow or remortgage:"), m_amount);
     AddLabelledRow(form, tr("Term, &years:"), m_years);

@@ -76,16 +76,11 @@ DealOverpaymentsPanel::DealOverpaymentsPanel(QWidget* parent)
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* form = new QFormLayout;
+    auto* form = new LevelFormLayout;
     column->addLayout(form);
-    const auto row = [this, form](const QString& text, QWidget* field) {
-        auto* label = new QLabel(text, this);
-        NameByLabel(label, field);
-        form->addRow(label, field);
-    };
-    row(tr("Re&gular overpayment a month:"), m_overpayment);
-    row(tr("&From month:"), m_from);
-    row(tr("To month:"), m_to);
+    AddLabelledRow(form, tr("Re&gular overpayment a month:"), m_overpayment);
+    AddLabelledRow(form, tr("&From month:"), m_from);
+    AddLabelledRow(form, tr("To month:"), m_to);
     column->addWidget(BuildLumpSums());
 
     auto* effect = new QGroupBox(tr("Overpayments"), this);
