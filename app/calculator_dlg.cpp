@@ -1,6 +1,7 @@
 #include "app/calculator_dlg.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -175,6 +176,16 @@ void CCalculatorDlg::OnPageChanged() {
     // window only the page in front can have it.
     if (QPushButton* calculate = CalculateButton(m_sheet->currentWidget())) {
         calculate->setDefault(true);
+    }
+    // A page brought to the front while the focus was in the other (a click
+    // on its tab, its Alt+letter) takes the focus in its first field, as the
+    // window opens: the sheet would give it to the page's first control, the
+    // link, where Enter opens a browser rather than calculating.
+    const auto* page = static_cast<const CPropertyPage*>(m_sheet->currentWidget());
+    if (page != nullptr && page->isAncestorOf(QApplication::focusWidget())) {
+        if (QWidget* first = page->FirstInput()) {
+            first->setFocus(Qt::OtherFocusReason);
+        }
     }
 }
 

@@ -208,6 +208,11 @@ protected:
         EXPECT_TRUE(opened);
     }
 
+    // The first field of the page at index (0: Mortgage, 1: Loan).
+    QWidget* FieldOf(int index) const {
+        return static_cast<CPropertyPage*>(m_window->m_sheet->widget(index))->FirstInput();
+    }
+
     std::unique_ptr<ScopedLook> m_look;
     std::unique_ptr<CCalculatorDlg> m_window;
 };
@@ -624,6 +629,34 @@ TEST_P(KeyboardTest, TheMainWindowsMnemonicsAreUniqueAndReachTheirControls) {
         ExpectMnemonicsReach(m_window.get(), first);
         ExpectOtherAltKeysIdle(m_window.get(),
                                {static_cast<QWidget*>(first), FindControl(page, IDC_CURRENCY)});
+    }
+}
+
+// A page brought to the front from the other, by its Alt+letter or a click
+// on its tab, has the focus in its first field, where Enter calculates (the
+// page's first control is its link, where Enter would open a browser).
+TEST_P(KeyboardTest, APageBroughtToTheFrontHasTheFocusInItsFirstField) {
+    const struct {
+        const char* name;
+        int from;
+        int to;
+        std::function<void()> bring;
+    } ways[] = {
+        {"Alt+O", 0, 1, [] { PressAlt(QLatin1Char('O')); }},
+        {"Alt+M", 1, 0, [] { PressAlt(QLatin1Char('M')); }},
+        {"a click on Loan", 0, 1,
+         [this] {
+             QTabBar* tabs = m_window->m_sheet->tabBar();
+             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        m_window->m_sheet->setCurrentIndex(way.from);
+        FieldOf(way.from)->setFocus(Qt::OtherFocusReason);
+        way.bring();
+        EXPECT_EQ(m_window->m_sheet->currentIndex(), way.to);
+        EXPECT_EQ(Heard(QApplication::focusWidget()), Heard(FieldOf(way.to)));
     }
 }
 
