@@ -316,6 +316,7 @@ void CExplorer1::InsertPiece(const Piece& piece) {
         joint.setLineHeight(0, QTextBlockFormat::FixedHeight);
         joint.setTopMargin(0);
         joint.setBottomMargin(0);
+        joint.setProperty(kJointBeforeContinuedTable, true);
         cursor.setBlockFormat(joint);
         QTextCharFormat tiny;
         tiny.setFontPointSize(1);

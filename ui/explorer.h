@@ -40,6 +40,10 @@ class CExplorer1 : public QTextBrowser {
     Q_OBJECT
 
 public:
+    // Set (true) in the block format of the empty paragraph that joins two
+    // pieces of a split table: the table after it continues the one before.
+    static constexpr int kJointBeforeContinuedTable = QTextFormat::UserProperty + 1;
+
     explicit CExplorer1(QWidget* parent = nullptr);
 
     // The frame that reports events: the browser's single top-level frame.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include <QAccessibleWidget>
 #include <QTextBlock>
@@ -11,6 +12,7 @@
 #include <QTextLayout>
 
 #include "ui/explorer.h"
+#include "ui/report_table_accessible.h"
 
 namespace {
 
@@ -20,11 +22,58 @@ constexpr int kCharacterByCharacter = 4096;
 
 // The report view: a document with a text interface over the view's document.
 // Offsets are document positions; the last paragraph's end is not counted,
-// as in every Qt text view.
+// as in every Qt text view. Its children are the view's own widgets, then the
+// document's tables; these are made afresh (or grown, while a long table
+// arrives) whenever the document changes, so that nothing outlives what it
+// reads.
 class AccessibleReportView : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleReportView(CExplorer1* view)
-        : QAccessibleWidget(view, QAccessible::Document) {}
+        : QAccessibleWidget(view, QAccessible::Document) {
+        m_contentsChanged = QObject::connect(view->document(), &QTextDocument::contentsChanged,
+                                             view, [this] { FollowTables(); });
+        FollowTables();
+    }
+    ~AccessibleReportView() override {
+        QObject::disconnect(m_contentsChanged);
+        for (const Table& table : m_tables) {
+            Forget(table);
+        }
+    }
+    AccessibleReportView(const AccessibleReportView&) = delete;
+    AccessibleReportView& operator=(const AccessibleReportView&) = delete;
+
+    // -- Children: the widgets, then the tables --
+
+    int childCount() const override {
+        return QAccessibleWidget::childCount() + static_cast<int>(m_tables.size());
+    }
+
+    QAccessibleInterface* child(int index) const override {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index >= widgets && index < childCount()) {
+            return m_tables[static_cast<std::size_t>(index - widgets)].table;
+        }
+        return QAccessibleWidget::child(index);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto table = std::find_if(m_tables.begin(), m_tables.end(),
+                                        [child](const Table& t) { return t.table == child; });
+        if (table != m_tables.end()) {
+            return QAccessibleWidget::childCount() + static_cast<int>(table - m_tables.begin());
+        }
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (const Table& table : m_tables) {
+            if (table.table->rect().contains(x, y)) {
+                return table.table;
+            }
+        }
+        return QAccessibleWidget::childAt(x, y);
+    }
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TextInterface) {
@@ -153,6 +202,43 @@ private:
     CExplorer1* View() const { return static_cast<CExplorer1*>(widget()); }
     QTextDocument* Document() const { return View()->document(); }
 
+    // A table with the id it is registered under.
+    struct Table {
+        AccessibleReportTable* table;
+        QAccessible::Id id;
+    };
+
+    // Keeps a table while the document holds it (with more rows, perhaps);
+    // forgets the others, their cells with them.
+    void FollowTables() {
+        std::vector<Table> kept;
+        std::vector<Table> old = std::move(m_tables);
+        m_tables.clear();
+        for (const std::vector<QTextTable*>& pieces : ReportTablesOf(Document())) {
+            const auto same = std::find_if(old.begin(), old.end(), [&](const Table& t) {
+                return t.table != nullptr && t.table->Grow(pieces);
+            });
+            if (same != old.end()) {
+                kept.push_back(std::exchange(*same, Table{nullptr, 0}));
+            } else {
+                auto* table = new AccessibleReportTable(this, View(), pieces);
+                kept.push_back({table, QAccessible::registerAccessibleInterface(table)});
+            }
+        }
+        for (const Table& table : old) {
+            Forget(table);
+        }
+        m_tables = std::move(kept);
+    }
+
+    // Deletes table, unless it is gone already (Qt deletes every interface
+    // it holds when it quits).
+    static void Forget(const Table& table) {
+        if (table.table != nullptr && QAccessible::accessibleInterface(table.id) == table.table) {
+            QAccessible::deleteAccessibleInterface(table.id);
+        }
+    }
+
     void Select(int startOffset, int endOffset) {
         QTextCursor cursor(Document());
         cursor.setPosition(std::clamp(startOffset, 0, characterCount()));
@@ -215,6 +301,9 @@ private:
         }
         return {0, count};
     }
+
+    std::vector<Table> m_tables;
+    QMetaObject::Connection m_contentsChanged;
 };
 
 QAccessibleInterface* ReportViewAccessibleFactory(const QString& className, QObject* object) {

@@ -8,7 +8,9 @@
 // (a frame) begins and ends with private-use characters (U+FDD0, U+FDD1) and
 // ends paragraphs with U+2029; a screen reader is given a line end in their
 // place, so that offsets stay those of the document. What is saved and
-// printed is the source, untouched.
+// printed is the source, untouched. Each table of the report is a child of
+// the document, a table of cells (report_table_accessible.h), after the
+// view's own widgets.
 
 // Makes the view (CExplorer1) heard so. Installed once; later calls do nothing.
 void HearReportViewAsDocument();

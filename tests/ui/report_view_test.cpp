@@ -4,7 +4,10 @@
 // stay what the report code made.
 
 #include <cstdlib>
+#include <memory>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include <QAccessible>
 #include <QApplication>
@@ -21,6 +24,7 @@
 #include "platform/standard_ids.h"
 #include "report/payment_calculators.h"
 #include "sample_report.h"
+#include "ui/explorer.h"
 #include "ui/report_dialog.h"
 #include "ui/report_view_accessible.h"
 #include "ui/report_zoom.h"
@@ -284,6 +288,239 @@ TEST_F(OpenReportView, TheSelectionIsTheViewsOwn) {
     EXPECT_EQ(text->selectionCount(), 0);
     text->setCursorPosition(20);
     EXPECT_EQ(text->cursorPosition(), 20);
+}
+
+// --- The tables, as a screen reader walks them ---
+
+// A cell of a table of the report's source: its text as a browser shows it
+// (tags dropped, spaces run together), where it starts and how wide it is.
+struct SourceCell {
+    std::string text;
+    int column;
+    int span;
+    bool bold; // the whole cell is one <b>...</b>
+};
+using SourceTable = std::vector<std::vector<SourceCell>>;
+
+std::string Shown(std::string html) {
+    html = std::regex_replace(html, std::regex("<[^>]*>"), " ");
+    html = std::regex_replace(html, std::regex("&nbsp;"), " ");
+    html = std::regex_replace(html, std::regex("\\s+"), " ");
+    const auto first = html.find_first_not_of(' ');
+    const auto last = html.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : html.substr(first, last - first + 1);
+}
+
+// The tables of report, read from its text.
+std::vector<SourceTable> SourceTables(const std::string& report) {
+    std::vector<SourceTable> tables;
+    const std::regex tableStart("<table[^>]*>");
+    const std::regex row("<tr[^>]*>([\\s\\S]*?)</tr>");
+    const std::regex cell("<td([^>]*)>([\\s\\S]*?)</td>");
+    const std::regex span("colspan=\"(\\d+)\"");
+    const std::regex bold("\\s*<b>[^<]*</b>\\s*");
+    std::vector<std::size_t> starts;
+    for (auto it = std::sregex_iterator(report.begin(), report.end(), tableStart);
+         it != std::sregex_iterator(); ++it) {
+        starts.push_back(static_cast<std::size_t>(it->position()));
+    }
+    starts.push_back(report.size());
+    for (std::size_t t = 0; t + 1 < starts.size(); ++t) {
+        const std::string text = report.substr(starts[t], starts[t + 1] - starts[t]);
+        SourceTable table;
+        for (auto r = std::sregex_iterator(text.begin(), text.end(), row);
+             r != std::sregex_iterator(); ++r) {
+            const std::string cells = (*r)[1];
+            std::vector<SourceCell> line;
+            int column = 0;
+            for (auto c = std::sregex_iterator(cells.begin(), cells.end(), cell);
+                 c != std::sregex_iterator(); ++c) {
+                std::smatch width;
+                const std::string attributes = (*c)[1];
+                const int columns =
+                    std::regex_search(attributes, width, span) ? std::stoi(width[1].str()) : 1;
+                const std::string inner = (*c)[2];
+                line.push_back({Shown(inner), column, columns, std::regex_match(inner, bold)});
+                column += columns;
+            }
+            table.push_back(line);
+        }
+        tables.push_back(table);
+    }
+    return tables;
+}
+
+// The children of the view that a screen reader hears as tables.
+std::vector<QAccessibleInterface*> TablesOf(QAccessibleInterface* view) {
+    std::vector<QAccessibleInterface*> tables;
+    for (int i = 0; i < view->childCount(); ++i) {
+        QAccessibleInterface* child = view->child(i);
+        if (child != nullptr && child->role() == QAccessible::Table) {
+            EXPECT_EQ(view->indexOfChild(child), i);
+            EXPECT_EQ(child->parent(), view);
+            tables.push_back(child);
+        }
+    }
+    return tables;
+}
+
+// Each table heard is the table of the source, cell for cell: its text, its
+// place, its width, and the column titles above it (those of the nearest row
+// of bold titles, repeated every year in the schedule) are what the source
+// shows.
+void ExpectTablesHeardAsWritten(QAccessibleInterface* view, const std::string& report) {
+    const std::vector<SourceTable> source = SourceTables(report);
+    const std::vector<QAccessibleInterface*> tables = TablesOf(view);
+    ASSERT_EQ(tables.size(), source.size());
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        SCOPED_TRACE(t);
+        QAccessibleTableInterface* table = tables[t]->tableInterface();
+        ASSERT_NE(table, nullptr);
+        const SourceTable& rows = source[t];
+        ASSERT_EQ(table->rowCount(), static_cast<int>(rows.size()));
+        ASSERT_EQ(table->columnCount(), rows.front().front().span);
+        const std::vector<SourceCell>* titles = nullptr;
+        int cells = 0;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const auto& line = rows[static_cast<std::size_t>(r)];
+            const bool titleRow =
+                line.size() > 1 && std::all_of(line.begin(), line.end(), [](const SourceCell& c) {
+                    return c.bold && c.span == 1;
+                });
+            for (const SourceCell& c : line) {
+                SCOPED_TRACE(testing::Message() << "row " << r << ", column " << c.column);
+                QAccessibleInterface* heard = table->cellAt(r, c.column);
+                ASSERT_NE(heard, nullptr);
+                EXPECT_EQ(heard->text(QAccessible::Name).simplified().toStdString(), c.text);
+                EXPECT_EQ(heard->role(), titleRow ? QAccessible::ColumnHeader : QAccessible::Cell);
+                EXPECT_EQ(heard->parent(), tables[t]);
+                EXPECT_EQ(tables[t]->child(tables[t]->indexOfChild(heard)), heard);
+                QAccessibleTableCellInterface* place = heard->tableCellInterface();
+                ASSERT_NE(place, nullptr);
+                EXPECT_EQ(place->rowIndex(), r);
+                EXPECT_EQ(place->columnIndex(), c.column);
+                EXPECT_EQ(place->columnExtent(), c.span);
+                EXPECT_EQ(place->rowExtent(), 1);
+                EXPECT_FALSE(place->isSelected());
+                EXPECT_EQ(place->table(), tables[t]);
+                // Covered columns are the same cell.
+                EXPECT_EQ(table->cellAt(r, c.column + c.span - 1), heard);
+                QStringList headers;
+                for (QAccessibleInterface* header : place->columnHeaderCells()) {
+                    headers.append(header->text(QAccessible::Name));
+                }
+                QStringList expected;
+                if (titles != nullptr && !titleRow) {
+                    for (int k = c.column; k < c.column + c.span; ++k) {
+                        expected.append(QString::fromStdString((*titles)[k].text));
+                    }
+                }
+                EXPECT_EQ(headers, expected);
+                ++cells;
+            }
+            if (titleRow) {
+                titles = &line;
+            }
+        }
+        EXPECT_EQ(tables[t]->childCount(), cells);
+    }
+}
+
+TEST_F(OpenReportView, ItsTablesAreHeardAsTablesOfCells) {
+    const std::string report = MortgageReport(true);
+    Open(report);
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&View());
+    ExpectTablesHeardAsWritten(view, report);
+
+    // Counted apart from the report's text: the summary, then the schedule
+    // with a row for each of 20 years of monthly payments, each year's column
+    // titles and totals, and the totals of the whole.
+    const std::vector<QAccessibleInterface*> tables = TablesOf(view);
+    ASSERT_EQ(tables.size(), 2U);
+    QAccessibleTableInterface* schedule = tables[1]->tableInterface();
+    EXPECT_EQ(schedule->rowCount(), 240 + 20 * (1 + 2) + 2 + 1);
+    const QStringList titles = {"Month", "Interest Paid", "Principal Paid", "Balance Outstanding"};
+    for (int column = 0; column < 4; ++column) {
+        EXPECT_EQ(schedule->columnDescription(column), titles[column]);
+    }
+    EXPECT_TRUE(tables[0]->tableInterface()->columnDescription(0).isEmpty());
+    // The last payment leaves nothing owed.
+    const int lastPayment = schedule->rowCount() - 3;
+    EXPECT_EQ(schedule->cellAt(lastPayment, 3)->text(QAccessible::Name), "$0.00");
+
+    // Each cell once, asked for again or by its index: one id.
+    QAccessibleInterface* cell = schedule->cellAt(120, 2);
+    EXPECT_EQ(schedule->cellAt(120, 2), cell);
+    EXPECT_EQ(QAccessible::accessibleInterface(QAccessible::uniqueId(cell)), cell);
+
+    // Where they are on the screen: the summary at the top of the view, its
+    // cells where a pointer finds them; the schedule's end far below.
+    const QRect shown(View().viewport()->mapToGlobal(QPoint(0, 0)), View().viewport()->size());
+    const QRect summary = tables[0]->rect();
+    EXPECT_FALSE(summary.isEmpty());
+    EXPECT_TRUE(shown.contains(summary)) << summary.y() << " " << shown.y();
+    QAccessibleInterface* downPayment = tables[0]->tableInterface()->cellAt(1, 0);
+    ASSERT_EQ(downPayment->text(QAccessible::Name), "Down Payment:");
+    const QRect at = downPayment->rect();
+    EXPECT_TRUE(summary.contains(at));
+    EXPECT_EQ(view->childAt(at.center().x(), at.center().y()), tables[0]);
+    EXPECT_EQ(tables[0]->childAt(at.center().x(), at.center().y()), downPayment);
+    QAccessibleInterface* last = schedule->cellAt(lastPayment, 3);
+    EXPECT_TRUE(last->rect().isEmpty());
+    EXPECT_TRUE(last->state().offscreen);
+}
+
+// The tables follow the document: another report (or the same at another
+// zoom) gives new tables, and what was heard of the old ones is gone; a long
+// schedule still arriving keeps its cells as it grows.
+TEST_F(OpenReportView, ItsTablesFollowTheDocumentShown) {
+    Open(MortgageReport(true));
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&View());
+    const auto idsOfTheSchedule = [view] {
+        QAccessibleInterface* schedule = TablesOf(view).back();
+        return std::pair(QAccessible::uniqueId(schedule),
+                         QAccessible::uniqueId(schedule->tableInterface()->cellAt(5, 1)));
+    };
+
+    const auto [table, cell] = idsOfTheSchedule();
+    View().ZoomIn();
+    View().FinishLoading();
+    EXPECT_EQ(QAccessible::accessibleInterface(table), nullptr);
+    EXPECT_EQ(QAccessible::accessibleInterface(cell), nullptr);
+    ExpectTablesHeardAsWritten(view, MortgageReport(true));
+
+    const auto [zoomedTable, zoomedCell] = idsOfTheSchedule();
+    const std::string loan = CLoanCalculator(250000.0, 8.0, 20, Weekly).BuildReport("$", true);
+    ASSERT_TRUE(View().InitNew());
+    ASSERT_TRUE(View().Load(Bytes(loan)));
+    EXPECT_EQ(QAccessible::accessibleInterface(zoomedTable), nullptr);
+    EXPECT_EQ(QAccessible::accessibleInterface(zoomedCell), nullptr);
+    ASSERT_TRUE(View().IsLoading());
+    const auto [arriving, early] = idsOfTheSchedule();
+    const int rowsSoFar =
+        static_cast<QAccessibleInterface*>(QAccessible::accessibleInterface(arriving))
+            ->tableInterface()
+            ->rowCount();
+    View().FinishLoading();
+    QAccessibleInterface* grown = QAccessible::accessibleInterface(arriving);
+    ASSERT_NE(grown, nullptr);
+    EXPECT_GT(grown->tableInterface()->rowCount(), rowsSoFar);
+    EXPECT_EQ(grown->tableInterface()->cellAt(5, 1), QAccessible::accessibleInterface(early));
+    ExpectTablesHeardAsWritten(view, loan);
+}
+
+TEST(ReportViewTables, GoWithTheView) {
+    auto view = std::make_unique<CExplorer1>();
+    ASSERT_TRUE(view->InitNew());
+    ASSERT_TRUE(view->Load(Bytes(MortgageReport(true))));
+    view->FinishLoading();
+    QAccessibleInterface* schedule =
+        TablesOf(QAccessible::queryAccessibleInterface(view.get())).back();
+    const QAccessible::Id table = QAccessible::uniqueId(schedule);
+    const QAccessible::Id cell = QAccessible::uniqueId(schedule->tableInterface()->cellAt(3, 0));
+    view.reset();
+    EXPECT_EQ(QAccessible::accessibleInterface(table), nullptr);
+    EXPECT_EQ(QAccessible::accessibleInterface(cell), nullptr);
 }
 
 } // namespace
