@@ -73,6 +73,12 @@ void CloseOnEscape(QWidget* window) {
     window->installEventFilter(new EscapeCloser(window));
 }
 
+void AddCloseKeys(QWidget* window) {
+    AddWindowCommand(window, QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W),
+                     [window] { window->close(); });
+    CloseOnEscape(window);
+}
+
 void KeepAltKeysFromControls() {
     static QPointer<QObject> stopper;
     if (stopper == nullptr && qApp != nullptr) {

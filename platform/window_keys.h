@@ -24,6 +24,10 @@ QAction* AddWindowCommand(QWidget* window, QKeySequence::StandardKey command,
 // (a cell being edited, an open list) keeps it.
 void CloseOnEscape(QWidget* window);
 
+// The keys that close a tool window: the desktop's Close (Ctrl+W) wherever the
+// focus is in it, and Esc as CloseOnEscape gives it.
+void AddCloseKeys(QWidget* window);
+
 // Alt with a letter or a digit that no mnemonic of the active window takes does
 // nothing: it never types into a field, picks a list's entry or edits a table's
 // cell. For the whole application, from the first call on.

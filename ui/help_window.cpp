@@ -42,9 +42,7 @@ HelpWindow::HelpWindow(QWidget* owner)
     layout->addWidget(m_browser);
     layout->addWidget(buttons);
 
-    AddWindowCommand(this, QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W),
-                     [this] { close(); });
-    CloseOnEscape(this);
+    AddCloseKeys(this);
 
     // A page of text: readable lines, most of the screen's height.
     const QFontMetrics metrics(font());

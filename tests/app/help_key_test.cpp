@@ -68,4 +68,29 @@ TEST_F(HelpKeyTest, F1OpensTheGuideAtThePartAboutTheWindow) {
     m_window.m_pDeals->close();
 }
 
+// The report window is modal: F1 there opens the guide at its part, owned by
+// it so that it takes input while the report stays open.
+TEST_F(HelpKeyTest, F1InTheReportWindowOpensTheGuideOverIt) {
+    QString heading;
+    bool ownedByTheReport = false;
+    bool reportStillOpen = false;
+    ModalDialogGuard::Expect([&](QWidget* dialog) {
+        // A dialog that was shown gets the activation only through the window
+        // system, which the offscreen platform does not have.
+        QApplication::setActiveWindow(dialog);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }));
+        heading = HeadingShownAfterF1(dialog);
+        if (HelpWindow* help = HelpWindow::Open()) {
+            ownedByTheReport = help->parentWidget() == dialog;
+            help->close();
+        }
+        reportStillOpen = dialog->isVisible();
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    Press(&m_window.m_pageMortgage);
+    EXPECT_EQ(heading, "The report window");
+    EXPECT_TRUE(ownedByTheReport);
+    EXPECT_TRUE(reportStillOpen);
+}
+
 } // namespace

@@ -277,11 +277,9 @@ void DealComparisonWindow::AddShortcuts() {
     });
     AddWindowCommand(this, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O),
                      [this] { OnOpen(); });
-    AddWindowCommand(this, QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W),
-                     [this] { close(); });
     // Esc closes the window, as it closes a dialog; a cell being edited or an
     // open list takes its Esc first.
-    CloseOnEscape(this);
+    AddCloseKeys(this);
     AddHelpKey(this, QStringLiteral("deals"));
     KeepAltKeysFromControls();
 }

@@ -270,9 +270,7 @@ void PlannerWindow::AddShortcuts() {
                      [this] { OnPrint(); });
     AddWindowCommand(this, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S),
                      [this] { OnExport(); });
-    AddWindowCommand(this, QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W),
-                     [this] { close(); });
-    CloseOnEscape(this);
+    AddCloseKeys(this);
     AddHelpKey(this, QStringLiteral("planner"));
     KeepAltKeysFromControls();
 }
