@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 #include <QChart>
@@ -36,6 +37,7 @@
 #include "scoped_look.h"
 #include "ui/deals/current_deal_panel.h"
 #include "ui/deals/deal_comparison_window.h"
+#include "ui/deals/deal_cost_chart_view.h"
 #include "ui/hyperlink.h"
 #include "ui/planner/balance_chart_view.h"
 #include "ui/planner/planner_window.h"
@@ -252,6 +254,43 @@ TEST_P(StyleFitTest, ReportWindowOpensTallAndKeepsItsButtonsAtItsSmallest) {
     dlg.reject();
 }
 
+// Each column of table is as wide as the style draws its header's text
+// whole, and as the texts of the given rows (bold where the model sets them
+// so) with the margins a cell keeps.
+void ExpectColumnsFitTheirTexts(const QTableView* table, const std::vector<int>& rows) {
+    const QHeaderView* header = table->horizontalHeader();
+    for (int section = 0; section < header->count(); ++section) {
+        const QString text = table->model()->headerData(section, Qt::Horizontal).toString();
+        // What the style draws the header's text in, cut as the header cuts it.
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.rect = QRect(0, 0, header->sectionSize(section), header->height());
+        option.section = section;
+        option.text = text;
+        QFont headerFont = header->font();
+        headerFont.setBold(table->model()
+                               ->headerData(section, Qt::Horizontal, Qt::FontRole)
+                               .value<QFont>()
+                               .bold());
+        option.fontMetrics = QFontMetrics(headerFont);
+        const QRect label =
+            header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+        EXPECT_EQ(option.fontMetrics.elidedText(text, header->textElideMode(), label.width()), text)
+            << "header of " << header->sectionSize(section) << " pixels";
+        const int margin =
+            2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        for (int row : rows) {
+            const QModelIndex cell = table->model()->index(row, section);
+            QFont font = table->font();
+            font.setBold(cell.data(Qt::FontRole).value<QFont>().bold());
+            const QString shown = cell.data().toString();
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(shown) + margin,
+                      header->sectionSize(section))
+                << shown.toStdString() << " in " << text.toStdString();
+        }
+    }
+}
+
 // The planner as it opens, with its first plan shown.
 std::unique_ptr<PlannerWindow> OpenPlannerAsItOpens() {
     auto planner = std::make_unique<PlannerWindow>(DefaultMortgageTerms(), nullptr);
@@ -264,7 +303,7 @@ std::unique_ptr<PlannerWindow> OpenPlannerAsItOpens() {
 }
 
 // The texts the chart draws: its legend, axis labels and titles, as shown.
-QStringList ChartTextsShown(const BalanceChartView* chart) {
+QStringList ChartTextsShown(const QChartView* chart) {
     QStringList texts;
     for (QGraphicsItem* item : chart->scene()->items()) {
         if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
@@ -294,35 +333,10 @@ TEST_P(StyleFitTest, ThePlannerShowsEveryTitleLabelAndColumnWhole) {
     EXPECT_FALSE(texts.join(' ').contains("...")) << texts.join(" | ").toStdString();
 
     QTableView* schedule = planner->ScheduleView();
+    ASSERT_GT(schedule->horizontalHeader()->count(), 5);
+    // A payment's row and a year's total (bold).
+    ExpectColumnsFitTheirTexts(schedule, {0, 12});
     const QHeaderView* header = schedule->horizontalHeader();
-    ASSERT_GT(header->count(), 5);
-    for (int section = 0; section < header->count(); ++section) {
-        // What the style draws the header's text in, cut as the header cuts it.
-        QStyleOptionHeader option;
-        option.initFrom(header);
-        option.rect = QRect(0, 0, header->sectionSize(section), header->height());
-        option.section = section;
-        const QString text = schedule->model()->headerData(section, Qt::Horizontal).toString();
-        option.text = text;
-        const QRect label =
-            header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
-        EXPECT_EQ(header->fontMetrics().elidedText(text, header->textElideMode(), label.width()),
-                  text)
-            << "header of " << header->sectionSize(section) << " pixels";
-        // The cells of a payment's row and of a year's total (bold) whole too.
-        const int margin =
-            2 *
-            (schedule->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, schedule) + 1);
-        for (int row : {0, 12}) {
-            const QModelIndex cell = schedule->model()->index(row, section);
-            QFont font = schedule->font();
-            font.setBold(cell.data(Qt::FontRole).value<QFont>().bold());
-            const QString shown = cell.data().toString();
-            EXPECT_LE(QFontMetrics(font).horizontalAdvance(shown) + margin,
-                      header->sectionSize(section))
-                << shown.toStdString() << " in " << text.toStdString();
-        }
-    }
     // The columns are reached by scrolling sideways, to the last.
     schedule->horizontalScrollBar()->setValue(schedule->horizontalScrollBar()->maximum());
     const int last = header->count() - 1;
@@ -348,11 +362,17 @@ TEST_P(StyleFitTest, ThePlannerShowsEveryTitleLabelAndColumnWhole) {
     EXPECT_GT(lines, 10);
 }
 
-// Each label of window's inputs stands level with the field it names: their
-// vertical centres within a pixel, however tall the style makes fields. There
-// are at least least of them (a title above its table is not beside it).
-void ExpectLabelsLevelWithTheirFields(QWidget* window, int least) {
-    int level = 0;
+// A label shown beside the field it names, each where it stands in the window.
+struct LabelledField {
+    const QLabel* label;
+    QRect labelPlace;
+    QRect fieldPlace;
+};
+
+// The labels of window's inputs beside their fields (a title above its table
+// is not beside it).
+std::vector<LabelledField> LabelsBesideTheirFields(QWidget* window) {
+    std::vector<LabelledField> found;
     for (const QLabel* label : window->findChildren<QLabel*>()) {
         const QWidget* field = label->buddy();
         if (field == nullptr || !label->isVisible()) {
@@ -360,16 +380,25 @@ void ExpectLabelsLevelWithTheirFields(QWidget* window, int least) {
         }
         const QRect a(label->mapTo(window, QPoint(0, 0)), label->size());
         const QRect b(field->mapTo(window, QPoint(0, 0)), field->size());
-        if (a.bottom() < b.top()) {
-            continue; // a title above its table
+        if (a.bottom() >= b.top()) {
+            found.push_back({label, a, b});
         }
-        ++level;
+    }
+    return found;
+}
+
+// Each label of window's inputs stands level with the field it names: their
+// vertical centres within a pixel, however tall the style makes fields. There
+// are at least least of them.
+void ExpectLabelsLevelWithTheirFields(QWidget* window, int least) {
+    const std::vector<LabelledField> labelled = LabelsBesideTheirFields(window);
+    for (const auto& [label, a, b] : labelled) {
         // Twice the centre, to stay in whole pixels.
         EXPECT_LE(std::abs((2 * a.y() + a.height()) - (2 * b.y() + b.height())), 2)
             << label->text().toStdString() << " at " << a.y() << "+" << a.height()
             << ", its field at " << b.y() << "+" << b.height();
     }
-    EXPECT_GE(level, least);
+    EXPECT_GE(static_cast<int>(labelled.size()), least);
 }
 
 TEST_P(StyleFitTest, ThePlannersLabelsStandLevelWithTheirFields) {
@@ -377,18 +406,114 @@ TEST_P(StyleFitTest, ThePlannersLabelsStandLevelWithTheirFields) {
     ExpectLabelsLevelWithTheirFields(planner.get(), 11);
 }
 
-// The deal comparison's fields, with its current deal's shown and in use.
-TEST_P(StyleFitTest, TheDealComparisonsLabelsStandLevelWithTheirFields) {
-    DealComparisonWindow deals(DefaultMortgageTerms(), nullptr);
-    deals.setAttribute(Qt::WA_DeleteOnClose, false);
-    deals.CurrentPanel()->HasCurrentDeal()->setChecked(true);
-    deals.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&deals));
-    ASSERT_TRUE(QTest::qWaitFor([&deals] { return !deals.IsBusy(); }, 10000));
+// The deal comparison as it opens with its current deal shown and in use
+// (a line, a column and the longest name more), its first result shown.
+std::unique_ptr<DealComparisonWindow> OpenDealsWithCurrentDeal() {
+    auto deals = std::make_unique<DealComparisonWindow>(DefaultMortgageTerms(), nullptr);
+    deals->setAttribute(Qt::WA_DeleteOnClose, false); // deleted here
+    deals->CurrentPanel()->HasCurrentDeal()->setChecked(true);
+    deals->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(deals.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&deals] { return !deals->IsBusy(); }, 10000));
     QApplication::processEvents();
+    return deals;
+}
+
+TEST_P(StyleFitTest, TheDealComparisonsLabelsStandLevelWithTheirFields) {
+    const std::unique_ptr<DealComparisonWindow> deals = OpenDealsWithCurrentDeal();
     // Amount, term, horizon, currency; overpayment, from, to; the current
     // deal's rate, months left, reversion rate and charge.
-    ExpectLabelsLevelWithTheirFields(&deals, 11);
+    ExpectLabelsLevelWithTheirFields(deals.get(), 11);
+}
+
+// The loan's, the overpayments' and the current deal's fields start at one
+// left edge, however wide each form's own labels are.
+TEST_P(StyleFitTest, TheDealComparisonsFormsShareOneLeftEdge) {
+    const std::unique_ptr<DealComparisonWindow> deals = OpenDealsWithCurrentDeal();
+    const std::vector<LabelledField> labelled = LabelsBesideTheirFields(deals.get());
+    ASSERT_GE(labelled.size(), 11u);
+    for (const auto& [label, a, b] : labelled) {
+        EXPECT_EQ(b.left(), labelled.front().fieldPlace.left())
+            << "the field of " << label->text().toStdString() << " against that of "
+            << labelled.front().label->text().toStdString();
+    }
+}
+
+// With table scrolled to its start, its first column shows whole; every
+// column is narrower than the view, so that each can be scrolled into sight
+// whole, and scrolling sideways reaches the last. Every row shows.
+void ExpectEveryColumnAndRowInReach(QTableView* table) {
+    const QHeaderView* header = table->horizontalHeader();
+    QScrollBar* across = table->horizontalScrollBar();
+    ASSERT_GT(header->count(), 0);
+    across->setValue(across->minimum());
+    const int viewWidth = table->viewport()->width();
+    EXPECT_LE(header->sectionViewportPosition(0) + header->sectionSize(0), viewWidth)
+        << "the first column of " << header->sectionSize(0) << " pixels";
+    for (int section = 0; section < header->count(); ++section) {
+        EXPECT_LE(header->sectionSize(section), viewWidth) << "column " << section;
+    }
+    across->setValue(across->maximum());
+    const int last = header->count() - 1;
+    EXPECT_LE(header->sectionViewportPosition(last) + header->sectionSize(last), viewWidth);
+    across->setValue(across->minimum());
+    const int lastRow = table->model()->rowCount() - 1;
+    EXPECT_LE(table->rowViewportPosition(lastRow) + table->rowHeight(lastRow),
+              table->viewport()->height())
+        << table->model()->rowCount() << " rows";
+}
+
+// The chart's legend, axis labels and titles show whole, each column of the
+// deals and of the comparison fits its heading and every text in it and can
+// be scrolled to, every row shows, and the notes show whole or scroll to their
+// end: at the size the window opens and at its smallest.
+TEST_P(StyleFitTest, TheDealComparisonShowsEveryTitleLabelAndColumnWhole) {
+    const std::unique_ptr<DealComparisonWindow> deals = OpenDealsWithCurrentDeal();
+    for (const bool smallest : {false, true}) {
+        SCOPED_TRACE(smallest ? "smallest" : "as it opens");
+        if (smallest) {
+            deals->resize(deals->minimumSizeHint().expandedTo(deals->minimumSize()));
+            QApplication::processEvents();
+        }
+        const DealCostChartView* chart = deals->Chart();
+        ASSERT_EQ(chart->Lines().size(), 3u);
+        const QStringList texts = ChartTextsShown(chart);
+        QStringList whole = {QStringLiteral("True cost so far"), QStringLiteral("Years"),
+                             QStringLiteral("$0")};
+        for (const QLineSeries* line : chart->Lines()) {
+            whole.append(line->name());
+        }
+        for (const QString& text : whole) {
+            EXPECT_TRUE(texts.contains(text))
+                << text.toStdString() << " in " << texts.join(" | ").toStdString();
+        }
+        const QString joined = texts.join(' ');
+        EXPECT_FALSE(joined.contains("...") || joined.contains(QChar(0x2026)))
+            << texts.join(" | ").toStdString();
+
+        for (QTableView* table : {deals->DealsView(), deals->ResultsView()}) {
+            SCOPED_TRACE(table->objectName().toStdString());
+            std::vector<int> rows(static_cast<std::size_t>(table->model()->rowCount()));
+            std::iota(rows.begin(), rows.end(), 0);
+            ExpectColumnsFitTheirTexts(table, rows);
+            ExpectEveryColumnAndRowInReach(table);
+        }
+
+        // The notes as tall as their lines wrapped at their width; where less
+        // of them shows, a scroll bar reaches their end.
+        const auto* notes = deals->findChild<QLabel*>(QStringLiteral("notes"));
+        ASSERT_NE(notes, nullptr);
+        ASSERT_FALSE(notes->text().isEmpty());
+        EXPECT_GE(notes->height(), notes->heightForWidth(notes->width()));
+        const QWidget* shown = notes->parentWidget();
+        if (const auto* area = qobject_cast<const QScrollArea*>(
+                shown != nullptr ? shown->parentWidget() : nullptr)) {
+            EXPECT_GE(area->verticalScrollBar()->maximum(),
+                      notes->height() - area->viewport()->height());
+        } else {
+            EXPECT_LE(notes->y() + notes->height(), shown->height());
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, StyleFitTest,

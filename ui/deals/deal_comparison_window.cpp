@@ -1,6 +1,9 @@
 #include "ui/deals/deal_comparison_window.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,6 +33,7 @@
 #include "ui/deals/deal_results_model.h"
 #include "ui/deals/deal_table_model.h"
 #include "ui/deals/deal_window_memory.h"
+#include "ui/deals/wrapped_text_area.h"
 #include "ui/help_window.h"
 #include "ui/planner/planner_labels.h"
 
@@ -143,6 +147,9 @@ QWidget* DealComparisonWindow::BuildInputs() {
     column->addWidget(Group(tr("Overpayments on every deal"), m_overpayments));
     column->addWidget(Group(tr("Current deal"), m_current));
     column->addStretch(1);
+    // One label column for the three forms, so that their fields line up.
+    AlignLabelColumns({m_loan->findChild<QFormLayout*>(), m_overpayments->findChild<QFormLayout*>(),
+                       m_current->findChild<QFormLayout*>()});
 
     auto* scroll = new QScrollArea;
     scroll->setWidget(inputs);
@@ -223,9 +230,12 @@ QWidget* DealComparisonWindow::BuildChart() {
     m_problem = new ProblemNotice(pane);
     m_problem->setObjectName(QStringLiteral("problem"));
 
-    m_notes = new QLabel(pane);
+    // The notes wrap at the pane's width; where the window is too short for
+    // all their lines, they scroll rather than lose the last ones.
+    m_notesArea = new WrappedTextArea(pane);
+    m_notesArea->setFocusPolicy(Qt::NoFocus); // nothing in it takes the keyboard
+    m_notes = m_notesArea->Label();
     m_notes->setObjectName(QStringLiteral("notes"));
-    m_notes->setWordWrap(true);
     m_notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_chart = new DealCostChartView(pane);
@@ -233,7 +243,7 @@ QWidget* DealComparisonWindow::BuildChart() {
     m_chart->setFocusPolicy(Qt::NoFocus); // nothing in it to operate
 
     layout->addWidget(m_problem);
-    layout->addWidget(m_notes);
+    layout->addWidget(m_notesArea);
     layout->addWidget(m_chart, 1);
     return pane;
 }
@@ -456,7 +466,7 @@ void DealComparisonWindow::ShowResult(std::shared_ptr<const DealWindowResult> re
     for (const std::string& note : m_result->notes) {
         notes.append(CoreText(note));
     }
-    m_notes->setText(notes.join(QLatin1Char('\n')));
+    m_notesArea->SetText(notes.join(QLatin1Char('\n')));
     ShowProblem();
     UpdateButtons();
     emit ResultShown();
@@ -488,14 +498,22 @@ QString DealComparisonWindow::ProblemShown() const {
 }
 
 void DealComparisonWindow::FitTables() {
-    // A table asks for the room of its rows and no more: the rest is the
-    // chart's. On a short screen it shows a few rows at least, and scrolls.
+    // A table shows all its rows and asks for no more room: the rest is the
+    // chart's. It is at least as wide as its row headings beside its widest
+    // column, so that each column can be scrolled into sight whole; columns
+    // that do not fit side by side scroll sideways.
     for (QTableView* view : {m_dealsView, m_resultsView}) {
         view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
         const int rows = view->model()->rowCount();
-        view->setMinimumHeight(TableHeight(view, std::min(rows, 4)));
+        view->setMinimumHeight(TableHeight(view, rows));
         view->setMaximumHeight(TableHeight(view, rows));
+        int widest = 0;
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            widest = std::max(widest, view->columnWidth(column));
+        }
+        view->setMinimumWidth(2 * view->frameWidth() + view->verticalHeader()->sizeHint().width() +
+                              widest);
         view->updateGeometry();
     }
 }

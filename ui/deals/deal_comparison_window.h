@@ -22,6 +22,7 @@ class DealLoanPanel;
 class DealOverpaymentsPanel;
 class DealResultsModel;
 class DealTableModel;
+class WrappedTextArea;
 
 // Compare deals: a window of its own beside the main window. Left, the loan,
 // the overpayments made on every deal and the current deal; right, the deals
@@ -138,7 +139,8 @@ private:
     InputProblemMark m_problemMark;
     DealResultsModel* m_results = nullptr;
     QTableView* m_resultsView = nullptr;
-    QLabel* m_notes = nullptr;
+    WrappedTextArea* m_notesArea = nullptr;
+    QLabel* m_notes = nullptr; // in m_notesArea
     DealCostChartView* m_chart = nullptr;
     QPushButton* m_open = nullptr;
     QPushButton* m_save = nullptr;

@@ -5,6 +5,7 @@
 
 #include <QChart>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
@@ -14,9 +15,8 @@
 #include "planner/planner_figures.h"
 #include "planner/planner_text.h"
 #include "platform/core_text.h"
+#include "ui/planner/chart_fit.h"
 #include "ui/planner/chart_palette.h"
-
-namespace {} // namespace
 
 DealCostChartView::DealCostChartView(QWidget* parent)
     // The chart is handed over at construction: a chart replaced later
@@ -40,8 +40,8 @@ DealCostChartView::DealCostChartView(QWidget* parent)
 
     setRenderHint(QPainter::Antialiasing);
     setAccessibleName(tr("True cost over time"));
-    setMinimumHeight(180);
     ApplyPalette();
+    FitMinimumSize();
 }
 
 void DealCostChartView::SetResult(const DealWindowResult& result) {
@@ -83,22 +83,50 @@ void DealCostChartView::SetResult(const DealWindowResult& result) {
     }
     m_cheapest = result.comparison.cheapest;
 
-    // The whole term, even where overpayments end every line sooner.
-    const YearAxis axis = YearAxisFor(std::max(maxYears, result.comparison.termMonths / 12.0));
-    m_years->setRange(0.0, axis.end);
-    m_years->setTickAnchor(0.0);
-    m_years->setTickInterval(axis.step);
     m_cost->setRange(minCost, maxCost > minCost ? maxCost : minCost + 1.0);
     m_cost->applyNiceNumbers();
-    const std::string sign = CurrencySign(result.comparison.inputs.currency);
-    m_cost->setLabelFormat(CoreText(sign) + QStringLiteral("%.0f"));
+    m_costSign = CoreText(CurrencySign(result.comparison.inputs.currency));
+    m_cost->setLabelFormat(m_costSign + QStringLiteral("%.0f"));
     ApplyPalette();
+    // The whole term, even where overpayments end every line sooner; as many
+    // years labelled as the plot's width beside this cost axis holds.
+    m_yearsSpan = std::max(maxYears, result.comparison.termMonths / 12.0);
+    FitMinimumSize();
+    ShowYears();
+}
+
+QString DealCostChartView::CostLabel(double value) const {
+    // As the axis writes it: in the chart's locale, after the currency sign.
+    return m_costSign + m_chart->locale().toString(value, 'f', 0);
+}
+
+int DealCostChartView::CostAxisWidth() const {
+    // Its widest label: the one of the largest amount at either end.
+    const QFontMetrics labels(m_cost->labelsFont());
+    return SideAxisWidth(m_cost, std::max(labels.horizontalAdvance(CostLabel(m_cost->min())),
+                                          labels.horizontalAdvance(CostLabel(m_cost->max()))));
+}
+
+void DealCostChartView::FitMinimumSize() {
+    setMinimumSize(ChartMinimumSize(this, m_cost, CostAxisWidth(), m_cost->tickCount(), m_years));
+}
+
+void DealCostChartView::ShowYears() {
+    ShowYearsAcross(m_years, m_yearsSpan, PlotWidth(this, CostAxisWidth()));
+}
+
+void DealCostChartView::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    ShowYears();
 }
 
 void DealCostChartView::changeEvent(QEvent* event) {
     QChartView::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
         ApplyPalette();
+    }
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        FitMinimumSize();
     }
 }
 

@@ -34,13 +34,25 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ApplyPalette();
+    // A label of the cost axis, as the axis writes it.
+    QString CostLabel(double value) const;
+    // The room the cost axis takes beside the plot.
+    int CostAxisWidth() const;
+    // The smallest size that shows every label, title and legend entry whole,
+    // from the fonts the chart writes them in.
+    void FitMinimumSize();
+    // The years across, as many labelled as the plot's width holds.
+    void ShowYears();
 
     QChart* m_chart;
     QValueAxis* m_years;
     QValueAxis* m_cost;
     std::vector<QLineSeries*> m_lines;
     std::size_t m_cheapest = 0;
+    double m_yearsSpan = 1.0; // the whole term, or the longest line
+    QString m_costSign;       // before each amount of the cost axis
 };

@@ -8,7 +8,6 @@
 #include <QChart>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPen>
@@ -17,6 +16,7 @@
 #include "planner/planner_figures.h"
 #include "planner/planner_text.h"
 #include "report/plan_comparison.h"
+#include "ui/planner/chart_fit.h"
 #include "ui/planner/chart_palette.h"
 #include "ui/readable_colour.h"
 
@@ -52,17 +52,6 @@ void Extend(Extent& extent, const QList<QPointF>& points) {
             extent.maxBalance = std::max(extent.maxBalance, point.y());
         }
     }
-}
-
-// Qt Charts gives the axes beside the plot at most this share of the chart's
-// width, and those below it this share of its height, and cuts their labels
-// and titles to "..." beyond it.
-constexpr double kChartAxisShare = 0.4;
-
-// The room Qt Charts leaves around an axis's labels and title, and around
-// each entry of the legend: the width of a digit, a little more than it takes.
-int ChartLabelGap(const QFont& font) {
-    return QFontMetrics(font).horizontalAdvance(QLatin1Char('0'));
 }
 
 } // namespace
@@ -169,80 +158,20 @@ QString BalanceChartView::BalanceLabel(double value) const {
 }
 
 int BalanceChartView::BalanceAxisWidth() const {
-    // Its title, turned on its side, beside its widest label: the one of
-    // the largest amount at either end.
+    // Its widest label: the one of the largest amount at either end.
     const QFontMetrics labels(m_balance->labelsFont());
-    const int widest = std::max(labels.horizontalAdvance(BalanceLabel(m_balance->min())),
-                                labels.horizontalAdvance(BalanceLabel(m_balance->max())));
-    return QFontMetrics(m_balance->titleFont()).height() + widest +
-           2 * ChartLabelGap(m_balance->labelsFont());
-}
-
-int BalanceChartView::PlotWidth() const {
-    const QMargins margins = m_chart->margins();
-    return std::max(
-        width() - 2 * frameWidth() - margins.left() - margins.right() - BalanceAxisWidth(), 0);
+    return SideAxisWidth(m_balance,
+                         std::max(labels.horizontalAdvance(BalanceLabel(m_balance->min())),
+                                  labels.horizontalAdvance(BalanceLabel(m_balance->max()))));
 }
 
 void BalanceChartView::FitMinimumSize() {
-    // Every label, title and legend entry whole at the smallest size: the
-    // legend's entries side by side, the balance axis within its share of
-    // the width, the axis across within its share of the height, and the
-    // plot as tall as the balance axis's title is long and its labels are high.
-    QLegend* legend = m_chart->legend();
-    const int gap = ChartLabelGap(legend->font());
-    // Its entries in a row, with a gap to spare (the legend cuts its entries
-    // once they fill it). The legend asks for the room of its widest entry:
-    // the rest of an entry beside its name (its marker and the gaps around
-    // it) is as wide in each.
-    const QSizeF widestEntry = legend->effectiveSizeHint(Qt::PreferredSize);
-    const QFontMetrics names(legend->font());
-    int widestName = 0;
-    int allNames = 0;
-    for (const QLineSeries* series : {m_comparison, m_plan}) {
-        widestName = std::max(widestName, names.horizontalAdvance(series->name()));
-        allNames += names.horizontalAdvance(series->name());
-    }
-    const int entryRest = static_cast<int>(std::ceil(widestEntry.width())) - widestName;
-    const int legendWidth = allNames + 2 * entryRest + 2 * gap;
-    const int legendHeight = static_cast<int>(std::ceil(widestEntry.height())) + 2 * gap;
-
-    const int balanceWidth = BalanceAxisWidth();
-    const int width =
-        std::max(legendWidth, static_cast<int>(std::ceil(balanceWidth / kChartAxisShare)));
-
-    const QFontMetrics acrossLabels(m_across->labelsFont());
-    const QFontMetrics acrossTitle(m_across->titleFont());
-    const int acrossHeight =
-        acrossLabels.height() + acrossTitle.height() + 3 * ChartLabelGap(m_across->labelsFont());
-    const int plotHeight =
-        std::max({static_cast<int>(std::ceil(acrossHeight / kChartAxisShare)) - acrossHeight,
-                  QFontMetrics(m_balance->titleFont()).horizontalAdvance(m_balance->titleText()) +
-                      2 * ChartLabelGap(m_balance->titleFont()),
-                  m_balance->tickCount() * QFontMetrics(m_balance->labelsFont()).height()});
-    const QMargins margins = m_chart->margins();
-    setMinimumSize(width + margins.left() + margins.right() + 2 * frameWidth(),
-                   legendHeight + plotHeight + acrossHeight + margins.top() + margins.bottom() +
-                       2 * frameWidth());
-}
-
-int BalanceChartView::YearLabelsThatFit(const QString& widest) const {
-    // Side by side with a digit's room between them.
-    const QFontMetrics metrics(m_across->labelsFont());
-    const int room = metrics.horizontalAdvance(widest) + ChartLabelGap(m_across->labelsFont());
-    return std::clamp(PlotWidth() / std::max(room, 1), 1, 10);
+    setMinimumSize(
+        ChartMinimumSize(this, m_balance, BalanceAxisWidth(), m_balance->tickCount(), m_across));
 }
 
 void BalanceChartView::ShowYears() {
-    // The axis ends on the tick YearAxisFor puts after the longer plan; on
-    // a chart too narrow for all its labels, the ticks are fewer and further
-    // apart, where a year would otherwise be cut to "...".
-    const YearAxis axis = YearAxisFor(m_yearsSpan);
-    const YearAxis labelled =
-        YearAxisFor(axis.end, YearLabelsThatFit(QString::number(axis.end, 'f', 0)));
-    m_years->setRange(0.0, axis.end);
-    m_years->setTickAnchor(0.0);
-    m_years->setTickInterval(labelled.step);
+    ShowYearsAcross(m_years, m_yearsSpan, PlotWidth(this, BalanceAxisWidth()));
 }
 
 void BalanceChartView::Describe(const RepaymentPlan& planned) {
@@ -271,7 +200,8 @@ void BalanceChartView::ShowCalendarYears() {
     // As many labelled years as fit side by side with room between them:
     // fewer on a narrow chart, where a year would otherwise be cut to "2...".
     const YearAxis axis = CalendarYearAxisFor(m_calendarSpan->first, m_calendarSpan->second,
-                                              YearLabelsThatFit(QStringLiteral("2099")));
+                                              LabelsThatFit(m_calendarYears, QStringLiteral("2099"),
+                                                            PlotWidth(this, BalanceAxisWidth())));
     for (const QString& label : m_calendarYears->categoriesLabels()) {
         m_calendarYears->remove(label);
     }

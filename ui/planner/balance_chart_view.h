@@ -56,13 +56,10 @@ private:
     void ShowCalendarYears();
     // Labels the years since the start up to m_yearsSpan, as many as the width holds.
     void ShowYears();
-    // How many labels as wide as widest fit side by side below the plot.
-    int YearLabelsThatFit(const QString& widest) const;
     // A label of the balance axis, as the axis writes it.
     QString BalanceLabel(double value) const;
-    // The room the balance axis takes beside the plot, and the plot's width.
+    // The room the balance axis takes beside the plot.
     int BalanceAxisWidth() const;
-    int PlotWidth() const;
     // The smallest size that shows every label, title and legend entry whole,
     // from the fonts the chart writes them in.
     void FitMinimumSize();
