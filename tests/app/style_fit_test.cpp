@@ -441,7 +441,8 @@ TEST_P(StyleFitTest, TheDealComparisonsFormsShareOneLeftEdge) {
 
 // With table scrolled to its start, its first column shows whole; every
 // column is narrower than the view, so that each can be scrolled into sight
-// whole, and scrolling sideways reaches the last. Every row shows.
+// whole, and scrolling sideways reaches the last. A few rows show at least,
+// and scrolling down reaches the last.
 void ExpectEveryColumnAndRowInReach(QTableView* table) {
     const QHeaderView* header = table->horizontalHeader();
     QScrollBar* across = table->horizontalScrollBar();
@@ -457,15 +458,23 @@ void ExpectEveryColumnAndRowInReach(QTableView* table) {
     const int last = header->count() - 1;
     EXPECT_LE(header->sectionViewportPosition(last) + header->sectionSize(last), viewWidth);
     across->setValue(across->minimum());
-    const int lastRow = table->model()->rowCount() - 1;
-    EXPECT_LE(table->rowViewportPosition(lastRow) + table->rowHeight(lastRow),
+    QScrollBar* down = table->verticalScrollBar();
+    down->setValue(down->minimum());
+    const int rows = table->model()->rowCount();
+    const int fewShown = std::min(rows, 4) - 1;
+    EXPECT_LE(table->rowViewportPosition(fewShown) + table->rowHeight(fewShown),
               table->viewport()->height())
-        << table->model()->rowCount() << " rows";
+        << "the first " << fewShown + 1 << " of " << rows << " rows";
+    down->setValue(down->maximum());
+    EXPECT_LE(table->rowViewportPosition(rows - 1) + table->rowHeight(rows - 1),
+              table->viewport()->height())
+        << "the last of " << rows << " rows";
+    down->setValue(down->minimum());
 }
 
 // The chart's legend, axis labels and titles show whole, each column of the
 // deals and of the comparison fits its heading and every text in it and can
-// be scrolled to, every row shows, and the notes show whole or scroll to their
+// be scrolled to, so can every row, and the notes show whole or scroll to their
 // end: at the size the window opens and at its smallest.
 TEST_P(StyleFitTest, TheDealComparisonShowsEveryTitleLabelAndColumnWhole) {
     const std::unique_ptr<DealComparisonWindow> deals = OpenDealsWithCurrentDeal();

@@ -498,22 +498,24 @@ QString DealComparisonWindow::ProblemShown() const {
 }
 
 void DealComparisonWindow::FitTables() {
-    // A table shows all its rows and asks for no more room: the rest is the
-    // chart's. It is at least as wide as its row headings beside its widest
-    // column, so that each column can be scrolled into sight whole; columns
-    // that do not fit side by side scroll sideways.
+    // A table asks for the room of its rows and no more: the rest is the
+    // chart's. On a short screen it shows a few rows at least, and scrolls:
+    // a window taller than the screen would hide its own buttons. It is at
+    // least as wide as its row headings beside its widest column, so that
+    // each column can be scrolled into sight whole; columns that do not fit
+    // side by side scroll sideways.
     for (QTableView* view : {m_dealsView, m_resultsView}) {
         view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
         const int rows = view->model()->rowCount();
-        view->setMinimumHeight(TableHeight(view, rows));
+        view->setMinimumHeight(TableHeight(view, std::min(rows, 4)));
         view->setMaximumHeight(TableHeight(view, rows));
         int widest = 0;
         for (int column = 0; column < view->model()->columnCount(); ++column) {
             widest = std::max(widest, view->columnWidth(column));
         }
         view->setMinimumWidth(2 * view->frameWidth() + view->verticalHeader()->sizeHint().width() +
-                              widest);
+                              widest + view->verticalScrollBar()->sizeHint().width());
         view->updateGeometry();
     }
 }
