@@ -27,6 +27,7 @@
 #include <QValueAxis>
 
 #include "app_test_fixture.h"
+#include "chart_texts.h"
 #include "res/page_templates.h"
 #include "shell_run.h"
 #include "textbook_annuity.h"
@@ -615,17 +616,6 @@ TEST_F(PlannerDatesTest, TheDatedDailyScheduleIsTheCommandLines) {
 
 // --- The chart ---
 
-// The yearly labels of the chart's axes as drawn: the texts of the scene.
-QStringList ChartTexts(BalanceChartView* chart) {
-    QStringList texts;
-    for (QGraphicsItem* item : chart->scene()->items()) {
-        if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
-            texts.append(text->toPlainText());
-        }
-    }
-    return texts;
-}
-
 // With a start date the chart runs in calendar time: each payment at its day,
 // a labelled tick on 1 January, years written as years.
 TEST_F(PlannerDatesTest, TheChartRunsInCalendarYearsWithAStartDate) {
@@ -665,7 +655,7 @@ TEST_F(PlannerDatesTest, TheChartRunsInCalendarYearsWithAStartDate) {
         for (const QString& label : years->categoriesLabels()) {
             EXPECT_EQ(years->endValue(label), label.toDouble());
         }
-        const QStringList texts = ChartTexts(chart);
+        const QStringList texts = ChartTextsShown(chart);
         for (const QString& label : size.labels) {
             EXPECT_TRUE(texts.contains(label)) << texts.join(" | ").toStdString();
         }
@@ -695,12 +685,12 @@ TEST_F(PlannerDatesTest, TheBalanceAxisStaysNarrowForHugeAmounts) {
         ASSERT_TRUE(planner->InputProblem().isEmpty()) << planner->InputProblem().toStdString();
         QCoreApplication::processEvents();
         QStringList labels;
-        for (const QString& text : ChartTexts(planner->Chart())) {
+        for (const QString& text : ChartTextsShown(planner->Chart())) {
             if (text.startsWith(QString::fromUtf8("\xC2\xA3"))) {
                 labels.append(text);
             }
         }
-        ASSERT_GE(labels.size(), 2) << ChartTexts(planner->Chart()).join(" | ").toStdString();
+        ASSERT_GE(labels.size(), 2) << ChartTextsShown(planner->Chart()).join(" | ").toStdString();
         for (const QString& label : labels) {
             SCOPED_TRACE(label.toStdString());
             EXPECT_LE(label.size(), 12);

@@ -32,6 +32,7 @@
 
 #include "app_test_fixture.h"
 #include "calc/loan_terms.h"
+#include "chart_texts.h"
 #include "res/page_templates.h"
 #include "res/report_dialog_template.h"
 #include "scoped_look.h"
@@ -300,17 +301,6 @@ std::unique_ptr<PlannerWindow> OpenPlannerAsItOpens() {
     EXPECT_TRUE(WaitForPlannerResult(planner.get()));
     QApplication::processEvents();
     return planner;
-}
-
-// The texts the chart draws: its legend, axis labels and titles, as shown.
-QStringList ChartTextsShown(const QChartView* chart) {
-    QStringList texts;
-    for (QGraphicsItem* item : chart->scene()->items()) {
-        if (auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
-            texts.append(text->toPlainText());
-        }
-    }
-    return texts;
 }
 
 // The chart's legend, axis labels and titles, each header of the schedule and
