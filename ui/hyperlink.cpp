@@ -84,7 +84,7 @@ void CHyperLink::SetLinkText(const char* text) {
         releaseShortcut(m_mnemonicId);
         m_mnemonicId = 0;
     }
-    const QKeySequence mnemonic = QKeySequence::mnemonic(Decoded(m_strText));
+    const QKeySequence mnemonic = QKeySequence::mnemonic(LinkText());
     if (!mnemonic.isEmpty()) {
         m_mnemonicId = grabShortcut(mnemonic);
     }
@@ -171,7 +171,7 @@ QByteArray CHyperLink::AddressOrText() const {
 }
 
 MnemonicText CHyperLink::Shown() const {
-    return SplitMnemonic(Decoded(m_strText));
+    return SplitMnemonic(LinkText());
 }
 
 bool CHyperLink::event(QEvent* event) {

@@ -16,8 +16,7 @@ public:
                                                       : Link()->accessibleName();
         case QAccessible::Accelerator:
             // The Alt+letter the text marks, as a button's is told.
-            return QKeySequence::mnemonic(QString::fromLocal8Bit(Link()->m_strText))
-                .toString(QKeySequence::NativeText);
+            return QKeySequence::mnemonic(Link()->LinkText()).toString(QKeySequence::NativeText);
         case QAccessible::Description:
             return QString::fromLocal8Bit(Link()->AddressOrText());
         default:
