@@ -91,7 +91,7 @@ UsageError ArgumentError(std::string_view option, std::string_view value,
     std::string message = EscapedForMessage(option);
     message += ": '";
     message += EscapedForMessage(value);
-    message += "' ";
+    message += "': ";
     message += problem;
     return {message};
 }

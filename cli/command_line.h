@@ -20,7 +20,8 @@ struct HelpRequest {};
 // any byte that is not part of valid UTF-8; everything else is kept.
 std::string EscapedForMessage(std::string_view text);
 
-// "OPTION: 'VALUE' PROBLEM", the value escaped.
+// "OPTION: 'VALUE': PROBLEM", the value escaped: every refusal of an argument
+// is worded so, in every command.
 UsageError ArgumentError(std::string_view option, std::string_view value, std::string_view problem);
 
 // One option as given: "--name=value" gives its value inline. Where a

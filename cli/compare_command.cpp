@@ -416,6 +416,10 @@ SetUpComparison(const CompareRequest& request, const std::optional<DealCompariso
         for (std::size_t i = 0; i < in.deals.size(); ++i) {
             setup.deals.push_back({i, {}, {}, {}, {}, {}});
         }
+        // Options pick the file's deals by name: a name must pick one.
+        if (const std::optional<DealInputError> repeated = FindRepeatedDealName(in.deals)) {
+            return Refusal(setup, std::nullopt, ScenarioFieldOf(*repeated), *repeated);
+        }
     } else {
         in.amount = DefaultLoanTerms().amount;
         in.years = DefaultLoanTerms().years;

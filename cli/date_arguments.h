@@ -20,7 +20,7 @@
 std::optional<std::variant<DateText, UsageError>>
 ReadDateShapedArgument(std::string_view option, std::string_view whole, std::string_view text);
 
-// A start date: "--start: '2025-02-30' is not a date (YYYY-MM-DD)".
+// A start date: "--start: '2025-02-30': is not a date (YYYY-MM-DD)".
 std::optional<UsageError> ReadStartDateArgument(std::string_view option, std::string_view text,
                                                 CalendarDate& target);
 

@@ -75,6 +75,7 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
     // The amount (price) and rate as given, or the defaults.
     std::string amountText = FormatRate(terms.amount);
     std::string rateText = FormatRate(terms.annualRate);
+    std::string downText = FormatRate(terms.percentDown);
     OptionReader reader(args.subspan(1));
     while (const std::optional<CommandOption> given = reader.Next()) {
         const std::string_view option = given->name;
@@ -117,7 +118,9 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
             }
             if (option == "--rate") {
                 rateText = value;
-            } else if (option != "--down") {
+            } else if (option == "--down") {
+                downText = value;
+            } else {
                 amountText = value;
             }
         } else if (option == "--years") {
@@ -170,6 +173,8 @@ ParsedCommand ParseReportCommand(std::span<const std::string_view> args) {
     case OverflowingInput::Amount:
         return ArgumentError(isLoan ? "--amount" : "--price", amountText,
                              "is " + std::string(kFiguresOverflowProblem));
+    case OverflowingInput::PercentDown:
+        return ArgumentError("--down", downText, "is " + std::string(kFiguresOverflowProblem));
     case OverflowingInput::Rate:
         return ArgumentError("--rate", rateText, "is " + std::string(kFiguresOverflowProblem));
     }

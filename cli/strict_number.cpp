@@ -50,6 +50,9 @@ template <typename T> StrictNumber<T> ParseStrict(std::string_view text) {
         if (std::isinf(value)) {
             return NumberError::OutOfRange;
         }
+        if (value == 0.0) {
+            value = 0.0; // a typed -0 (or a negative number that rounds to zero) is zero
+        }
     }
     return value;
 }

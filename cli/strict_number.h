@@ -7,7 +7,7 @@
 
 // Numbers as the command line takes them: the whole text must be the number,
 // with no blanks around it and at most one leading '+'. A number too small to
-// represent reads as zero, as it rounds.
+// represent reads as zero, as it rounds; zero has no sign ("-0" is 0).
 enum class NumberError { NotANumber, OutOfRange };
 template <typename T> using StrictNumber = std::variant<T, NumberError>;
 

@@ -14,7 +14,7 @@
 // an option gives into target, or returns a one-line refusal naming the
 // option and the text as given, and leaves target alone.
 
-// A strict number: "OPTION: 'TEXT' is not a number" or "... is out of range".
+// A strict number: "OPTION: 'TEXT': is not a number" or "... is out of range".
 std::optional<UsageError> ReadNumberArgument(std::string_view option, std::string_view text,
                                              double& target);
 
@@ -38,7 +38,7 @@ std::optional<UsageError> ReadPeriodPairArgument(std::string_view option, std::s
                                                  std::string_view shape,
                                                  std::pair<std::int32_t, double>& target);
 
-// A period as --from and --to take it: "OPTION: 'TEXT' is not " + what
+// A period as --from and --to take it: "OPTION: 'TEXT': is not " + what
 // ("a period number", "a month number").
 std::optional<UsageError> ReadPeriodArgument(std::string_view option, std::string_view text,
                                              std::string_view what, std::int32_t& target);

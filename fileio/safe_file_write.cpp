@@ -225,6 +225,7 @@ int WriteFileSafely(const std::string& path, const ByteSource& source) {
     static std::mutex oneAtATime;
     const std::lock_guard lock(oneAtATime);
     const FileSizeSignalIgnored fileSizeSignal;
+    const PipeSignalIgnored pipeSignal; // a FIFO whose reader has gone is a failed write
 
     errno = 0;
     struct stat existing {};

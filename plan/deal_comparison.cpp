@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 #include "plan/input_checks.h"
 #include "plan/loan_length.h"
@@ -119,6 +121,9 @@ std::optional<DealInputError> CheckInputs(const DealComparisonInputs& in) {
         if (auto error = CheckDeal(in.deals[i], i, termMonths)) {
             return error;
         }
+    }
+    if (auto error = FindRepeatedDealName(in.deals)) {
+        return error;
     }
     if (in.current) {
         const CurrentDeal& current = *in.current;
@@ -418,6 +423,24 @@ std::string AprcText(double percent) {
     const bool negative = percent < 0.0 && tenths != 0;
     return std::string(negative ? "-" : "") + WholeNumberText(tenths / 10) + "." +
            WholeNumberText(tenths % 10) + "%";
+}
+
+std::optional<DealInputError> FindRepeatedDealName(const std::vector<Deal>& deals) {
+    std::unordered_map<std::string_view, std::size_t> firstOfName;
+    for (std::size_t i = 0; i < deals.size(); ++i) {
+        if (deals[i].name.empty()) {
+            continue;
+        }
+        const auto [first, isNew] = firstOfName.emplace(deals[i].name, i);
+        if (!isNew) {
+            return Refuse(
+                DealInput::Name,
+                "Deal " + WholeNumberText(std::int64_t(i) + 1) + " (" + deals[i].name + "), name",
+                "is already the name of deal " + WholeNumberText(std::int64_t(first->second) + 1),
+                i);
+        }
+    }
+    return std::nullopt;
 }
 
 std::variant<DealComparison, DealInputError> CompareDeals(const DealComparisonInputs& in) {

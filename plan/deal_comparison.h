@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -73,6 +74,11 @@ struct DealComparison {
 // period longer than the term, charges outside 0 to 100 %, a horizon outside
 // the term, overpayments the plan engine refuses.
 std::variant<DealComparison, DealInputError> CompareDeals(const DealComparisonInputs& inputs);
+
+// The first deal that has the name of an earlier deal, refused on its name:
+// a name picks one deal out (its column, its other figures). Deals left
+// without a name are told apart by their numbers.
+std::optional<DealInputError> FindRepeatedDealName(const std::vector<Deal>& deals);
 
 // The annual percentage rate of charge of money lent, repaid by payments at
 // the end of each month (payments[0] after 1 month), with charges paid when

@@ -15,5 +15,5 @@ constexpr bool IsLengthTooShort(std::int32_t years) {
 }
 
 // What is wrong with such a length, worded to follow the name of the input:
-// "Years: must be at least 1 year", "--years: '0' must be at least 1 year".
+// "Years: must be at least 1 year", "--years: '0': must be at least 1 year".
 inline constexpr std::string_view kLengthTooShortProblem = "must be at least 1 year";

@@ -252,5 +252,12 @@ std::variant<LocatedJson, JsonTextError> ReadLocatedJson(std::string_view text) 
     if (!read || reader.Error()) {
         return reader.Error().value_or(JsonTextError{{}, "not valid JSON"});
     }
+    // The parser ends its input at a NUL byte as at the end of the text; a
+    // NUL anywhere else is refused, so one after the value is refused too.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        return JsonTextError{PositionCursor(text).At(nul),
+                             "not valid JSON: syntax error while parsing value - unexpected NUL "
+                             "byte; expected end of input"};
+    }
     return reader.Take();
 }

@@ -448,10 +448,17 @@ std::variant<RepaymentPlan, PlanInputError> ComputeRepaymentPlan(const LoanTerms
             return PlanInputError{PlanInput::Rate, 0,
                                   "is too high: the balance grows beyond any figure"};
         }
-        if (FindOverflowingInput(terms) == OverflowingInput::Rate) {
-            return PlanInputError{PlanInput::Rate, 0, "is " + std::string(kFiguresOverflowProblem)};
+        const std::string problem = "is " + std::string(kFiguresOverflowProblem);
+        switch (FindOverflowingInput(terms)) {
+        case OverflowingInput::Rate:
+            return PlanInputError{PlanInput::Rate, 0, problem};
+        case OverflowingInput::PercentDown:
+            return PlanInputError{PlanInput::PercentDown, 0, problem};
+        case OverflowingInput::None:
+        case OverflowingInput::Amount:
+            break;
         }
-        return PlanInputError{PlanInput::Amount, 0, "is " + std::string(kFiguresOverflowProblem)};
+        return PlanInputError{PlanInput::Amount, 0, problem};
     }
     SetTotals(plan, totals);
     SetTotals(comparison, plain);

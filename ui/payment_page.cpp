@@ -83,8 +83,10 @@ bool CPaymentPage::ReadFields(bool bForReport) {
                             bForReport && m_bShowAmortization != 0)) {
         return false;
     }
-    const int amountId = terms.kind == LoanKind::Mortgage ? IDC_SALE_PRICE : IDC_LOAN_AMOUNT;
-    if (!AcceptFiniteFigures(dx, terms, amountId, IDC_RATE)) {
+    const bool mortgage = terms.kind == LoanKind::Mortgage;
+    const FigureFieldIds figureIds{mortgage ? IDC_SALE_PRICE : IDC_LOAN_AMOUNT,
+                                   mortgage ? IDC_PERCENT_DOWN : IDC_LOAN_AMOUNT, IDC_RATE};
+    if (!AcceptFiniteFigures(dx, terms, figureIds)) {
         return false;
     }
     emit FieldsRead();

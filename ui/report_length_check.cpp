@@ -36,12 +36,20 @@ bool AcceptReportLength(FieldExchange& dx, int yearsId, std::int32_t years,
     return false;
 }
 
-bool AcceptFiniteFigures(FieldExchange& dx, const LoanTerms& terms, int amountId, int rateId) {
-    const OverflowingInput input = FindOverflowingInput(terms);
-    if (input == OverflowingInput::None) {
+bool AcceptFiniteFigures(FieldExchange& dx, const LoanTerms& terms, const FigureFieldIds& ids) {
+    int id = ids.amount;
+    switch (FindOverflowingInput(terms)) {
+    case OverflowingInput::None:
         return true;
+    case OverflowingInput::Amount:
+        break;
+    case OverflowingInput::PercentDown:
+        id = ids.percentDown;
+        break;
+    case OverflowingInput::Rate:
+        id = ids.rate;
+        break;
     }
-    const int id = input == OverflowingInput::Rate ? rateId : amountId;
     dx.Fail(id, dx.FieldName(id) + QStringLiteral(": ") +
                     QString::fromLatin1(kFiguresOverflowProblem.data(),
                                         static_cast<qsizetype>(kFiguresOverflowProblem.size())));

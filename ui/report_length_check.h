@@ -16,11 +16,19 @@ class FieldExchange;
 bool AcceptReportLength(FieldExchange& dx, int yearsId, std::int32_t years,
                         PayPeriodicity periodicity, bool bShowAmortization);
 
+// The fields of the inputs the figures are made of (a loan has no percentage
+// down: its amount's field stands for it).
+struct FigureFieldIds {
+    int amount;
+    int percentDown;
+    int rate;
+};
+
 // Refuses terms whose payment, schedule or totals would not be finite numbers:
-// the field to blame (the amount or price, or the rate) is named in the
-// message, "Interest rate, %: too large: the figures overflow", and gets the
-// focus. Returns true when every figure is a number.
-bool AcceptFiniteFigures(FieldExchange& dx, const LoanTerms& terms, int amountId, int rateId);
+// the field to blame (the amount or price, the percentage down, or the rate)
+// is named in the message, "Interest rate, %: too large: the figures
+// overflow", and gets the focus. Returns true when every figure is a number.
+bool AcceptFiniteFigures(FieldExchange& dx, const LoanTerms& terms, const FigureFieldIds& ids);
 
 // Message for a length whose payments cannot be counted, or whose years
 // digits do not fit in 32 bits at all, by the sign the user typed: a large

@@ -248,6 +248,11 @@ TEST_F(MainWindowTest, FiguresThatWouldOverflowNameTheirField) {
         {false, IDC_SALE_PRICE, nines.c_str(),
          "Sale Price of Home: too large: the figures overflow"},
         {false, IDC_RATE, "100000", "Interest rate, %: too large: the figures overflow"},
+        // The payment and every row are finite, the totals are not.
+        {true, IDC_LOAN_AMOUNT, "1.2e308", "Loan amount: too large: the figures overflow"},
+        {false, IDC_PERCENT_DOWN, "1e308", "Percentage Down, %: too large: the figures overflow"},
+        {true, IDC_RATE, "1.7976931348623157e308",
+         "Annual interest rate, %: too large: the figures overflow"},
     };
     for (const auto& c : cases) {
         CPropertyPage* page = c.loanPage ? static_cast<CPropertyPage*>(&m_window.m_pageLoan)

@@ -221,45 +221,45 @@ TEST(ParseCompareCommand, BadArgumentsAreNamedInOneLine) {
         {{"--amount", "250000"}, "nothing to compare: give a scenario FILE or --deal (see --help)"},
         {{"a.json", "b.json"}, "'b.json': only one scenario file is compared (see --help)"},
         {{"--deal", "Fix,4,24,7"},
-         "--deal: 'Fix,4,24,7' is not NAME,RATE,MONTHS,REVERSION,FEE[,added]"},
+         "--deal: 'Fix,4,24,7': is not NAME,RATE,MONTHS,REVERSION,FEE[,added]"},
         {{"--deal", "Fix,4%,24,7,0"},
-         "--deal: 'Fix,4%,24,7,0' is not NAME,RATE,MONTHS,REVERSION,FEE[,added]"},
+         "--deal: 'Fix,4%,24,7,0': is not NAME,RATE,MONTHS,REVERSION,FEE[,added]"},
         {{"--deal", "Fix,4,2.5,7,0"},
-         "--deal: 'Fix,4,2.5,7,0' is not NAME,RATE,MONTHS,REVERSION,FEE[,added]"},
+         "--deal: 'Fix,4,2.5,7,0': is not NAME,RATE,MONTHS,REVERSION,FEE[,added]"},
         {{"--deal", "Fix,4,24,7,0,add"},
-         "--deal: 'Fix,4,24,7,0,add' is not NAME,RATE,MONTHS,REVERSION,FEE[,added]"},
-        {{"--deal", "Fix,4,24,1e400,0"}, "--deal: 'Fix,4,24,1e400,0' is out of range"},
+         "--deal: 'Fix,4,24,7,0,add': is not NAME,RATE,MONTHS,REVERSION,FEE[,added]"},
+        {{"--deal", "Fix,4,24,1e400,0"}, "--deal: 'Fix,4,24,1e400,0': is out of range"},
         {{"--deal", ",4,24,7,0"},
-         "--deal: ',4,24,7,0' has no name: NAME,RATE,MONTHS,REVERSION,FEE[,added]"},
+         "--deal: ',4,24,7,0': has no name: NAME,RATE,MONTHS,REVERSION,FEE[,added]"},
         {{"--deal", "Fix,4,24,7,0", "--deal", "Fix,5,60,7,0"},
-         "--deal: 'Fix,5,60,7,0' names a deal already given"},
+         "--deal: 'Fix,5,60,7,0': names a deal already given"},
         {{"--deal", "Fix,4,24,7,0", "--current", "1.89,3,7.49"},
-         "--current: '1.89,3,7.49' is not RATE,MONTHS_LEFT,REVERSION,EXIT_CHARGE_PERCENT"},
-        {{"--deal", "Fix,4,24,7,0", "--cashback", "500"}, "--cashback: '500' is not NAME:AMOUNT"},
+         "--current: '1.89,3,7.49': is not RATE,MONTHS_LEFT,REVERSION,EXIT_CHARGE_PERCENT"},
+        {{"--deal", "Fix,4,24,7,0", "--cashback", "500"}, "--cashback: '500': is not NAME:AMOUNT"},
         {{"--deal", "Fix,4,24,7,0", "--cashback", "Fix:5,6"},
-         "--cashback: 'Fix:5,6' is not NAME:AMOUNT"},
+         "--cashback: 'Fix:5,6': is not NAME:AMOUNT"},
         {{"--deal", "Fix,4,24,7,0", "--erc", "Fix:5,four"},
-         "--erc: 'Fix:5,four' is not NAME:PERCENT,PERCENT,..."},
+         "--erc: 'Fix:5,four': is not NAME:PERCENT,PERCENT,..."},
         {{"--deal", "Fix,4,24,7,0", "--allowance", "Fix:"},
-         "--allowance: 'Fix:' is not NAME:PERCENT"},
+         "--allowance: 'Fix:': is not NAME:PERCENT"},
         {{"--deal", "Fix,4,24,7,0", "--after-fix", "stay"},
-         "--after-fix: 'stay' is not reversion or best"},
+         "--after-fix: 'stay': is not reversion or best"},
         {{"--deal", "Fix,4,24,7,0", "--horizon", "5y"},
-         "--horizon: '5y' is not a whole number of months in range"},
+         "--horizon: '5y': is not a whole number of months in range"},
         {{"--deal", "Fix,4,24,7,0", "--years", "1e1"},
-         "--years: '1e1' is not a whole number of years in range"},
-        {{"--deal", "Fix,4,24,7,0", "--from", "first"}, "--from: 'first' is not a month number"},
-        {{"--deal", "Fix,4,24,7,0", "--lump", "12"}, "--lump: '12' is not MONTH:AMOUNT"},
+         "--years: '1e1': is not a whole number of years in range"},
+        {{"--deal", "Fix,4,24,7,0", "--from", "first"}, "--from: 'first': is not a month number"},
+        {{"--deal", "Fix,4,24,7,0", "--lump", "12"}, "--lump: '12': is not MONTH:AMOUNT"},
         {{"--deal", "Fix,4,24,7,0", "--currency", "yen"},
-         "--currency: 'yen' is not a currency (dollar, euro, pound)"},
+         "--currency: 'yen': is not a currency (dollar, euro, pound)"},
         {{"--deal", "Fix,4,24,7,0", "--format", "xlsx"},
-         "--format: 'xlsx' is not a format (text, csv, html, pdf)"},
+         "--format: 'xlsx': is not a format (text, csv, html, pdf)"},
         {{"--deal", "Fix,4,24,7,0", "--periodicity", "Weekly"},
          "--periodicity: unknown option for compare (see --help)"},
         {{"--deal", "Fix,4,24,7,0", "--pennies=yes"}, "--pennies: takes no value"},
         {{"--deal"}, "--deal: missing value"},
         {{"--deal", "Fix\x1b[2J,4,24,7"},
-         "--deal: 'Fix\\x1b[2J,4,24,7' is not NAME,RATE,MONTHS,REVERSION,FEE[,added]"},
+         "--deal: 'Fix\\x1b[2J,4,24,7': is not NAME,RATE,MONTHS,REVERSION,FEE[,added]"},
     };
     for (const BadCompare& c : cases) {
         const ParsedCompareCommand parsed = ParseCompare(c.args);
@@ -271,23 +271,33 @@ TEST(ParseCompareCommand, BadArgumentsAreNamedInOneLine) {
 // What the options say of the deals they name, or of the file, is checked
 // once the two are put together.
 TEST(SetUpComparison, OptionsThatDoNotFitTheDealsAreRefused) {
-    DealComparisonInputs twins = SavedComparison();
+    DealComparisonInputs file = SavedComparison();
+    file.overpayments.overpayment = 0.0;
+    file.current.reset();
+    // Two deals of one name: the file is refused on the second's name before
+    // any option picks a deal by it.
+    DealComparisonInputs twins = file;
     twins.deals[1].name = "2-year fix";
-    twins.overpayments.overpayment = 0.0;
-    twins.current.reset();
-    const BadCompare cases[] = {
-        {{"deals.json", "--cashback", "Trakcer:250"}, "--cashback: 'Trakcer:250' names no deal"},
-        {{"deals.json", "--erc", "2-year fix:3"}, "--erc: '2-year fix:3' names more than one deal"},
-        {{"deals.json", "--deal", "2-year fix,4,24,7,0"},
-         "--deal: '2-year fix,4,24,7,0' names more than one deal of the file"},
-        {{"deals.json", "--after-fix", "best"}, "--after-fix: needs --current"},
-        {{"deals.json", "--to", "60"}, "--to: needs --overpay"},
+    const char* const twinsRefused =
+        "'deals.json': comparison.deals[1].name: is already the name of deal 1";
+    const struct {
+        BadCompare bad;
+        const DealComparisonInputs& file;
+    } cases[] = {
+        {{{"deals.json", "--cashback", "Trakcer:250"}, "--cashback: 'Trakcer:250': names no deal"},
+         file},
+        {{{"deals.json", "--after-fix", "best"}, "--after-fix: needs --current"}, file},
+        {{{"deals.json", "--to", "60"}, "--to: needs --overpay"}, file},
+        {{{"deals.json"}, twinsRefused}, twins},
+        {{{"deals.json", "--erc", "2-year fix:3"}, twinsRefused}, twins},
+        {{{"deals.json", "--deal", "2-year fix,4,24,7,0"}, twinsRefused}, twins},
+        {{{"deals.json", "--cashback", "2-year fix:250"}, twinsRefused}, twins},
     };
-    for (const BadCompare& c : cases) {
-        const auto setup =
-            SetUpComparison(std::get<CompareRequest>(ParseCompare(c.args)), twins, "deals.json");
-        ASSERT_TRUE(std::holds_alternative<UsageError>(setup)) << c.message;
-        EXPECT_EQ(std::get<UsageError>(setup).message, c.message);
+    for (const auto& c : cases) {
+        const auto setup = SetUpComparison(std::get<CompareRequest>(ParseCompare(c.bad.args)),
+                                           c.file, "deals.json");
+        ASSERT_TRUE(std::holds_alternative<UsageError>(setup)) << c.bad.message;
+        EXPECT_EQ(std::get<UsageError>(setup).message, c.bad.message);
     }
 }
 
@@ -603,7 +613,7 @@ TEST_F(CompareProgram, FailuresGiveOneLineAndWriteNothing) {
          "quillfen-report: --horizon: '0': must be between 1 and 300 months (the term)\n"},
         {{"--deal", "Fix,4,24,7"},
          2,
-         "quillfen-report: --deal: 'Fix,4,24,7' is not NAME,RATE,MONTHS,REVERSION,FEE[,added]\n"},
+         "quillfen-report: --deal: 'Fix,4,24,7': is not NAME,RATE,MONTHS,REVERSION,FEE[,added]\n"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;

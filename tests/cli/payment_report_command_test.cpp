@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParseReportCommand, RefusesWhatThePagesRefuseWithTheirMessage) {
     const std::string payments = ReportTooLargeMessage(false);
     const std::string rows = ReportTooLargeMessage(true);
-    const std::string zero = "--years: '0' must be at least 1 year";
-    const std::string negative = "--years: '-5' must be at least 1 year";
+    const std::string zero = "--years: '0': must be at least 1 year";
+    const std::string negative = "--years: '-5': must be at least 1 year";
     const struct {
         std::vector<std::string_view> args;
         const std::string* refusal; // null when accepted

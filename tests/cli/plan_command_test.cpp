@@ -122,27 +122,27 @@ struct BadPlan {
 // computed or written.
 TEST(ParsePlanCommand, BadArgumentsAreNamedInOneLine) {
     const BadPlan cases[] = {
-        {{"--rate", "5%"}, "--rate: '5%' is not a number"},
-        {{"--amount", "1e999"}, "--amount: '1e999' is out of range"},
+        {{"--rate", "5%"}, "--rate: '5%': is not a number"},
+        {{"--amount", "1e999"}, "--amount: '1e999': is out of range"},
         {{"--years", "99999999999"},
-         "--years: '99999999999' is not a whole number of years in range"},
+         "--years: '99999999999': is not a whole number of years in range"},
         {{"--periodicity", "Daily"},
-         "--periodicity: 'Daily' is not a periodicity (Weekly, Bi-weekly, Monthly, Bi-monthly, "
+         "--periodicity: 'Daily': is not a periodicity (Weekly, Bi-weekly, Monthly, Bi-monthly, "
          "Quarterly, Semi-annually, Annual)"},
-        {{"--currency", "yen"}, "--currency: 'yen' is not a currency (dollar, euro, pound)"},
-        {{"--overpay", "ten"}, "--overpay: 'ten' is not a number"},
-        {{"--overpay", "10", "--from", "1.5"}, "--from: '1.5' is not a period number"},
-        {{"--lump", "5000"}, "--lump: '5000' is not PERIOD:AMOUNT"},
-        {{"--lump", "12:"}, "--lump: '12:' is not PERIOD:AMOUNT"},
-        {{"--rate-from", "x:5"}, "--rate-from: 'x:5' is not PERIOD:RATE"},
+        {{"--currency", "yen"}, "--currency: 'yen': is not a currency (dollar, euro, pound)"},
+        {{"--overpay", "ten"}, "--overpay: 'ten': is not a number"},
+        {{"--overpay", "10", "--from", "1.5"}, "--from: '1.5': is not a period number"},
+        {{"--lump", "5000"}, "--lump: '5000': is not PERIOD:AMOUNT"},
+        {{"--lump", "12:"}, "--lump: '12:': is not PERIOD:AMOUNT"},
+        {{"--rate-from", "x:5"}, "--rate-from: 'x:5': is not PERIOD:RATE"},
         // A number too large to hold is out of range, as for every number option.
-        {{"--lump", "24:1e400"}, "--lump: '24:1e400' is out of range"},
-        {{"--lump", "24:-1e400"}, "--lump: '24:-1e400' is out of range"},
-        {{"--rate-from", "25:1e400"}, "--rate-from: '25:1e400' is out of range"},
-        {{"--lump", "24:inf"}, "--lump: '24:inf' is out of range"},
-        {{"--lump", "24:nan"}, "--lump: '24:nan' is not PERIOD:AMOUNT"},
-        {{"--lump", "1e400"}, "--lump: '1e400' is not PERIOD:AMOUNT"},
-        {{"--format", "xlsx"}, "--format: 'xlsx' is not a format (text, csv, html, pdf)"},
+        {{"--lump", "24:1e400"}, "--lump: '24:1e400': is out of range"},
+        {{"--lump", "24:-1e400"}, "--lump: '24:-1e400': is out of range"},
+        {{"--rate-from", "25:1e400"}, "--rate-from: '25:1e400': is out of range"},
+        {{"--lump", "24:inf"}, "--lump: '24:inf': is out of range"},
+        {{"--lump", "24:nan"}, "--lump: '24:nan': is not PERIOD:AMOUNT"},
+        {{"--lump", "1e400"}, "--lump: '1e400': is not PERIOD:AMOUNT"},
+        {{"--format", "xlsx"}, "--format: 'xlsx': is not a format (text, csv, html, pdf)"},
         {{"--to", "12"}, "--to: needs --overpay"},
         {{"--price", "200000", "--amount", "5"},
          "--price: a mortgage states its price, not --amount"},
@@ -152,9 +152,9 @@ TEST(ParsePlanCommand, BadArgumentsAreNamedInOneLine) {
         {{"--output"}, "--output: missing value"},
         {{"-o", ""}, "-o: the file name is empty"},
         {{"--amortization"}, "--amortization: unknown option for plan (see --help)"},
-        {{"--rate", "1\n2\x1b[31m"}, "--rate: '1\\n2\\x1b[31m' is not a number"},
+        {{"--rate", "1\n2\x1b[31m"}, "--rate: '1\\n2\\x1b[31m': is not a number"},
         {{"--allowance", "10", "--allowance-years", "two"},
-         "--allowance-years: 'two' is not a whole number of years in range"},
+         "--allowance-years: 'two': is not a whole number of years in range"},
         {{"--allowance-years", "2"}, "--allowance-years: needs --allowance"},
     };
     for (const BadPlan& c : cases) {
@@ -194,7 +194,7 @@ TEST(BuildRequestedPlan, RefusalsNameTheArgumentAsTyped) {
         {{"--allowance", "10", "--allowance-years", "0"},
          "--allowance-years: '0': must be at least 1"},
         {{"--years", "500", "--periodicity", "Weekly", "--format", "html"},
-         "--years: '500' gives a schedule too long for a printable plan (more than 25,000 rows); "
+         "--years: '500': gives a schedule too long for a printable plan (more than 25,000 rows); "
          "use --format csv"},
     };
     for (const BadPlan& c : cases) {
@@ -402,17 +402,17 @@ TEST(ParsePlanCommand, DatesStandForTheirPayments) {
     } refused[] = {
         {{"--lump", "2026-12:5000"},
          "--lump: '2026-12:5000': a date needs --start, the day the money is lent"},
-        {{"--start", "2025-02-29"}, "--start: '2025-02-29' is not a date (YYYY-MM-DD)"},
-        {{"--start", "2025-03"}, "--start: '2025-03' is not a date (YYYY-MM-DD)"},
+        {{"--start", "2025-02-29"}, "--start: '2025-02-29': is not a date (YYYY-MM-DD)"},
+        {{"--start", "2025-03"}, "--start: '2025-03': is not a date (YYYY-MM-DD)"},
         {{"--start", "2025-03-15", "--lump", "2025-13:5"},
-         "--lump: '2025-13:5' is not a date (YYYY-MM-DD, or YYYY-MM for a month)"},
+         "--lump: '2025-13:5': is not a date (YYYY-MM-DD, or YYYY-MM for a month)"},
         {{"--start", "2025-03-15", "--lump", "2025-03:5"},
          "--lump: '2025-03:5': 2025-03 is before the first payment (15 April 2025)"},
         {{"--start", "2025-03-15", "--years", "1", "--rate-from", "2026-04:5"},
          "--rate-from: '2026-04:5': 2026-04 is after the last payment (15 March 2026)"},
         {{"--start", "2025-03-15", "--lump", "2026-04-01:x"},
-         "--lump: '2026-04-01:x' is not PERIOD:AMOUNT"},
-        {{"--interest", "weekly"}, "--interest: 'weekly' is not monthly or daily"},
+         "--lump: '2026-04-01:x': is not PERIOD:AMOUNT"},
+        {{"--interest", "weekly"}, "--interest: 'weekly': is not monthly or daily"},
         {{"--format", "statement"},
          "--format statement: needs --year N, the year of the statement"},
         {{"--year", "2"}, "--year: needs --format statement"},
@@ -431,7 +431,7 @@ TEST(ParsePlanCommand, DatesStandForTheirPayments) {
     const auto year = BuildRequestedPlan(std::get<PlanRequest>(
         ParsePlan({"--start", "2025-03-15", "--format", "statement", "--year", "16"})));
     EXPECT_EQ(std::get<UsageError>(year).message,
-              "--year: '16' year 16 is not a year of the plan (years 1 to 15)");
+              "--year: '16': year 16 is not a year of the plan (years 1 to 15)");
 }
 
 } // namespace
@@ -495,13 +495,41 @@ TEST(PlanProgram, OverflowingFiguresNameTheArgumentGiven) {
         const char* message;
     } cases[] = {
         {"loan --rate 1e308 --years 1 --format csv",
-         "quillfen-report: --rate: '1e308' is too large: the figures overflow\n"},
+         "quillfen-report: --rate: '1e308': is too large: the figures overflow\n"},
         {"mortgage --price 1e308",
-         "quillfen-report: --price: '1e308' is too large: the figures overflow\n"},
+         "quillfen-report: --price: '1e308': is too large: the figures overflow\n"},
         {"loan --rate 1e5 --years 40 --amortization",
-         "quillfen-report: --rate: '1e5' is too large: the figures overflow\n"},
+         "quillfen-report: --rate: '1e5': is too large: the figures overflow\n"},
         {"plan --rate 1e308",
          "quillfen-report: --rate: '1e308': is too large: the figures overflow\n"},
+        // Only the totals overflow: the payment and every row are finite.
+        {"loan --amount 1.2e308",
+         "quillfen-report: --amount: '1.2e308': is too large: the figures overflow\n"},
+        {"loan --amount 1.2e308 --periodicity Weekly --format csv",
+         "quillfen-report: --amount: '1.2e308': is too large: the figures overflow\n"},
+        {"loan --amount 1.7976931348623157e308 --years 1",
+         "quillfen-report: --amount: '1.7976931348623157e308': is too large: the figures "
+         "overflow\n"},
+        {"plan --amount 1.2e308",
+         "quillfen-report: --amount: '1.2e308': is too large: the figures overflow\n"},
+        // The input that overflows is named, never a default nobody typed.
+        {"loan --rate 1.7976931348623157e308",
+         "quillfen-report: --rate: '1.7976931348623157e308': is too large: the figures "
+         "overflow\n"},
+        {"loan --rate 1e304",
+         "quillfen-report: --rate: '1e304': is too large: the figures overflow\n"},
+        {"mortgage --down 1e308",
+         "quillfen-report: --down: '1e308': is too large: the figures overflow\n"},
+        {"mortgage --down -1e308",
+         "quillfen-report: --down: '-1e308': is too large: the figures overflow\n"},
+        {"mortgage --down -1e305",
+         "quillfen-report: --down: '-1e305': is too large: the figures overflow\n"},
+        {"mortgage --rate 1.7976931348623157e308",
+         "quillfen-report: --rate: '1.7976931348623157e308': is too large: the figures "
+         "overflow\n"},
+        {"plan --rate 1.7976931348623157e308",
+         "quillfen-report: --rate: '1.7976931348623157e308': is too large: the figures "
+         "overflow\n"},
     };
     for (const auto& c : cases) {
         const ShellRun run = RunShell(program + " " + c.args + " 2>&1 >/dev/null");

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,17 @@ TEST(ReportProgram, WritesTheReportBytesAndNothingElse) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, calculator.BuildReport("$", true));
     EXPECT_EQ(run.err, "");
+}
+
+// A typed -0 is the report of 0, never "$-0.00" or "-0.00 %".
+TEST(ReportProgram, MinusZeroIsZero) {
+    const RunResult amount = RunProgram("loan --amount -0 --rate -0");
+    EXPECT_EQ(amount.status, 0);
+    EXPECT_EQ(amount.out, CLoanCalculator(0.0, 0.0, 15, Monthly).BuildReport("$", false));
+    const RunResult down = RunProgram("mortgage --down -0 --rate -0.0");
+    EXPECT_EQ(down.status, 0);
+    EXPECT_EQ(down.out,
+              CMortgagePaymentCalculator(150000.0, 0.0, 20, Monthly, 0.0).BuildReport("$", false));
 }
 
 // Only a PDF loads Qt: every other call maps no Qt library, so that it starts
@@ -212,9 +224,9 @@ TEST_F(ReportProgramFiles, ALengthUnderAYearIsRefusedAndNothingWritten) {
         std::string arguments;
         std::string refusal;
     } cases[] = {
-        {"loan --years 0", "--years: '0' must be at least 1 year"},
-        {"mortgage --years=-5 --format pdf", "--years: '-5' must be at least 1 year"},
-        {"mortgage --years 0 --format csv", "--years: '0' must be at least 1 year"},
+        {"loan --years 0", "--years: '0': must be at least 1 year"},
+        {"mortgage --years=-5 --format pdf", "--years: '-5': must be at least 1 year"},
+        {"mortgage --years 0 --format csv", "--years: '0': must be at least 1 year"},
     };
     for (const auto& c : cases) {
         const RunResult toOutput = RunProgram(c.arguments);
@@ -228,12 +240,34 @@ TEST_F(ReportProgramFiles, ALengthUnderAYearIsRefusedAndNothingWritten) {
     EXPECT_TRUE(Entries().empty());
 }
 
+// A FIFO whose reader stops early is a failed write, named as any other; on
+// standard output a reader that stops (`| head`) ends the tool by SIGPIPE
+// without a word, as every Unix tool ends.
+TEST_F(ReportProgramFiles, AReaderThatStopsEarly) {
+    const std::string fifo = PathOf("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string longReport = "loan --years 40 --periodicity Weekly --amortization";
+    const RunResult toFifo =
+        RunProgram(longReport + " -o " + fifo, "head -c 10 " + fifo + " >/dev/null & ");
+    EXPECT_EQ(toFifo.status, 1);
+    EXPECT_EQ(toFifo.err, "quillfen-report: cannot write '" + fifo + "': Broken pipe\n");
+
+    const std::string status = PathOf("status");
+    const std::string err = PathOf("err");
+    const ShellRun piped = RunShell("{ " + std::string(QUILLFEN_REPORT_PROGRAM) + " " + longReport +
+                                    " 2>" + err + "; echo $? >" + status + "; } | head -c 10");
+    EXPECT_EQ(piped.out,
+              CLoanCalculator(250000.0, 8.0, 40, Weekly).BuildReport("$", true).substr(0, 10));
+    EXPECT_EQ(ReadFile(status), "141\n");
+    EXPECT_EQ(ReadFile(err), "");
+}
+
 TEST(ReportProgram, EchoedArgumentsStayOnOneLine) {
     const RunResult run = RunProgram("loan --currency \"$(printf 'a\\nb\\033[2J')\"");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(
         run.err,
-        "quillfen-report: --currency: 'a\\nb\\x1b[2J' is not a currency (dollar, euro, pound)\n");
+        "quillfen-report: --currency: 'a\\nb\\x1b[2J': is not a currency (dollar, euro, pound)\n");
 }
 
 TEST_F(ReportProgramFiles, FoldersAreNamedAsFolders) {

@@ -131,7 +131,7 @@ TEST(SolveCommand, BadArgumentsAndMissingAnswersAreOneLine) {
         {{"term"}, "solve term: needs --payment X"},
         {{"lump", "--by", "216"}, "solve lump: needs --in PERIOD"},
         {{"term", "--payment", "1300", "--by", "12"}, "--by: not a goal of solve term"},
-        {{"overpayment", "--by", "x"}, "--by: 'x' is not a period number or a date"},
+        {{"overpayment", "--by", "x"}, "--by: 'x': is not a period number or a date"},
         {{"amount", "--payment", "1000", "--bogus", "1"},
          "--bogus: unknown option for solve (see --help)"},
         {{"overpayment", "--by", "400", "--amount", "1"},

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <string_view>
+#include <variant>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,17 @@ TEST(ParseStrictNumber, AcceptsWholeDecimalNumbersOnly) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseStrictNumber(c.text), c.read) << c.text;
+    }
+}
+
+// A typed -0, or a negative number that rounds to zero, is zero: a report
+// never shows "-0.00".
+TEST(ParseStrictNumber, ZeroHasNoSign) {
+    for (const std::string_view text : {"-0", "-0.0", "-0e5", "-1e-400", "+0"}) {
+        const StrictNumber<double> read = ParseStrictNumber(text);
+        ASSERT_TRUE(std::holds_alternative<double>(read)) << text;
+        EXPECT_EQ(std::get<double>(read), 0.0) << text;
+        EXPECT_FALSE(std::signbit(std::get<double>(read))) << text;
     }
 }
 

@@ -339,6 +339,10 @@ TEST(DealComparison, RefusesImpossibleInputsNamingThem) {
          DealInput::Overpayments, "Overpayment: must not be negative"},
         {with([](DealComparisonInputs& i) { i.deals[0].name = "two\nlines"; }), DealInput::Name,
          "Deal 1, name: must not hold control characters"},
+        {with([](DealComparisonInputs& i) {
+             i.deals = {i.deals[0], Fix("other", 4.0, 24, 7.0), i.deals[0]};
+         }),
+         DealInput::Name, "Deal 3 (fix), name: is already the name of deal 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -348,6 +352,10 @@ TEST(DealComparison, RefusesImpossibleInputsNamingThem) {
         EXPECT_EQ(error->input, c.input);
         EXPECT_EQ(error->problem, c.message);
     }
+    // Deals without a name are told apart by their numbers.
+    DealComparisonInputs unnamed = good;
+    unnamed.deals = {Fix("", 4.0, 24, 7.0), Fix("", 5.0, 24, 7.0)};
+    EXPECT_TRUE(std::holds_alternative<DealComparison>(CompareDeals(unnamed)));
 }
 
 // The rows every output shows: the APRC labelled "APRC", the cheapest marked.

@@ -398,6 +398,9 @@ TEST(ScenarioFile, BadFilesAreRefusedAtTheFault) {
         {"text after the object", Header("\"version\": 1}\n}"), 2, 1,
          "not valid JSON: syntax error while parsing value - unexpected '}'; expected end of "
          "input"},
+        {"a NUL byte after the object", Header("\"version\": 1}\n") + std::string(1, '\0'), 2, 1,
+         "not valid JSON: syntax error while parsing value - unexpected NUL byte; expected end "
+         "of input"},
         {"a number too large", WithLine5("    \"amount\": 1e400,"), 5, 15,
          "the number 1e400 is too large"},
         {"a key twice", Header("\n \"version\": 1, \"version\": 2}"), 2, 16,
