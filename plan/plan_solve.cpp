@@ -81,6 +81,17 @@ double HighestRegularPayment(const RepaymentPlan& plan) {
     return highest;
 }
 
+// The highest payment of the plan, the last one, which settles what is left,
+// included; only where an interest-only part is repaid in the last period is
+// that payment left out, since it repays that part by design.
+double HighestPayment(const RepaymentPlan& plan) {
+    const double highest = HighestRegularPayment(plan);
+    if (plan.extras.interestOnly > 0.0 || plan.figures.lastPayment.period == 0) {
+        return highest;
+    }
+    return std::max(highest, plan.figures.lastPayment.payment);
+}
+
 std::optional<GoalInputError> PeriodProblem(GoalInput input, std::int32_t period,
                                             std::int32_t periods) {
     if (period < 1 || period > periods) {
@@ -282,7 +293,7 @@ SolveOutcome SolveAmount(LoanTerms terms, PlanExtras extras, const SolveGoal& go
     };
     const auto fits = [&](Steps pennies) {
         const std::optional<RepaymentPlan> plan = planAt(pennies);
-        return plan && HighestRegularPayment(*plan) <= goal.payment;
+        return plan && HighestPayment(*plan) <= goal.payment;
     };
     // The least amount that finances the interest-only part.
     Steps least = std::max<Steps>(1, PenniesAbove(extras.interestOnly / keep));
@@ -291,8 +302,7 @@ SolveOutcome SolveAmount(LoanTerms terms, PlanExtras extras, const SolveGoal& go
     }
     if (!fits(least)) {
         const std::optional<RepaymentPlan> plan = planAt(least);
-        return NoAnswer{NoAnswerReason::TooLittleToBorrow, 1,
-                        plan ? HighestRegularPayment(*plan) : 0.0};
+        return NoAnswer{NoAnswerReason::TooLittleToBorrow, 1, plan ? HighestPayment(*plan) : 0.0};
     }
     const std::int32_t perYear = PeriodsPerYear(terms.periodicity);
     const Steps guess = PenniesAbove(goal.payment * double(terms.years) * perYear / keep);

@@ -20,7 +20,8 @@ enum class SolveFor {
     Overpayment, // the regular overpayment that repays the loan by a period
     LumpSum,     // the lump sum in a period (in place of any there) that repays it by a period
     Term,        // how long the loan runs at a regular payment
-    Amount,      // the most that can be borrowed (for a mortgage, the price) at a payment
+    Amount,      // the most that can be borrowed (for a mortgage, the price) with every payment,
+                 // the last included (but for an interest-only part it repays), at most a payment
     Rate,        // the annual rate a payment implies
     OverpaymentToSave, // the regular overpayment that saves an amount of interest
 };

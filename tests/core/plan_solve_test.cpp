@@ -1,6 +1,7 @@
 // Solving a plan for one figure: each answer is checked against a schedule or
 // a closed form worked out here, and the next value on the grid must miss.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -183,6 +184,54 @@ TEST(SolvePlan, AmountForAPaymentIsTheSpreadsheetsPvToThePenny) {
     EXPECT_LE(LevelPayment(179'910.32L, rate, 300), 1000.0L);
     EXPECT_GT(LevelPayment(179'910.33L, rate, 300), 1000.0L);
     EXPECT_NEAR(answer.value, static_cast<double>(pv), 0.01);
+}
+
+// The highest payment of a loan of `pennies` paid in whole pennies, worked out
+// here in integers: each interest is balance x rate exactly (the rate in
+// hundredths of a percent), to the nearest penny, halves away from zero; the
+// payment is the level payment rounded up to a penny; the last payment
+// settles the balance.
+std::int64_t HighestPennyPayment(std::int64_t pennies, std::int64_t rateHundredths, int years,
+                                 int perYear) {
+    const int periods = years * perYear;
+    const std::int64_t divisor = 10'000LL * perYear; // hundredths of a % a year, per period
+    const long double rate = static_cast<long double>(rateHundredths) / divisor;
+    const auto payment = static_cast<std::int64_t>(
+        std::ceil(static_cast<long double>(pennies) * rate / (1 - std::pow(1 + rate, -periods))));
+    std::int64_t balance = pennies;
+    std::int64_t highest = 0;
+    for (int period = 1; period <= periods && balance > 0; ++period) {
+        const __int128 product = static_cast<__int128>(balance) * rateHundredths;
+        const auto interest = static_cast<std::int64_t>((2 * product + divisor) / (2 * divisor));
+        const std::int64_t paid =
+            period == periods || payment >= balance + interest ? balance + interest : payment;
+        balance = balance + interest - paid;
+        highest = std::max(highest, paid);
+    }
+    return highest;
+}
+
+// With whole pennies the last payment settles what is left and may be a few
+// pennies above the others: it must fit the payment too, and a penny more
+// borrowed must make some payment too high.
+TEST(SolvePlan, TheMostToBorrowInWholePenniesHasNoPaymentAboveTheTarget) {
+    const struct {
+        std::int64_t payment; // pennies
+        PayPeriodicity periodicity;
+        int perYear;
+    } cases[] = {{138'800, Monthly, 12}, {26'900, Monthly, 12}, {329'700, Weekly, 52}};
+    for (const auto& c : cases) {
+        LoanTerms terms = Loan(1.0, 16, 5.51, c.periodicity);
+        PlanExtras extras;
+        extras.wholePennies = true;
+        const double target = static_cast<double>(c.payment) / 100.0;
+        const SolveAnswer answer =
+            Answer(SolvePlan(terms, extras, AtPayment(SolveFor::Amount, target)));
+        const auto pennies = static_cast<std::int64_t>(std::llround(answer.value * 100.0));
+        EXPECT_LE(HighestPennyPayment(pennies, 551, 16, c.perYear), c.payment) << target;
+        EXPECT_GT(HighestPennyPayment(pennies + 1, 551, 16, c.perYear), c.payment) << target;
+        EXPECT_LE(answer.plan.figures.lastPayment.payment, target);
+    }
 }
 
 TEST(SolvePlan, TheMostAMortgageBuysIsAPriceWithItsPercentageDown) {
