@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "calc/money.h"
 #include "plan/input_checks.h"
 #include "plan/loan_length.h"
 
@@ -274,7 +275,8 @@ std::vector<Charge> EarlyRepaymentCharges(const RepaymentPlan& plan, const Deal&
             continue;
         }
         const double above = excess.overpaid - excess.allowance;
-        const double charge = std::round(above * deal.earlyRepaymentCharges[year]) / 100.0;
+        const double charge =
+            Money::PercentOf(above, deal.earlyRepaymentCharges[year], Rounding::Nearest).Pounds();
         const std::int32_t lastMonth = std::min<std::int32_t>(excess.year * 12, plan.PeriodsPaid());
         if (charge > 0.0) {
             charges.push_back({lastMonth, charge});
@@ -461,7 +463,8 @@ std::variant<DealComparison, DealInputError> CompareDeals(const DealComparisonIn
 
     // Each new deal, taken now; leaving the current deal costs its charge.
     const double exitCharge =
-        in.current ? std::round(in.amount * in.current->exitCharge) / 100.0 : 0.0;
+        in.current ? Money::PercentOf(in.amount, in.current->exitCharge, Rounding::Nearest).Pounds()
+                   : 0.0;
     std::vector<DealOutcome> newDeals;
     for (std::size_t i = 0; i < in.deals.size(); ++i) {
         const Deal& deal = in.deals[i];

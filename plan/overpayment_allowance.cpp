@@ -1,18 +1,9 @@
 #include "plan/overpayment_allowance.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include "calc/money.h"
 #include "calc/percent.h"
 #include "plan/payment_dates.h"
-
-namespace {
-
-double ToPenny(double amount) {
-    return std::round(amount * 100.0) / 100.0;
-}
-
-} // namespace
+#include <algorithm>
 
 std::vector<AllowanceExcess> FindAllowanceExcesses(const LoanPlan& plan, double percent,
                                                    std::optional<std::int32_t> years,
@@ -53,10 +44,13 @@ std::vector<AllowanceExcess> FindAllowanceExcesses(const LoanPlan& plan, double 
         for (std::size_t i = first; i < end; ++i) {
             overpaid = overpaid + plan.rows[i].overpayment;
         }
-        const double allowance = ToPenny((percent * startBalance) * kPercent);
-        if (ToPenny(overpaid) > allowance) {
+        // Compared in pounds, as the excess records them.
+        const double allowance =
+            Money::FromPounds((percent * startBalance) * kPercent, Rounding::Nearest).Pounds();
+        const double overpaidToThePenny = Money::FromPounds(overpaid, Rounding::Nearest).Pounds();
+        if (overpaidToThePenny > allowance) {
             excesses.push_back(
-                {yearNumber, startBalance, allowance, ToPenny(overpaid), calendarYear});
+                {yearNumber, startBalance, allowance, overpaidToThePenny, calendarYear});
         }
         startBalance = plan.rows[end - 1].balance;
         first = end;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/financing.h"
+#include "calc/money.h"
 #include "calc/pay_periodicity.h"
 #include "plan/input_checks.h"
 
@@ -22,8 +23,8 @@ constexpr Steps kFirstRateCeilingSteps = 1'000'000; // 100 %
 constexpr Steps kMostPennies = Steps{1} << 53;
 constexpr Steps kMostRateSteps = Steps{1} << 53;
 
-double Money(Steps pennies) {
-    return static_cast<double>(pennies) / 100.0;
+double Pounds(Steps pennies) {
+    return Money::FromPennies(pennies).Pounds();
 }
 double Rate(Steps steps) {
     return static_cast<double>(steps) / kRateStepsPerPercent;
@@ -31,7 +32,7 @@ double Rate(Steps steps) {
 
 // Whole pennies at or above amount, at most kMostPennies (the search's ceiling).
 Steps PenniesAbove(double amount) {
-    const double pennies = std::ceil(amount * 100.0);
+    const double pennies = Money::FromPounds(amount, Rounding::Up).Pennies();
     if (!(pennies < static_cast<double>(kMostPennies))) { // NaN, too large
         return kMostPennies;
     }
@@ -179,7 +180,7 @@ public:
         const Steps answer = Bisect(0, *meeting, meets);
         PlanExtras extras = ExtrasWith(answer);
         std::optional<RepaymentPlan> plan = PlanOf(m_terms, extras);
-        return AnswerOf(m_goal.unknown, Money(answer), m_terms, std::move(extras),
+        return AnswerOf(m_goal.unknown, Pounds(answer), m_terms, std::move(extras),
                         std::move(*plan));
     }
 
@@ -187,9 +188,9 @@ private:
     PlanExtras ExtrasWith(Steps pennies) const {
         PlanExtras extras = m_extras;
         if (m_goal.unknown == SolveFor::LumpSum) {
-            extras.lumpSums.push_back({m_goal.lumpPeriod, Money(pennies)});
+            extras.lumpSums.push_back({m_goal.lumpPeriod, Pounds(pennies)});
         } else {
-            extras.overpayment = Money(pennies);
+            extras.overpayment = Pounds(pennies);
         }
         return extras;
     }
@@ -288,7 +289,7 @@ SolveOutcome SolveAmount(LoanTerms terms, PlanExtras extras, const SolveGoal& go
 
     const auto planAt = [&](Steps pennies) {
         LoanTerms at = terms;
-        at.amount = Money(pennies);
+        at.amount = Pounds(pennies);
         return PlanOf(at, extras);
     };
     const auto fits = [&](Steps pennies) {
@@ -312,9 +313,9 @@ SolveOutcome SolveAmount(LoanTerms terms, PlanExtras extras, const SolveGoal& go
         return NoAnswer{NoAnswerReason::NotReachable, 0, 0.0};
     }
     const Steps answer = Bisect(least, *missing, [&](Steps pennies) { return !fits(pennies); }) - 1;
-    terms.amount = Money(answer);
+    terms.amount = Pounds(answer);
     std::optional<RepaymentPlan> plan = PlanOf(terms, extras);
-    return AnswerOf(SolveFor::Amount, Money(answer), terms, std::move(extras), std::move(*plan));
+    return AnswerOf(SolveFor::Amount, Pounds(answer), terms, std::move(extras), std::move(*plan));
 }
 
 SolveOutcome SolveRate(LoanTerms terms, PlanExtras extras, const SolveGoal& goal) {

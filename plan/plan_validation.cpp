@@ -1,24 +1,17 @@
 #include "plan/plan_validation.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <utility>
 #include <vector>
 
 #include "calc/financing.h"
+#include "calc/money_text.h"
 #include "calc/pay_periodicity.h"
 #include "plan/input_checks.h"
 #include "plan/loan_length.h"
 
 namespace {
-
-std::string Money(double value) {
-    char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    return std::string(buffer, result.ptr);
-}
 
 PlanInputError Refuse(PlanInput input, std::string problem, std::size_t index = 0) {
     return PlanInputError{input, index, std::move(problem)};
@@ -196,8 +189,8 @@ std::optional<PlanInputError> ValidatePlan(const LoanTerms& terms, const PlanExt
         return Refuse(PlanInput::InterestOnly, *problem);
     }
     if (extras.interestOnly > financed) {
-        return Refuse(PlanInput::InterestOnly,
-                      "is more than the sum financed (" + Money(financed) + ")");
+        return Refuse(PlanInput::InterestOnly, "is more than the sum financed (" +
+                                                   FormatMoney(financed, MoneyForm::Fixed) + ")");
     }
 
     if (extras.allowancePercent) {

@@ -7,9 +7,10 @@
 #include "calc/annuity.h"
 #include "calc/financing.h"
 #include "calc/finite_figures.h"
+#include "calc/money.h"
 #include "calc/pay_periodicity.h"
+#include "calc/whole_pennies.h"
 #include "plan/payment_dates.h"
-#include "plan/whole_pennies.h"
 
 namespace {
 
@@ -89,7 +90,9 @@ private:
     }
     // The level payment of amount over the periods left at the current rate.
     double LevelPayment(double amount, std::int32_t periodsLeft) const;
-    double Out(double amount) const { return m_in.pennies ? amount / 100.0 : amount; }
+    double Out(double amount) const {
+        return m_in.pennies ? Money::FromWholePennies(amount).Pounds() : amount;
+    }
 
     // A new rate from period `period` on, with periodsLeft periods to go.
     void StartRate(const WorkingRate& rate, std::int32_t period, std::int32_t periodsLeft,
@@ -303,7 +306,7 @@ RunTotals PlanRun::Run(std::vector<PlanRow>* rows, std::int32_t every) {
 }
 
 double ToPennies(double amount) {
-    return std::round(amount * 100.0);
+    return Money::FromPounds(amount, Rounding::Nearest).Pennies();
 }
 
 WorkingInputs PrepareInputs(const LoanTerms& terms, const PlanExtras& extras, double financed) {
@@ -398,7 +401,8 @@ std::variant<RepaymentPlan, PlanInputError> ComputeRepaymentPlan(const LoanTerms
     LoanPlan& plan = out.plan;
     plan.terms = terms;
     plan.amountFinanced =
-        in.pennies ? ToPennies(financing.amountFinanced) / 100.0 : financing.amountFinanced;
+        in.pennies ? Money::FromPounds(financing.amountFinanced, Rounding::Nearest).Pounds()
+                   : financing.amountFinanced;
     plan.downPayment = financing.downPayment;
     plan.startDate = extras.startDate;
 

@@ -1,15 +1,10 @@
 #include "report/currency.h"
 
+#include "calc/currency.h"
+
 std::string CurrencySymbolFromName(std::string strCurrency) {
-    // Compared in this order; once replaced, later names see the symbol.
-    if (strCurrency == "dollar") {
-        strCurrency = "$";
-    }
-    if (strCurrency == "euro") {
-        strCurrency = "&#8364;";
-    }
-    if (strCurrency == "pound") {
-        strCurrency = "&#8356;";
+    if (const CurrencySigns* signs = FindCurrencySigns(strCurrency)) {
+        return std::string(signs->paymentReportSign);
     }
     return strCurrency;
 }

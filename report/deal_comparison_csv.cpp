@@ -24,12 +24,9 @@ void AppendTextField(std::string& out, std::string_view text) {
 
 // ",%.2f", without the sign of an amount that rounds to zero.
 void AppendAmount(std::string& out, double amount) {
+    char buffer[kFixedMoneyTextCapacity];
     out.push_back(',');
-    const std::size_t start = out.size();
-    AppendFixed2(out, amount);
-    if (out.compare(start, std::string::npos, "-0.00") == 0) {
-        out.erase(start, 1);
-    }
+    out.append(buffer, FormatMoney(amount, MoneyForm::Data, buffer));
 }
 
 } // namespace

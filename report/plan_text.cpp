@@ -1,8 +1,6 @@
 #include "report/plan_text.h"
 
-#include <cmath>
-#include <cstdlib>
-
+#include "calc/currency.h"
 #include "report/report_text.h"
 
 namespace {
@@ -27,32 +25,10 @@ std::string Plural(std::int64_t count, std::string_view one, std::string_view ma
 } // namespace
 
 std::string PlanCurrencySymbol(std::string_view currency) {
-    if (currency == "dollar") {
-        return "$";
-    }
-    if (currency == "euro") {
-        return "\xE2\x82\xAC";
-    }
-    if (currency == "pound") {
-        return "\xC2\xA3";
+    if (const CurrencySigns* signs = FindCurrencySigns(currency)) {
+        return std::string(signs->sign);
     }
     return std::string(currency);
-}
-
-std::string FormatMoney(double amount, std::string_view symbol) {
-    const std::string fixed = FormatFixed2(std::fabs(amount)); // digits, '.', two decimals
-    if (!std::isfinite(amount)) {
-        return (amount < 0.0 ? "-" : "") + std::string(symbol) + fixed; // "-£inf", "£nan"
-    }
-    const std::size_t point = fixed.find('.');
-    std::string out;
-    if (amount < 0.0 && fixed != "0.00") {
-        out.push_back('-');
-    }
-    out.append(symbol);
-    out.append(GroupThousands(std::string_view(fixed).substr(0, point)));
-    out.append(fixed, point);
-    return out;
 }
 
 std::string FormatCount(std::int64_t count) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/money_text.h"
 #include "calc/pay_periodicity.h"
 #include "plan/calendar_date.h"
 
@@ -11,12 +12,9 @@
 // amounts to the penny with thousands separators.
 
 // "$", "€" (U+20AC) or "£" (U+00A3) for the currency list's names; any other
-// text is its own symbol.
+// text is its own symbol (calc/currency.h). Amounts are written with
+// FormatMoney (calc/money_text.h).
 std::string PlanCurrencySymbol(std::string_view currency);
-
-// "£1,234,567.89", "-£12.50": rounded to the penny as "%.2f" rounds, a minus
-// sign only when the rounded amount is not zero.
-std::string FormatMoney(double amount, std::string_view symbol);
 
 // "1,234": a count with thousands separators.
 std::string FormatCount(std::int64_t count);

@@ -13,12 +13,7 @@ namespace {
 // the end of what was written at out.
 char* PutAmount(char* out, double value) {
     *out++ = ',';
-    std::size_t size = FormatFixed2(value, out);
-    if (size == 5 && std::memcmp(out, "-0.00", 5) == 0) {
-        std::memmove(out, out + 1, 4);
-        size = 4;
-    }
-    return out + size;
+    return out + FormatMoney(value, MoneyForm::Data, out);
 }
 
 // The longest row: two counts, a date, the rate and five amounts, each at

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/whole_pennies.h"
 #include "plan/repayment_plan.h"
-#include "plan/whole_pennies.h"
 #include "test_terms.h"
 
 namespace {

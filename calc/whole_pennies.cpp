@@ -1,10 +1,12 @@
-#include "plan/whole_pennies.h"
+#include "calc/whole_pennies.h"
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <string_view>
+
+#include "calc/money.h"
+#include "calc/rounding.h"
 
 namespace {
 
@@ -64,35 +66,15 @@ std::optional<Fraction> ExactInterest(double balancePennies, const DecimalRate& 
     return Fraction{product, *scaled};
 }
 
-// numerator / denominator to the nearest whole number, halves away from zero.
-Wide RoundHalfAway(const Fraction& f) {
+// numerator / denominator (denominator positive) to a whole number by the rule.
+Wide Rounded(const Fraction& f, Rounding rounding) {
     constexpr Wide kNarrow = Wide(1) << 62;
     if (Abs(f.numerator) < kNarrow && f.denominator < kNarrow) {
         // Most balances and rates: 64-bit division is several times faster.
-        const auto numerator = static_cast<std::int64_t>(f.numerator);
-        const auto denominator = static_cast<std::int64_t>(f.denominator);
-        std::int64_t quotient = numerator / denominator;
-        const std::int64_t remainder = numerator % denominator;
-        if (2 * std::abs(remainder) >= denominator) {
-            quotient += numerator < 0 ? -1 : 1;
-        }
-        return quotient;
+        return RoundedQuotient(static_cast<std::int64_t>(f.numerator),
+                               static_cast<std::int64_t>(f.denominator), rounding);
     }
-    Wide quotient = f.numerator / f.denominator; // towards zero
-    const Wide remainder = f.numerator % f.denominator;
-    if (2 * Abs(remainder) >= f.denominator) {
-        quotient += f.numerator < 0 ? -1 : 1;
-    }
-    return quotient;
-}
-
-// numerator / denominator rounded up.
-Wide RoundUp(const Fraction& f) {
-    Wide quotient = f.numerator / f.denominator;
-    if (f.numerator % f.denominator != 0 && f.numerator > 0) {
-        quotient += 1;
-    }
-    return quotient;
+    return RoundedQuotient(f.numerator, f.denominator, rounding);
 }
 
 long double RatePerPeriod(const DecimalRate& rate, std::int32_t periodsPerYear) {
@@ -147,9 +129,11 @@ double WholePennyRate::Interest(double balancePennies) const {
     }
     if (const std::optional<Fraction> exact =
             ExactInterest(balancePennies, m_annual, m_periodsPerYear)) {
-        return static_cast<double>(RoundHalfAway(*exact));
+        return static_cast<double>(Rounded(*exact, Rounding::Nearest));
     }
-    return static_cast<double>(std::round(static_cast<long double>(balancePennies) * m_perPeriod));
+    return Money::FromPennyFigure(static_cast<long double>(balancePennies) * m_perPeriod,
+                                  Rounding::Nearest)
+        .Pennies();
 }
 
 double WholePennyRate::InterestForDays(double balancePennies, std::int32_t days) const {
@@ -159,10 +143,12 @@ double WholePennyRate::InterestForDays(double balancePennies, std::int32_t days)
     }
     if (const std::optional<Fraction> exact =
             ExactInterest(balancePennies, m_annual, kDaysInAYear, days)) {
-        return static_cast<double>(RoundHalfAway(*exact));
+        return static_cast<double>(Rounded(*exact, Rounding::Nearest));
     }
-    return static_cast<double>(std::round(static_cast<long double>(balancePennies) *
-                                          RatePerPeriod(m_annual, kDaysInAYear) * days));
+    return Money::FromPennyFigure(static_cast<long double>(balancePennies) *
+                                      RatePerPeriod(m_annual, kDaysInAYear) * days,
+                                  Rounding::Nearest)
+        .Pennies();
 }
 
 double WholePennyRate::LevelPayment(double balancePennies, std::int32_t periods) const {
@@ -171,14 +157,14 @@ double WholePennyRate::LevelPayment(double balancePennies, std::int32_t periods)
     }
     const bool exactRange = balancePennies >= 0.0 && balancePennies < kExactBalanceLimit;
     if (exactRange && m_annual.significand == 0) {
-        return static_cast<double>(
-            RoundUp({Wide(static_cast<std::int64_t>(balancePennies)), Wide(periods)}));
+        return static_cast<double>(Rounded(
+            {Wide(static_cast<std::int64_t>(balancePennies)), Wide(periods)}, Rounding::Up));
     }
     if (exactRange && periods == 1) {
         // One payment: the balance and its interest, rounded up to the penny.
         if (const std::optional<Fraction> interest =
                 ExactInterest(balancePennies, m_annual, m_periodsPerYear)) {
-            return balancePennies + static_cast<double>(RoundUp(*interest));
+            return balancePennies + static_cast<double>(Rounded(*interest, Rounding::Up));
         }
     }
     // balance x r / (1 - (1 + r)^-n)
@@ -191,5 +177,5 @@ double WholePennyRate::LevelPayment(double balancePennies, std::int32_t periods)
     if (std::fabs(level - nearest) <= std::fabs(level) * 1e-15L) {
         return static_cast<double>(nearest);
     }
-    return static_cast<double>(std::ceil(level));
+    return Money::FromPennyFigure(level, Rounding::Up).Pennies();
 }
