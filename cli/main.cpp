@@ -1,6 +1,6 @@
 // quillfen-report: writes a loan or mortgage payment report, a repayment
-// plan, a plan solved for one figure, or mortgage deals compared, from the
-// command line.
+// plan, a plan solved for one figure, mortgage deals compared, or what
+// settling a credit agreement early costs, from the command line.
 
 #include <span>
 #include <string_view>
@@ -11,6 +11,7 @@
 #include "cli/output_writer.h"
 #include "cli/payment_report_command.h"
 #include "cli/plan_command.h"
+#include "cli/settle_command.h"
 #include "cli/solve_command.h"
 #include "quillfen_version.h"
 
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
     }
     if (!args.empty() && args[0] == "compare") {
         return RunCompareCommand(std::span(args).subspan(1));
+    }
+    if (!args.empty() && args[0] == "settle") {
+        return RunSettleCommand(std::span(args).subspan(1));
     }
     return RunReportCommand(args);
 }

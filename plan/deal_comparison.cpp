@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "calc/money.h"
+#include "plan/annual_percentage_rate.h"
 #include "plan/input_checks.h"
 #include "plan/loan_length.h"
 
@@ -389,28 +390,7 @@ std::vector<BreakEven> BreakEvens(const std::vector<DealOutcome>& outcomes, std:
 } // namespace
 
 double Aprc(double lent, double charges, const std::vector<double>& payments) {
-    // What the payments and charges are worth at rate X, less the money lent:
-    // falls as X rises.
-    const auto excess = [&](double x) {
-        const double perMonth = std::pow(1.0 + x, -1.0 / 12.0);
-        double discount = 1.0;
-        double worth = charges;
-        for (const double payment : payments) {
-            discount = discount * perMonth;
-            worth = worth + payment * discount;
-        }
-        return worth - lent;
-    };
-    double low = -0.99;
-    double high = 1.0;
-    while (excess(high) > 0.0 && high < 1e6) {
-        high = high * 2.0;
-    }
-    for (int i = 0; i < 200 && high - low > 1e-12; ++i) {
-        const double middle = (low + high) / 2.0;
-        (excess(middle) > 0.0 ? low : high) = middle;
-    }
-    return (low + high) / 2.0 * 100.0;
+    return AnnualPercentageRate(lent, charges, payments, 1.0 / 12.0, 1.0 / 12.0);
 }
 
 std::string AprcText(double percent) {
