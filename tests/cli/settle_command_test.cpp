@@ -100,6 +100,17 @@ TEST(SettleCommand, TheWorkingsShowTheAprTheDatesAndEachInstalmentCounted) {
     }
 }
 
+TEST(SettleCommand, AnInterestFreeAgreementHasNoRebate) {
+    const std::string text =
+        SettleStatement({"--amount", "3000", "--instalments", "24", "--rate", "0", "--start",
+                         "2025-01-31", "--first", "2025-03-15", "--on", "2025-06-10"});
+    EXPECT_EQ(SettleFirstLine(text), "Settlement figure: " + kSettlePound +
+                                         "2,625.00 on 2025-06-10 (rebate " + kSettlePound +
+                                         "0.00)");
+    EXPECT_TRUE(SettleShows(text, "  APR: 0.0% (0.00000% before rounding)\n")) << text;
+    EXPECT_TRUE(SettleShows(text, "    5 2025-07-15 " + kSettlePound + "125.00 0.013699 ")) << text;
+}
+
 TEST(SettleCommand, ACarOnAPersonalContractPlan) {
     const std::string text =
         SettleStatement({"--amount", "15000", "--instalments", "48", "--rate", "9.9", "--balloon",
