@@ -127,37 +127,37 @@ TEST(SettleCommand, BadArgumentsAreRefusedNamingThem) {
         std::string message;
     } cases[] = {
         {SettlePublishedLoan({"--on", "2010-02-28"}),
-         "--on: '2010-02-28' is before the start (2010-03-01)"},
+         "--on: '2010-02-28': is before the start (2010-03-01)"},
         {SettlePublishedLoan({"--on", "2014-03-01"}),
-         "--on: '2014-03-01' is on or after the last instalment (2014-03-01): nothing is left "
+         "--on: '2014-03-01': is on or after the last instalment (2014-03-01): nothing is left "
          "to settle"},
         {SettlePublishedLoan({"--after", "48"}),
-         "--after: '48' is not an instalment from 1 to 47 (the last leaves nothing to settle)"},
+         "--after: '48': is not an instalment from 1 to 47 (the last leaves nothing to settle)"},
         {SettlePublishedLoan({"--after", "12", "--on", "2011-03-01"}),
-         "--on: '2011-03-01' gives a second settlement date: give one of --request, --on and "
+         "--on: '2011-03-01': gives a second settlement date: give one of --request, --on and "
          "--after"},
         {SettlePublishedLoan({"--on", "2011-02-30"}),
-         "--on: '2011-02-30' is not a date (YYYY-MM-DD)"},
+         "--on: '2011-02-30': is not a date (YYYY-MM-DD)"},
         {SettlePublishedLoan({"--after", "12", "--deferment", "week"}),
-         "--deferment: 'week' is not month, 30-days or none"},
+         "--deferment: 'week': is not month, 30-days or none"},
         {SettlePublishedLoan({"--after", "12", "--fee", "-5"}),
-         "--fee: '-5' is a negative charge or too large"},
+         "--fee: '-5': is a negative charge or too large"},
         {SettlePublishedLoan({"--after", "12", "--balloon", "5000.01"}),
-         "--balloon: '5000.01' is larger than the credit"},
+         "--balloon: '5000.01': is larger than the credit"},
         {SettlePublishedLoan({"--after", "12", "--pay", "9000"}),
-         "--pay: '9000' is not less than what the instalments due after 2011-04-01 are worth "
+         "--pay: '9000': is not less than what the instalments due after 2011-04-01 are worth "
          "then: settle in full instead"},
         {SettlePublishedLoan({"--after", "12", "--keep", "term"}),
          "--keep: 'term': only with --pay, a part repayment"},
         {SettlePublishedLoan({"--after", "12", "--amount", "5e3x"}),
-         "--amount: '5e3x' is not a number"},
+         "--amount: '5e3x': is not a number"},
         {SettlePublishedLoan({"--after", "12", "--format", "html"}),
-         "--format: 'html' is not text: settle writes a text statement"},
+         "--format: 'html': is not text: settle writes a text statement"},
         {SettlePublishedLoan({"--after", "12", "--rate", "5"}),
          "--rate: '5': give --instalment or --rate, not both"},
         {{"--amount", "5000", "--instalments", "48", "--instalment", "100", "--start", "2010-03-01",
           "--after", "12"},
-         "--instalment: '100' repays less than the credit: no APR of 0 or more would do"},
+         "--instalment: '100': repays less than the credit: no APR of 0 or more would do"},
         {SettlePublishedLoan({}), "settle: needs --request DATE, --on DATE or --after K"},
         {SettlePublishedLoan({"--after", "12", "--years", "4"}),
          "--years: unknown option for settle (see --help)"},
@@ -186,7 +186,7 @@ TEST(SettleProgram, AnswersOrSaysWhyNot) {
     std::filesystem::remove(file);
     run = RunShell(program + loan + " --after 60 -o '" + file.string() + "' 2>&1");
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "quillfen-report: --after: '60' is not an instalment from 1 to 47 (the "
+    EXPECT_EQ(run.out, "quillfen-report: --after: '60': is not an instalment from 1 to 47 (the "
                        "last leaves nothing to settle)\n");
     EXPECT_FALSE(std::filesystem::exists(file));
 
