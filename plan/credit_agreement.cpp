@@ -4,6 +4,7 @@
 #include <span>
 
 #include "calc/annuity.h"
+#include "calc/money.h"
 #include "plan/annual_percentage_rate.h"
 #include "plan/payment_dates.h"
 
@@ -64,11 +65,11 @@ std::optional<CreditInputError> CheckCreditInputs(const CreditAgreementInputs& i
 } // namespace
 
 double PennyAbove(double amount) {
-    return std::ceil(amount * 100.0 - 1e-6) / 100.0;
+    return Money::FromPennyFigure(amount * 100.0L - 1e-6L, Rounding::Up).Pounds();
 }
 
 double NearestPenny(double amount) {
-    return std::round(amount * 100.0) / 100.0;
+    return Money::FromPounds(amount, Rounding::Nearest).Pounds();
 }
 
 double YearsBetween(const CalendarDate& from, const CalendarDate& to, PayPeriodicity periodicity) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/money.h"
+
 namespace {
 
 SettlementInputError RefuseSettlement(SettlementInput input, std::string problem) {
@@ -194,7 +196,9 @@ Compensation CompensationFor(const CreditAgreement& agreement, const EarlySettle
         DayNumber(lastDate) > DayNumber(AddMonths(settlement.settlementDate, 12));
     most.percent = most.moreThanAYearLeft ? 1.0 : 0.5;
     // Whole pennies down, each: a cap is never above what the rule allows.
-    const auto pennyBelow = [](double amount) { return std::floor(amount * 100.0 + 1e-6) / 100.0; };
+    const auto pennyBelow = [](double amount) {
+        return Money::FromPennyFigure(amount * 100.0L + 1e-6L, Rounding::Down).Pounds();
+    };
     most.ofRepaid = pennyBelow(repaidEarly * most.percent / 100.0);
     // The interest still to come on the settlement date, at the APR, and the
     // share of it the amount repaid early would have borne.

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "calc/money_text.h"
 #include "plan/deal_comparison.h"
 #include "report/plan_text.h"
 
