@@ -28,7 +28,7 @@ constexpr std::string_view kCompareUsage =
     "                          [--other-fees NAME:AMOUNT]... [--cashback NAME:AMOUNT]...\n"
     "                          [--erc NAME:PERCENT,...]... [--allowance NAME:PERCENT]...\n"
     "                          [--current RATE,MONTHS_LEFT,REVERSION,EXIT_CHARGE_PERCENT]\n"
-    "                          [--after-fix reversion|best]\n"
+    "                          [--after-fix reversion|best] [--then RATE[,FEE]]\n"
     "                          [--overpay X [--from MONTH] [--to MONTH]]\n"
     "                          [--lump MONTH:AMOUNT]... [--lower-payment] [--pennies]\n"
     "                          [--format text|csv|html|pdf] [-o FILE | --output FILE] [--]\n"
@@ -44,10 +44,16 @@ constexpr std::string_view kCompareUsage =
     "REVERSION %; FEE is its product fee, paid up front, or added to the loan with\n"
     "\",added\". --other-fees, --cashback, --erc (early repayment charges, % for each\n"
     "year of the initial period) and --allowance (overpayments allowed a year, % of\n"
-    "the balance) set that figure of the deal NAME. --horizon is the months compared\n"
-    "over (default the longest initial period). --current is the deal you are on, with\n"
-    "the % of the balance charged for leaving now; --after-fix says what staying means\n"
-    "once its fix ends: its reversion rate, or the best of the new deals.\n"
+    "the balance; 10 for a deal with charges that gives none, NAME:0 for none) set\n"
+    "that figure of the deal NAME. --horizon is the months compared over (default the\n"
+    "longest initial period). --current is the deal you are on, with the % of the\n"
+    "balance charged for leaving now; --after-fix says what staying means once its fix\n"
+    "ends: its reversion rate, or the best of the new deals.\n"
+    "--then: a deal whose initial period ends within the horizon moves the month after\n"
+    "to a next deal at RATE %, paying FEE then (default 0), instead of its reversion\n"
+    "rate. Whenever a deal's initial period lasts the horizon, each deal whose initial\n"
+    "period ends sooner gets a break-even line: the highest next deal rate, in steps\n"
+    "of 0.01 %, at which it costs no more over the horizon (with the --then fee).\n"
     "Months count from 1, the first payment. --overpay is paid every month from --from\n"
     "(default 1) to --to (default the last); --lump may be repeated. Overpayments\n"
     "shorten the term unless --lower-payment is given; --pennies rounds the payment up\n"
@@ -62,9 +68,9 @@ constexpr std::size_t kMaxScenarioBytes = 16 * 1024 * 1024;
 
 constexpr std::string_view kFlags[] = {"--lower-payment", "--pennies"};
 constexpr std::string_view kValueOptions[] = {
-    "--amount",     "--years",    "--horizon", "--currency",  "--deal",
-    "--other-fees", "--cashback", "--erc",     "--allowance", "--current",
-    "--after-fix",  "--overpay",  "--from",    "--to",        "--lump"};
+    "--amount",   "--years", "--horizon",   "--currency", "--deal",      "--other-fees",
+    "--cashback", "--erc",   "--allowance", "--current",  "--after-fix", "--then",
+    "--overpay",  "--from",  "--to",        "--lump"};
 
 bool IsOneOf(std::string_view option, std::span<const std::string_view> options) {
     for (const std::string_view known : options) {
@@ -145,6 +151,12 @@ std::optional<UsageError> ReadOption(std::string_view option, std::string_view v
         }
         request.afterFix =
             value == "best" ? AfterCurrentFix::BestNewDeal : AfterCurrentFix::Reversion;
+    } else if (option == "--then") {
+        NextDeal next;
+        if (auto error = ReadNextDealArgument(option, value, next)) {
+            return error;
+        }
+        request.then = {next, std::string(value)};
     } else if (option == "--from" || option == "--to") {
         std::int32_t month = 0;
         if (auto error = ReadPeriodArgument(option, value, "a month number", month)) {
@@ -326,6 +338,9 @@ UsageError ComparisonRefusal(const ComparisonSetup& setup, const DealInputError&
     case DealInput::CurrentReversionRate:
     case DealInput::ExitCharge:
         return Refusal(setup, setup.current, field, error, true);
+    case DealInput::NextRate:
+    case DealInput::NextFee:
+        return Refusal(setup, setup.then, field, error, true);
     default:
         return DealRefusal(setup, error);
     }
@@ -498,6 +513,11 @@ SetUpComparison(const CompareRequest& request, const std::optional<DealCompariso
             return UsageError{"--after-fix: needs --current"};
         }
         in.afterFix = *request.afterFix;
+    }
+
+    if (request.then) {
+        in.next = request.then->value;
+        setup.then = ArgumentSource{"--then", request.then->text};
     }
 
     PlanExtras& overpayments = in.overpayments;

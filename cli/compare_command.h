@@ -44,6 +44,7 @@ struct CompareRequest {
     std::vector<DealFieldArgument> dealFields;
     std::optional<GivenArgument<CurrentDeal>> current;
     std::optional<AfterCurrentFix> afterFix;
+    std::optional<GivenArgument<NextDeal>> then;
     std::optional<GivenArgument<double>> overpay;
     std::optional<GivenArgument<std::int32_t>> from, to;
     std::vector<GivenArgument<LumpSum>> lumps;
@@ -75,7 +76,7 @@ struct DealSources {
 struct ComparisonSetup {
     DealComparisonInputs inputs;
     std::optional<std::string> file; // as the messages name it
-    std::optional<ArgumentSource> amount, years, horizon, current, overpay, from, to;
+    std::optional<ArgumentSource> amount, years, horizon, current, then, overpay, from, to;
     std::vector<std::string> lumpTexts; // when --lump replaced the file's lump sums
     std::vector<DealSources> deals;     // one for each of inputs.deals
 };

@@ -109,6 +109,25 @@ std::optional<UsageError> ReadCurrentDealArgument(std::string_view option, std::
     return std::nullopt;
 }
 
+std::optional<UsageError> ReadNextDealArgument(std::string_view option, std::string_view text,
+                                               NextDeal& target) {
+    const std::vector<std::string_view> fields = Split(text, ',');
+    if (fields.size() > 2) {
+        return ArgumentError(option, text, "is not " + std::string(kNextDealShape));
+    }
+    NextDeal next;
+    if (auto error = ReadNumberField(option, text, kNextDealShape, fields[0], next.rate)) {
+        return error;
+    }
+    if (fields.size() == 2) {
+        if (auto error = ReadNumberField(option, text, kNextDealShape, fields[1], next.fee)) {
+            return error;
+        }
+    }
+    target = next;
+    return std::nullopt;
+}
+
 std::optional<UsageError> ReadNamedNumbersArgument(std::string_view option, std::string_view text,
                                                    std::string_view shape, bool list,
                                                    NamedNumbers& target) {

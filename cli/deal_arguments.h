@@ -29,6 +29,12 @@ inline constexpr std::string_view kCurrentDealShape =
 std::optional<UsageError> ReadCurrentDealArgument(std::string_view option, std::string_view text,
                                                   CurrentDeal& target);
 
+// "RATE[,FEE]": the deal taken when a shorter initial period ends; the fee
+// is 0 when not given.
+inline constexpr std::string_view kNextDealShape = "RATE[,FEE]";
+std::optional<UsageError> ReadNextDealArgument(std::string_view option, std::string_view text,
+                                               NextDeal& target);
+
 // "NAME:NUMBER" (list: "NAME:NUMBER,NUMBER,...", where no numbers is an empty
 // list): a figure for the deal of that name. The name is everything before the
 // last colon.

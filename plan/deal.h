@@ -24,9 +24,14 @@ struct Deal {
     // the initial period (5, 4, 3, 2, 1); empty for none.
     std::vector<double> earlyRepaymentCharges;
     // Overpayments allowed without charge during the initial period, % of the
-    // balance at the start of each year; none when absent.
+    // balance at the start of each year; when absent, kDefaultOverpaymentAllowance
+    // for a deal with early repayment charges, and none without.
     std::optional<double> overpaymentAllowance;
 };
+
+// The allowance of a deal with early repayment charges that gives none: what
+// fixed deals commonly allow each year.
+inline constexpr double kDefaultOverpaymentAllowance = 10.0;
 
 // The deal the borrower is on now, for "switch now or wait". Its balance is
 // the comparison's amount.
@@ -35,6 +40,14 @@ struct CurrentDeal {
     std::int32_t monthsLeft = 0; // of its fixed rate
     double reversionRate = 0.0;  // after that
     double exitCharge = 0.0;     // for leaving now, % of the balance repaid
+};
+
+// The deal a borrower expects to remortgage to when an initial period ends
+// before the horizon: its rate from then to the end of the term, and its fee,
+// paid when it starts.
+struct NextDeal {
+    double rate = 0.0;
+    double fee = 0.0;
 };
 
 // What staying on the current deal means once its fixed rate ends.
@@ -58,6 +71,9 @@ struct DealComparisonInputs {
     PlanExtras overpayments;
     std::optional<CurrentDeal> current;
     AfterCurrentFix afterFix = AfterCurrentFix::Reversion;
+    // When given, a new deal whose initial period ends before the horizon
+    // moves to it the month after; without, it pays its reversion rate.
+    std::optional<NextDeal> next;
 };
 
 // At most this many deals are compared at once.
@@ -89,6 +105,8 @@ enum class DealInput {
     CurrentMonthsLeft,
     CurrentReversionRate,
     ExitCharge,
+    NextRate, // of the deal taken when a shorter initial period ends
+    NextFee,
 };
 
 struct DealInputError {

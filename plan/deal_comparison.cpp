@@ -127,6 +127,14 @@ std::optional<DealInputError> CheckInputs(const DealComparisonInputs& in) {
     if (auto error = FindRepeatedDealName(in.deals)) {
         return error;
     }
+    if (in.next) {
+        if (auto problem = RateProblem(in.next->rate)) {
+            return Refuse(DealInput::NextRate, "Next deal, rate", *problem);
+        }
+        if (auto problem = MoneyProblem(in.next->fee)) {
+            return Refuse(DealInput::NextFee, "Next deal, fee", *problem);
+        }
+    }
     if (in.current) {
         const CurrentDeal& current = *in.current;
         if (auto problem = RateProblem(current.rate)) {
@@ -160,6 +168,7 @@ struct DealPlanInputs {
     std::vector<RateFrom> rates;      // the first from month 1
     std::int32_t allowanceMonths = 0; // the months the allowance and charges hold for
     std::optional<double> allowance;
+    std::vector<LumpSum> additions; // a fee added to the loan when a later deal starts
 };
 
 LoanTerms TermsOf(const DealComparisonInputs& in, const DealPlanInputs& deal) {
@@ -176,35 +185,34 @@ PlanExtras ExtrasOf(const DealComparisonInputs& in, const DealPlanInputs& deal) 
     PlanExtras extras = in.overpayments;
     extras.interestOnly = 0.0;
     extras.rateChanges.clear();
+    extras.additions = deal.additions;
     for (std::size_t i = 1; i < deal.rates.size(); ++i) {
         extras.rateChanges.push_back({deal.rates[i].month, deal.rates[i].rate});
     }
+    // The allowance is checked here, over the initial period's own months.
     extras.allowancePercent.reset();
     extras.allowanceYears.reset();
-    if (deal.allowanceMonths > 0) {
-        // The allowance is checked year by year while the initial rate lasts;
-        // without one every overpayment then is above it.
-        extras.allowancePercent = deal.allowance.value_or(0.0);
-        extras.allowanceYears = (deal.allowanceMonths + 11) / 12;
-    }
     return extras;
 }
 
+// A new deal taken now; with `next`, it moves to that rate when its initial
+// period ends instead of reverting.
 DealPlanInputs NewDealPlan(const DealComparisonInputs& in, const Deal& deal,
-                           std::int32_t termMonths) {
+                           std::int32_t termMonths, const NextDeal* next = nullptr) {
     DealPlanInputs plan;
     plan.borrowed = in.amount + (deal.feeAdded ? deal.productFee : 0.0);
     if (deal.initialMonths > 0) {
         plan.rates.push_back({1, deal.initialRate});
         if (deal.initialMonths < termMonths) {
-            plan.rates.push_back({deal.initialMonths + 1, deal.reversionRate});
+            plan.rates.push_back(
+                {deal.initialMonths + 1, next != nullptr ? next->rate : deal.reversionRate});
         }
     } else {
         plan.rates.push_back({1, deal.reversionRate});
     }
     if (!deal.earlyRepaymentCharges.empty() || deal.overpaymentAllowance) {
         plan.allowanceMonths = deal.initialMonths;
-        plan.allowance = deal.overpaymentAllowance;
+        plan.allowance = deal.overpaymentAllowance.value_or(kDefaultOverpaymentAllowance);
     }
     return plan;
 }
@@ -214,9 +222,17 @@ DealPlanInputs NewDealPlan(const DealComparisonInputs& in, const Deal& deal,
 // overpayments above the allowance.
 struct Charge {
     std::int32_t month;
-    double fees;
+    double fees; // paid
     double cashback = 0.0;
+    double added = 0.0; // a fee added to the loan
 };
+
+// What a deal costs when it starts in `month`: its fees, paid or added to
+// the loan, with `paidToo` (a charge for leaving another deal), and its cashback.
+Charge StartingCharge(const Deal& deal, std::int32_t month, double paidToo) {
+    const double paid = (deal.feeAdded ? 0.0 : deal.productFee) + deal.otherFees + paidToo;
+    return {month, paid, deal.cashback, deal.feeAdded ? deal.productFee : 0.0};
+}
 
 // What a stretch of months costs, from the months worked out and the charges.
 DealCosts CostsOver(const std::vector<DealMonth>& months, const std::vector<Charge>& charges,
@@ -235,10 +251,11 @@ DealCosts CostsOver(const std::vector<DealMonth>& months, const std::vector<Char
     for (const Charge& charge : charges) {
         if (charge.month <= count) {
             costs.feesPaid = costs.feesPaid + charge.fees;
+            costs.feesAdded = costs.feesAdded + charge.added;
             costs.cashback = costs.cashback + charge.cashback;
         }
     }
-    costs.trueCost = costs.interest + costs.feesPaid - costs.cashback;
+    costs.trueCost = costs.interest + (costs.feesPaid + costs.feesAdded) - costs.cashback;
     return costs;
 }
 
@@ -256,7 +273,7 @@ std::vector<DealMonth> MonthsOf(const LoanPlan& plan, const std::vector<Charge>&
         month.principal = row.principal + row.overpayment;
         month.balance = row.balance;
         while (charge != charges.end() && charge->month <= row.period) {
-            month.fees = month.fees + (charge->fees - charge->cashback);
+            month.fees = month.fees + ((charge->fees + charge->added) - charge->cashback);
             ++charge;
         }
         cumulative = cumulative + month.interest + month.fees;
@@ -266,11 +283,28 @@ std::vector<DealMonth> MonthsOf(const LoanPlan& plan, const std::vector<Charge>&
     return months;
 }
 
+// The years of the initial period whose overpayments exceed the allowance
+// (none given: every overpayment is above it). A year counts only its months
+// inside the initial period, so a fix of 18 months has a second year of 6.
+std::vector<AllowanceExcess> ExcessesInFix(const LoanPlan& plan, const DealPlanInputs& deal) {
+    if (deal.allowanceMonths <= 0) {
+        return {};
+    }
+    LoanPlan inFix;
+    inFix.terms = plan.terms;
+    inFix.amountFinanced = plan.amountFinanced;
+    const std::size_t months = std::min(plan.rows.size(), std::size_t(deal.allowanceMonths));
+    inFix.rows.assign(plan.rows.begin(), plan.rows.begin() + std::ptrdiff_t(months));
+    return FindAllowanceExcesses(inFix, deal.allowance.value_or(0.0),
+                                 (deal.allowanceMonths + 11) / 12);
+}
+
 // The early repayment charges of the overpayments above the allowance, each
-// in the last month of its year.
-std::vector<Charge> EarlyRepaymentCharges(const RepaymentPlan& plan, const Deal& deal) {
+// in the last month of its year inside the initial period.
+std::vector<Charge> EarlyRepaymentCharges(const std::vector<AllowanceExcess>& excesses,
+                                          const Deal& deal, std::int32_t periodsPaid) {
     std::vector<Charge> charges;
-    for (const AllowanceExcess& excess : plan.allowanceExcesses) {
+    for (const AllowanceExcess& excess : excesses) {
         const std::size_t year = std::size_t(excess.year) - 1;
         if (year >= deal.earlyRepaymentCharges.size()) {
             continue;
@@ -278,7 +312,8 @@ std::vector<Charge> EarlyRepaymentCharges(const RepaymentPlan& plan, const Deal&
         const double above = excess.overpaid - excess.allowance;
         const double charge =
             Money::PercentOf(above, deal.earlyRepaymentCharges[year], Rounding::Nearest).Pounds();
-        const std::int32_t lastMonth = std::min<std::int32_t>(excess.year * 12, plan.PeriodsPaid());
+        const std::int32_t lastMonth =
+            std::min({excess.year * 12, deal.initialMonths, periodsPaid});
         if (charge > 0.0) {
             charges.push_back({lastMonth, charge});
         }
@@ -290,6 +325,7 @@ struct Worked {
     RepaymentPlan plan;
     std::vector<Charge> charges; // by month
     std::vector<DealMonth> months;
+    std::vector<AllowanceExcess> excesses; // of the initial period
 };
 
 std::optional<Worked> Work(const DealComparisonInputs& in, const DealPlanInputs& deal,
@@ -305,7 +341,9 @@ std::optional<Worked> Work(const DealComparisonInputs& in, const DealPlanInputs&
     Worked worked;
     worked.plan = std::move(std::get<RepaymentPlan>(outcome));
     if (chargingDeal != nullptr) {
-        for (const Charge& charge : EarlyRepaymentCharges(worked.plan, *chargingDeal)) {
+        worked.excesses = ExcessesInFix(worked.plan.plan, deal);
+        for (const Charge& charge :
+             EarlyRepaymentCharges(worked.excesses, *chargingDeal, worked.plan.PeriodsPaid())) {
             charges.push_back(charge);
         }
     }
@@ -316,18 +354,12 @@ std::optional<Worked> Work(const DealComparisonInputs& in, const DealPlanInputs&
     return worked;
 }
 
-// The payments of the loan without overpayments to the end of the term, with
-// the fees of the charges from fromMonth on; cashback is not a charge.
-std::vector<double> ContractPayments(const Worked& worked, std::int32_t fromMonth) {
+// The payments of the loan without overpayments to the end of the term.
+std::vector<double> ContractPayments(const Worked& worked) {
     std::vector<double> payments;
     payments.reserve(worked.plan.comparison.rows.size());
     for (const PlanRow& row : worked.plan.comparison.rows) {
         payments.push_back(row.payment);
-    }
-    for (const Charge& charge : worked.charges) {
-        if (charge.month >= fromMonth && std::size_t(charge.month) <= payments.size()) {
-            payments[std::size_t(charge.month) - 1] += charge.fees;
-        }
     }
     return payments;
 }
@@ -352,7 +384,91 @@ void FillCosts(DealOutcome& outcome, const Worked& worked, std::int32_t initialM
     outcome.horizon = CostsOver(worked.months, worked.charges, horizon, borrowed);
     outcome.term = CostsOver(worked.months, worked.charges, term, borrowed);
     outcome.months = worked.months;
-    outcome.allowanceExcesses = worked.plan.allowanceExcesses;
+    outcome.allowanceExcesses = worked.excesses;
+}
+
+// Whether a deal's initial period ends before the horizon, so that a
+// borrower would remortgage within it.
+bool EndsBeforeHorizon(const Deal& deal, std::int32_t horizon) {
+    return deal.initialMonths > 0 && deal.initialMonths < horizon;
+}
+
+// A new deal taken now, paying exitCharge to leave the current one; with
+// `next`, moving to it the month after its initial period and paying its fee
+// then.
+std::optional<Worked> WorkNewDeal(const DealComparisonInputs& in, const Deal& deal,
+                                  std::int32_t term, double exitCharge, const NextDeal* next,
+                                  DealInputError& error) {
+    const DealPlanInputs plan = NewDealPlan(in, deal, term, next);
+    std::vector<Charge> charges = {StartingCharge(deal, 1, exitCharge)};
+    if (next != nullptr && next->fee > 0.0 && deal.initialMonths < term) {
+        charges.push_back({deal.initialMonths + 1, next->fee});
+    }
+    return Work(in, plan, std::move(charges), &deal, error);
+}
+
+// A true cost as it is shown and compared: in whole pennies.
+Money Pennies(double amount) {
+    return Money::FromPounds(amount, Rounding::Nearest);
+}
+
+// The break-even next deal of each deal whose initial period ends before the
+// horizon, against the cheapest of those whose initial period lasts it. The
+// true cost over the horizon only grows with the next deal's rate, so the
+// highest rate that meets the target is found by halving the hundredths
+// between one that meets it and one that does not.
+std::vector<NextDealBreakEven> NextDealBreakEvens(const DealComparisonInputs& in,
+                                                  const std::vector<DealOutcome>& newDeals,
+                                                  std::int32_t term, std::int32_t horizon,
+                                                  double exitCharge) {
+    std::optional<Money> target;
+    for (std::size_t i = 0; i < in.deals.size(); ++i) {
+        if (in.deals[i].initialMonths >= horizon) {
+            const Money cost = Pennies(newDeals[i].horizon.trueCost);
+            target = target ? std::min(*target, cost) : cost;
+        }
+    }
+    std::vector<NextDealBreakEven> found;
+    if (!target) {
+        return found;
+    }
+    const double fee = in.next ? in.next->fee : 0.0;
+    for (std::size_t i = 0; i < in.deals.size(); ++i) {
+        const Deal& deal = in.deals[i];
+        // A loan repaid within the initial period needs no next deal.
+        if (!EndsBeforeHorizon(deal, horizon) || newDeals[i].initialPeriod.endBalance <= 0.0) {
+            continue;
+        }
+        const auto meets = [&](std::int64_t hundredths) {
+            const NextDeal next{double(hundredths) / 100.0, fee};
+            DealInputError refused;
+            const std::optional<Worked> worked =
+                WorkNewDeal(in, deal, term, exitCharge, &next, refused);
+            // A rate the plan engine cannot work out does not break even.
+            return worked &&
+                   Pennies(CostsOver(worked->months, worked->charges, horizon, 0.0).trueCost) <=
+                       *target;
+        };
+        NextDealBreakEven breakEven{i, deal.initialMonths + 1, std::nullopt};
+        if (meets(0)) {
+            std::int64_t low = 0;     // meets the target
+            std::int64_t high = 1000; // until shown otherwise, misses it
+            while (high < kMaxNextDealHundredths && meets(high)) {
+                low = high;
+                high = std::min(high * 2, kMaxNextDealHundredths);
+            }
+            if (high == kMaxNextDealHundredths && meets(high)) {
+                low = high;
+            }
+            while (high - low > 1) {
+                const std::int64_t middle = low + (high - low) / 2;
+                (meets(middle) ? low : high) = middle;
+            }
+            breakEven.rateHundredths = low;
+        }
+        found.push_back(breakEven);
+    }
+    return found;
 }
 
 // Break-evens over the whole term: where one deal's cumulative true cost
@@ -448,24 +564,43 @@ std::variant<DealComparison, DealInputError> CompareDeals(const DealComparisonIn
     std::vector<DealOutcome> newDeals;
     for (std::size_t i = 0; i < in.deals.size(); ++i) {
         const Deal& deal = in.deals[i];
-        const DealPlanInputs plan = NewDealPlan(in, deal, term);
-        const double fees = deal.productFee + deal.otherFees + exitCharge;
-        std::optional<Worked> worked = Work(in, plan, {{1, fees, deal.cashback}}, &deal, error);
+        const bool moves = in.next && EndsBeforeHorizon(deal, horizon);
+        std::optional<Worked> worked =
+            WorkNewDeal(in, deal, term, exitCharge, moves ? &*in.next : nullptr, error);
         if (!worked) {
             return error;
         }
+        const double borrowed = in.amount + (deal.feeAdded ? deal.productFee : 0.0);
         DealOutcome outcome;
         outcome.name = DealName(deal, i);
-        FillCosts(outcome, *worked, deal.initialMonths, horizon, term, plan.borrowed);
+        outcome.movedToNextDeal = moves;
+        FillCosts(outcome, *worked, deal.initialMonths, horizon, term, borrowed);
+        if (deal.initialMonths > horizon) {
+            // Leaving at the end of the horizon repays the balance then.
+            const std::size_t year = std::size_t(horizon - 1) / 12;
+            const double percent =
+                year < deal.earlyRepaymentCharges.size() ? deal.earlyRepaymentCharges[year] : 0.0;
+            outcome.chargeToLeave =
+                Money::PercentOf(outcome.horizon.endBalance, percent, Rounding::Nearest).Pounds();
+        }
         // The APRC: the money lent, the fees paid when it is lent (a fee added
         // to the loan is repaid through the payments), the contract's payments
-        // to the end of the term at the reversion rate. Cashback and the
-        // charge for leaving the current lender are not charges of this credit.
+        // to the end of the term at the reversion rate, whatever deal the
+        // borrower moves to. Cashback and the charge for leaving the current
+        // lender are not charges of this credit.
+        std::optional<Worked> contract;
+        if (moves) {
+            contract = WorkNewDeal(in, deal, term, exitCharge, nullptr, error);
+            if (!contract) {
+                return error;
+            }
+        }
         const double upFront = deal.otherFees + (deal.feeAdded ? 0.0 : deal.productFee);
         // Early repayment charges come of overpayments, which the APRC leaves out.
-        outcome.aprc = Aprc(in.amount, upFront, ContractPayments(*worked, term + 1));
+        outcome.aprc = Aprc(in.amount, upFront, ContractPayments(moves ? *contract : *worked));
         newDeals.push_back(std::move(outcome));
     }
+    result.nextDealBreakEvens = NextDealBreakEvens(in, newDeals, term, horizon, exitCharge);
 
     if (in.current) {
         const CurrentDeal& current = *in.current;
@@ -501,9 +636,11 @@ std::variant<DealComparison, DealInputError> CompareDeals(const DealComparisonIn
                 if (plan.rates.size() > 1 && plan.rates[1].month == 1) {
                     plan.rates.erase(plan.rates.begin());
                 }
+                if (deal.feeAdded && deal.productFee > 0.0) {
+                    plan.additions.push_back({from, deal.productFee});
+                }
                 std::optional<Worked> candidate =
-                    Work(in, plan, {{from, deal.productFee + deal.otherFees, deal.cashback}},
-                         nullptr, error);
+                    Work(in, plan, {StartingCharge(deal, from, 0.0)}, nullptr, error);
                 if (!candidate) {
                     return error;
                 }
@@ -522,11 +659,13 @@ std::variant<DealComparison, DealInputError> CompareDeals(const DealComparisonIn
             }
         }
         FillCosts(outcome, *worked, current.monthsLeft, horizon, term, in.amount);
-        outcome.aprc = Aprc(in.amount, 0.0, ContractPayments(*worked, 1));
         result.outcomes.push_back(std::move(outcome));
     }
     for (DealOutcome& outcome : newDeals) {
         result.outcomes.push_back(std::move(outcome));
+    }
+    for (NextDealBreakEven& breakEven : result.nextDealBreakEvens) {
+        breakEven.outcome += in.current ? 1 : 0; // "Stay" comes first
     }
 
     for (std::size_t i = 1; i < result.outcomes.size(); ++i) {

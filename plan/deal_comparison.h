@@ -16,8 +16,9 @@
 // to the loan counts in full, and its interest is in the interest.
 struct DealCosts {
     std::int32_t months = 0;
-    double payments = 0.0; // monthly payments and overpayments
-    double feesPaid = 0.0; // fees up front, a fee added to the loan, charges for leaving
+    double payments = 0.0;  // monthly payments and overpayments
+    double feesPaid = 0.0;  // fees paid, charges for leaving and for overpaying
+    double feesAdded = 0.0; // fees added to the loan, never paid up front
     double cashback = 0.0;
     double interest = 0.0;
     double trueCost = 0.0;
@@ -44,10 +45,18 @@ struct DealOutcome {
     DealCosts initialPeriod;     // over the initial period (none for a variable deal)
     DealCosts horizon;
     DealCosts term;
-    double aprc = 0.0;             // percent, as worked out, before rounding for show
+    // Percent, as worked out, before rounding for show; none for staying on
+    // the current deal, which is no new credit.
+    std::optional<double> aprc;
     std::vector<DealMonth> months; // every month paid, to the end of the term
     // Years of the initial period whose overpayments exceed the deal's allowance.
     std::vector<AllowanceExcess> allowanceExcesses;
+    // When the initial period runs past the horizon: the early repayment
+    // charge on the balance at the end of the horizon, by the % of the year
+    // that month falls in, which the true cost over the horizon leaves out.
+    std::optional<double> chargeToLeave;
+    // The deal moved to the next deal when its initial period ended.
+    bool movedToNextDeal = false;
 };
 
 // From `month` on, deal `overtaking` has cost less, over the months so far,
@@ -58,6 +67,17 @@ struct BreakEven {
     std::int32_t month = 0;
 };
 
+// The next deal a deal whose initial period ends before the horizon must
+// get, from `month`, the month after that period, for its true cost over the
+// horizon to be no more than that of the cheapest deal whose initial period
+// lasts the horizon: the highest rate, in hundredths of a percent, that does,
+// so that one hundredth more does not; none when even 0 % does not.
+struct NextDealBreakEven {
+    std::size_t outcome = 0;
+    std::int32_t month = 0;
+    std::optional<std::int64_t> rateHundredths;
+};
+
 struct DealComparison {
     DealComparisonInputs inputs;
     std::int32_t termMonths = 0;
@@ -66,7 +86,14 @@ struct DealComparison {
     std::vector<DealOutcome> outcomes;
     std::size_t cheapest = 0;          // over the horizon
     std::vector<BreakEven> breakEvens; // in the order of the month, then of the pair
+    // In the order of the outcomes; none unless a deal's initial period lasts
+    // the horizon, to be beaten.
+    std::vector<NextDealBreakEven> nextDealBreakEvens;
 };
+
+// Rates a next deal is solved over: from 0 to this many hundredths of a
+// percent; a deal that beats the target even at the top is given the top.
+inline constexpr std::int64_t kMaxNextDealHundredths = 100'000; // 1,000 %
 
 // Works out every deal, or names the first input that makes it impossible:
 // an amount of 0 or less, a term under 1 year, no deals or more than

@@ -39,6 +39,11 @@ struct PlanExtras {
     std::optional<std::int32_t> overpaymentTo; // to the end of the term when absent
     std::vector<LumpSum> lumpSums;             // any order; sums in one period add up
     std::vector<RateChange> rateChanges;       // any order; one per period
+    // Money added to the loan at the start of a period, before its interest
+    // (a fee added when a new deal starts); the payment is then worked out
+    // afresh on the balance over the periods left, as at a rate change. Any
+    // order; amounts not negative, periods within the term.
+    std::vector<LumpSum> additions;
     double interestOnly = 0.0; // the part of the sum financed repaid only at the end
     OverpaymentMode mode = OverpaymentMode::ShortenTerm;
     bool wholePennies = false;

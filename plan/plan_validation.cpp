@@ -160,6 +160,17 @@ std::optional<PlanInputError> ValidatePlan(const LoanTerms& terms, const PlanExt
         }
     }
 
+    // Money added to the loan is the loan's own amount, borrowed later.
+    for (const LumpSum& addition : extras.additions) {
+        if (!InTerm(addition.period, periods)) {
+            return Refuse(PlanInput::Amount, "added in " + OutsideTerm(addition.period, periods));
+        }
+        if (auto problem = MoneyProblem(addition.amount)) {
+            return Refuse(PlanInput::Amount,
+                          "added in period " + WholeNumberText(addition.period) + " " + *problem);
+        }
+    }
+
     for (std::size_t i = 0; i < extras.rateChanges.size(); ++i) {
         const RateChange& change = extras.rateChanges[i];
         if (!InTerm(change.period, periods)) {

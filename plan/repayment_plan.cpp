@@ -39,9 +39,10 @@ struct WorkingInputs {
     double overpayment = 0.0;
     std::int32_t overpayFrom = 1;
     std::int32_t overpayTo = 0;
-    std::vector<LumpSum> lumpSums; // by period, one per period
-    bool fixedPayment = false;     // the borrower's regular payment replaces the level payment
-    double regularPayment = 0.0;   // of the repayment part, in the working unit
+    std::vector<LumpSum> lumpSums;  // by period, one per period
+    std::vector<LumpSum> additions; // by period, one per period
+    bool fixedPayment = false;      // the borrower's regular payment replaces the level payment
+    double regularPayment = 0.0;    // of the repayment part, in the working unit
     std::optional<PaymentCalendar> dailyFrom; // interest by the day, on these payment dates
 };
 
@@ -107,7 +108,9 @@ private:
     std::vector<ContractPayment>::const_iterator m_nextContract;
     std::vector<double> m_factors; // annuity factors at the current rate for 1, 2, ... periods
     std::vector<LumpSum>::const_iterator m_nextLump;
-    bool m_hasRow = false; // m_row holds a row not yet recorded as a step
+    std::vector<LumpSum>::const_iterator m_nextAddition;
+    WorkingRate m_workingRate; // in force
+    bool m_hasRow = false;     // m_row holds a row not yet recorded as a step
     PaymentStep m_row;
 
     double m_annualRate = 0.0;
@@ -130,6 +133,7 @@ double PlanRun::LevelPayment(double amount, std::int32_t periodsLeft) const {
 
 void PlanRun::StartRate(const WorkingRate& rate, std::int32_t period, std::int32_t periodsLeft,
                         RunTotals& totals) {
+    m_workingRate = rate;
     m_annualRate = rate.annual;
     if (m_in.pennies) {
         m_pennyRate = WholePennyRate(rate.decimal, m_in.perYear);
@@ -154,7 +158,9 @@ void PlanRun::StartRate(const WorkingRate& rate, std::int32_t period, std::int32
         }
         if (m_nextContract != m_contract->contractPayments.end() &&
             m_nextContract->period == period) {
+            // Taken once: money added in the period of a rate change sets a second.
             m_payment = m_nextContract->payment;
+            ++m_nextContract;
             return;
         }
         // The loan without overpayments was repaid before this period, and
@@ -190,6 +196,7 @@ RunTotals PlanRun::Run(std::vector<PlanRow>* rows, std::int32_t every) {
     m_repayment = m_in.repayment;
     m_interestOnly = m_in.interestOnly;
     m_nextLump = m_in.lumpSums.begin();
+    m_nextAddition = m_in.additions.begin();
     if (m_contract != nullptr) {
         m_nextContract = m_contract->contractPayments.begin();
     }
@@ -205,11 +212,22 @@ RunTotals PlanRun::Run(std::vector<PlanRow>* rows, std::int32_t every) {
             paymentDay = m_in.dailyFrom->DayOf(i);
             m_days = static_cast<std::int32_t>(paymentDay - previous);
         }
+        // Money added to the loan sets the payment afresh, as a new rate does.
+        bool added = false;
+        if (m_nextAddition != m_in.additions.end() && m_nextAddition->period == i) {
+            m_repayment = m_repayment + m_nextAddition->amount;
+            added = m_nextAddition->amount > 0.0;
+            ++m_nextAddition;
+        }
         if (nextChange != m_in.rateChanges.end() && nextChange->period == i) {
             if (nextChange->rate.annual != m_annualRate) { // the same rate changes nothing
                 StartRate(nextChange->rate, i, n - i + 1, totals);
+                added = false;
             }
             ++nextChange;
+        }
+        if (added) {
+            StartRate(m_workingRate, i, n - i + 1, totals);
         }
 
         // Interest on the whole balance; the interest-only part pays its own
@@ -309,6 +327,22 @@ double ToPennies(double amount) {
     return Money::FromPounds(amount, Rounding::Nearest).Pennies();
 }
 
+// Sums of money by period, one per period, in the working unit.
+std::vector<LumpSum> SumsByPeriod(std::vector<LumpSum> sums, bool pennies) {
+    std::stable_sort(sums.begin(), sums.end(),
+                     [](const LumpSum& a, const LumpSum& b) { return a.period < b.period; });
+    std::vector<LumpSum> byPeriod;
+    for (const LumpSum& sum : sums) {
+        const double amount = pennies ? ToPennies(sum.amount) : sum.amount;
+        if (!byPeriod.empty() && byPeriod.back().period == sum.period) {
+            byPeriod.back().amount = byPeriod.back().amount + amount;
+        } else {
+            byPeriod.push_back({sum.period, amount});
+        }
+    }
+    return byPeriod;
+}
+
 WorkingInputs PrepareInputs(const LoanTerms& terms, const PlanExtras& extras, double financed) {
     WorkingInputs in;
     in.perYear = PeriodsPerYear(terms.periodicity);
@@ -343,17 +377,8 @@ WorkingInputs PrepareInputs(const LoanTerms& terms, const PlanExtras& extras, do
         in.rateChanges.begin(), in.rateChanges.end(),
         [](const WorkingRateChange& a, const WorkingRateChange& b) { return a.period < b.period; });
 
-    std::vector<LumpSum> lumps = extras.lumpSums;
-    std::stable_sort(lumps.begin(), lumps.end(),
-                     [](const LumpSum& a, const LumpSum& b) { return a.period < b.period; });
-    for (const LumpSum& lump : lumps) {
-        const double amount = in.pennies ? ToPennies(lump.amount) : lump.amount;
-        if (!in.lumpSums.empty() && in.lumpSums.back().period == lump.period) {
-            in.lumpSums.back().amount = in.lumpSums.back().amount + amount;
-        } else {
-            in.lumpSums.push_back({lump.period, amount});
-        }
-    }
+    in.lumpSums = SumsByPeriod(extras.lumpSums, in.pennies);
+    in.additions = SumsByPeriod(extras.additions, in.pennies);
     return in;
 }
 

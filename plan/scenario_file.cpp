@@ -29,6 +29,7 @@ constexpr const char* kHorizonMonths = "horizonMonths";
 constexpr const char* kDeals = "deals";
 constexpr const char* kCurrent = "current";
 constexpr const char* kAfterFix = "afterFix";
+constexpr const char* kThen = "then";
 constexpr const char* kOverpayments = "overpayments";
 // A deal.
 constexpr const char* kName = "name";
@@ -45,6 +46,8 @@ constexpr const char* kOverpaymentAllowance = "overpaymentAllowance";
 constexpr const char* kRate = "rate";
 constexpr const char* kMonthsLeft = "monthsLeft";
 constexpr const char* kExitCharge = "exitCharge";
+// The next deal, after a shorter initial period.
+constexpr const char* kFee = "fee";
 // Overpayments, in a comparison and in a plan's extras.
 constexpr const char* kRegular = "regular";
 constexpr const char* kFrom = "from";
@@ -81,6 +84,7 @@ std::string ElementName(const std::string& parent, std::size_t index) {
 const std::string kComparisonName = key::kComparison;
 const std::string kDealsName = MemberName(kComparisonName, key::kDeals);
 const std::string kCurrentName = MemberName(kComparisonName, key::kCurrent);
+const std::string kThenName = MemberName(kComparisonName, key::kThen);
 const std::string kComparisonOverpaymentsName = MemberName(kComparisonName, key::kOverpayments);
 const std::string kPlanTermsName = MemberName(key::kPlan, key::kTerms);
 const std::string kPlanExtrasName = MemberName(key::kPlan, key::kExtras);
@@ -393,6 +397,12 @@ DealComparisonInputs ReadComparison(const ScenarioReader& reader, const Node& ob
     if (std::optional<Node> afterFix = reader.Member(object, key::kAfterFix)) {
         in.afterFix = reader.Chosen(*afterFix, kAfterFixes);
     }
+    if (std::optional<Node> then = reader.Member(object, key::kThen)) {
+        NextDeal next;
+        next.rate = reader.Number(reader.Required(*then, key::kRate));
+        reader.Optional(*then, key::kFee, &ScenarioReader::Number, next.fee);
+        in.next = next;
+    }
     if (std::optional<Node> overpayments = reader.Member(object, key::kOverpayments)) {
         ReadOverpayments(reader, *overpayments, in.overpayments);
     }
@@ -503,6 +513,9 @@ Json ComparisonJson(const DealComparisonInputs& in) {
                               {key::kExitCharge, in.current->exitCharge}};
     }
     out[key::kAfterFix] = NameOf(kAfterFixes, in.afterFix);
+    if (in.next) {
+        out[key::kThen] = {{key::kRate, in.next->rate}, {key::kFee, in.next->fee}};
+    }
     out[key::kOverpayments] = OverpaymentsJson(in.overpayments);
     return out;
 }
@@ -630,6 +643,10 @@ std::string ScenarioFieldOf(const DealInputError& error) {
         return MemberName(kCurrentName, key::kReversionRate);
     case DealInput::ExitCharge:
         return MemberName(kCurrentName, key::kExitCharge);
+    case DealInput::NextRate:
+        return MemberName(kThenName, key::kRate);
+    case DealInput::NextFee:
+        return MemberName(kThenName, key::kFee);
     }
     return kComparisonName;
 }

@@ -28,8 +28,11 @@ std::string RateText(const DealComparison& comparison, std::size_t outcome) {
         if (deal->initialMonths >= comparison.termMonths) {
             return FormatPercent(deal->initialRate);
         }
+        const double after = comparison.outcomes[outcome].movedToNextDeal
+                                 ? comparison.inputs.next->rate
+                                 : deal->reversionRate;
         return FormatPercent(deal->initialRate) + " for " + Months(deal->initialMonths) +
-               ", then " + FormatPercent(deal->reversionRate);
+               ", then " + FormatPercent(after);
     }
     const CurrentDeal& current = *comparison.inputs.current;
     const std::string after = comparison.inputs.afterFix == AfterCurrentFix::BestNewDeal
@@ -107,12 +110,42 @@ std::vector<DealRow> DealComparisonRows(const DealComparison& comparison) {
             initialOnly(money(outcome.initialPeriod.endBalance)),
             money(outcome.horizon.trueCost),
             money(outcome.term.trueCost),
-            AprcText(outcome.aprc),
+            outcome.aprc ? AprcText(*outcome.aprc) : std::string("-"),
             i == comparison.cheapest ? "yes" : "",
         };
         for (std::size_t row = 0; row < rows.size(); ++row) {
             rows[row].values.push_back(values[row]);
         }
+    }
+    // Fees added to the loan were never paid up front: a row of their own
+    // beneath the fees paid, when a deal adds one.
+    const bool anyAdded =
+        std::any_of(comparison.outcomes.begin(), comparison.outcomes.end(),
+                    [](const DealOutcome& outcome) { return outcome.term.feesAdded > 0.0; });
+    if (anyAdded) {
+        DealRow added{"Fees added to the loan in the initial period", {}};
+        for (std::size_t i = 0; i < comparison.outcomes.size(); ++i) {
+            added.values.push_back(InitialMonths(comparison, i) > 0
+                                       ? money(comparison.outcomes[i].initialPeriod.feesAdded)
+                                       : std::string("-"));
+        }
+        rows.insert(rows.begin() + 6, std::move(added));
+    }
+    // Leaving a fix that runs past the horizon, at its end.
+    const bool anyLeaving =
+        std::any_of(comparison.outcomes.begin(), comparison.outcomes.end(),
+                    [](const DealOutcome& outcome) { return outcome.chargeToLeave.has_value(); });
+    if (anyLeaving) {
+        DealRow leaving{"Charge to leave at the end of the horizon", {}};
+        for (const DealOutcome& outcome : comparison.outcomes) {
+            leaving.values.push_back(outcome.chargeToLeave ? money(*outcome.chargeToLeave)
+                                                           : std::string("-"));
+        }
+        const auto horizonRow =
+            std::find_if(rows.begin(), rows.end(), [&horizon](const DealRow& row) {
+                return row.label == "True cost over " + horizon;
+            });
+        rows.insert(horizonRow + 1, std::move(leaving));
     }
     return rows;
 }
@@ -128,6 +161,9 @@ std::vector<std::string> DealComparisonNotes(const DealComparison& comparison) {
                         comparison.outcomes[breakEven.overtaken].name + " from month " +
                         FormatCount(breakEven.month) + ".");
     }
+    for (const NextDealBreakEven& breakEven : comparison.nextDealBreakEvens) {
+        notes.push_back(NextDealBreakEvenText(comparison, breakEven));
+    }
     for (const DealOutcome& outcome : comparison.outcomes) {
         for (const AllowanceExcess& excess : outcome.allowanceExcesses) {
             notes.push_back(outcome.name + ", year " + FormatCount(excess.year) + ": overpaid " +
@@ -136,17 +172,59 @@ std::vector<std::string> DealComparisonNotes(const DealComparison& comparison) {
                             "; the early repayment charge is counted in its fees.");
         }
     }
+    const std::vector<Deal>& deals = comparison.inputs.deals;
+    if (std::any_of(deals.begin(), deals.end(), [](const Deal& deal) {
+            return !deal.earlyRepaymentCharges.empty() && !deal.overpaymentAllowance;
+        })) {
+        notes.push_back("A deal with early repayment charges and no allowance given may overpay " +
+                        FormatPercent(kDefaultOverpaymentAllowance) +
+                        " of the balance at the start of each year without charge.");
+    }
     notes.push_back(
         "True cost is interest and fees less cashback; principal repaid is not a cost.");
+    if (std::any_of(comparison.outcomes.begin(), comparison.outcomes.end(),
+                    [](const DealOutcome& outcome) { return outcome.chargeToLeave.has_value(); })) {
+        notes.push_back("The true cost over " + Months(comparison.horizonMonths) +
+                        " leaves out the charge to leave a deal whose initial period runs past "
+                        "it.");
+    }
+    if (comparison.inputs.next &&
+        std::any_of(comparison.outcomes.begin(), comparison.outcomes.end(),
+                    [](const DealOutcome& outcome) { return outcome.movedToNextDeal; })) {
+        notes.push_back("A deal whose initial period ends within " +
+                        Months(comparison.horizonMonths) +
+                        " moves the month after to a next deal at " +
+                        FormatPercent(comparison.inputs.next->rate) + ", paying its fee of " +
+                        FormatMoney(comparison.inputs.next->fee, symbol) +
+                        "; its payment is then the level payment of its balance over the rest of "
+                        "the term.");
+    }
     notes.push_back(
         "APRC: the money lent, the fees paid when it is lent and the payments to the end "
         "of the term at the reversion rate, without overpayments or cashback.");
     if (comparison.inputs.current) {
+        notes.push_back("Staying on the current deal has no APRC: it is not new credit.");
         notes.push_back("A new deal taken now pays the current deal's charge for leaving, " +
                         FormatPercent(comparison.inputs.current->exitCharge) +
                         " of the balance, with its fees.");
     }
     return notes;
+}
+
+std::string NextDealRateText(std::int64_t hundredths) {
+    return FormatCount(hundredths / 100) + "." + (hundredths % 100 < 10 ? "0" : "") +
+           FormatCount(hundredths % 100) + "%";
+}
+
+std::string NextDealBreakEvenText(const DealComparison& comparison,
+                                  const NextDealBreakEven& breakEven) {
+    const std::string start =
+        "Break-even for " + comparison.outcomes[breakEven.outcome].name + ": ";
+    if (!breakEven.rateHundredths) {
+        return start + "none";
+    }
+    return start + "a next deal at " + NextDealRateText(*breakEven.rateHundredths) +
+           " from month " + FormatCount(breakEven.month);
 }
 
 std::string DealLoanText(const DealComparison& comparison) {

@@ -38,6 +38,15 @@ std::vector<std::string> DealColumnHeadings(const DealComparison& comparison);
 // deal's allowance, and how the figures are worked out.
 std::vector<std::string> DealComparisonNotes(const DealComparison& comparison);
 
+// The rate a next deal must get, from hundredths of a percent: "4.57%", "5.10%".
+std::string NextDealRateText(std::int64_t hundredths);
+
+// "Break-even for 2-year fix: a next deal at 5.94% from month 25", or
+// "Break-even for 2-year fix: none" when even 0 % does not beat the deal whose
+// initial period lasts the horizon.
+std::string NextDealBreakEvenText(const DealComparison& comparison,
+                                  const NextDealBreakEven& breakEven);
+
 // The comparison for a terminal: the loan, then a table with a column per
 // deal, then the notes. "\n" line ends.
 std::string DealComparisonText(const DealComparison& comparison);

@@ -27,6 +27,7 @@
 #include "report/deal_comparison_html.h"
 #include "report/deal_comparison_text.h"
 #include "report/plan_text.h"
+#include "report/report_text.h"
 #include "shell_run.h"
 
 namespace fs = std::filesystem;
@@ -82,6 +83,8 @@ TEST(ParseCompareCommand, EachOptionReachesTheComparison) {
                                           "1.89,3,7.49,1",
                                           "--after-fix",
                                           "best",
+                                          "--then",
+                                          "4.5,999",
                                           "--overpay",
                                           "150",
                                           "--from",
@@ -130,6 +133,10 @@ TEST(ParseCompareCommand, EachOptionReachesTheComparison) {
     EXPECT_EQ(in.current->reversionRate, 7.49);
     EXPECT_EQ(in.current->exitCharge, 1.0);
     EXPECT_EQ(in.afterFix, AfterCurrentFix::BestNewDeal);
+    ASSERT_TRUE(in.next);
+    EXPECT_EQ(in.next->rate, 4.5);
+    EXPECT_EQ(in.next->fee, 999.0);
+    EXPECT_EQ(InputsOf({"--deal", "Fix,4,24,7,0", "--then", "5.25"}).next->fee, 0.0);
     const PlanExtras& over = in.overpayments;
     EXPECT_EQ(over.overpayment, 150.0);
     EXPECT_EQ(over.overpaymentFrom, 13);
@@ -244,6 +251,9 @@ TEST(ParseCompareCommand, BadArgumentsAreNamedInOneLine) {
          "--allowance: 'Fix:': is not NAME:PERCENT"},
         {{"--deal", "Fix,4,24,7,0", "--after-fix", "stay"},
          "--after-fix: 'stay': is not reversion or best"},
+        {{"--deal", "Fix,4,24,7,0", "--then", "5,999,1"}, "--then: '5,999,1': is not RATE[,FEE]"},
+        {{"--deal", "Fix,4,24,7,0", "--then", ""}, "--then: '': is not RATE[,FEE]"},
+        {{"--deal", "Fix,4,24,7,0", "--then", "5%"}, "--then: '5%': is not RATE[,FEE]"},
         {{"--deal", "Fix,4,24,7,0", "--horizon", "5y"},
          "--horizon: '5y': is not a whole number of months in range"},
         {{"--deal", "Fix,4,24,7,0", "--years", "1e1"},
@@ -350,6 +360,16 @@ TEST(BuildRequestedComparison, RefusalsNameTheOptionOrTheFilesField) {
         {{"--deal", "Fix,4,24,7,0", "--current", "2,3,7,150"},
          {},
          "--current: '2,3,7,150': Current deal, charge for leaving: must be between 0 and 100"},
+        {{"--deal", "Fix,4,24,7,0", "--then", "5,-1"},
+         {},
+         "--then: '5,-1': Next deal, fee: must not be negative"},
+        {{"deals.json"},
+         [] {
+             DealComparisonInputs in = SavedComparison();
+             in.next = NextDeal{-150.0, 0.0};
+             return in;
+         }(),
+         "'deals.json': comparison.then.rate: Next deal, rate: must be more than -100"},
         {{"--deal", "Fix,4,24,7,0", "--lump", "12:100", "--lump", "181:100"},
          {},
          "--lump: '181:100': period 181 is outside the term (periods 1 to 180)"},
@@ -567,8 +587,8 @@ TEST_F(CompareProgram, PdfIsTheReportOnPages) {
         }
     }
     const DealComparison comparison = Compare(TwoDeals());
-    EXPECT_EQ(row, (std::vector<std::string>{"APRC", AprcText(comparison.outcomes[0].aprc),
-                                             AprcText(comparison.outcomes[1].aprc)}));
+    EXPECT_EQ(row, (std::vector<std::string>{"APRC", AprcText(*comparison.outcomes[0].aprc),
+                                             AprcText(*comparison.outcomes[1].aprc)}));
 }
 
 // A file that cannot be read is status 1 with its reason; a file that is not
@@ -624,6 +644,96 @@ TEST_F(CompareProgram, FailuresGiveOneLineAndWriteNothing) {
         EXPECT_EQ(run.out, "");
         EXPECT_FALSE(fs::exists(target)) << c.err;
     }
+}
+
+// The lines of a run's output that start with `start`, the blanks between a
+// table's columns shown as " | ".
+std::vector<std::string> LinesStarting(const std::string& out, const std::string& start) {
+    std::vector<std::string> found;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with(start)) {
+            continue;
+        }
+        for (std::size_t gap = line.find("  "); gap != std::string::npos;
+             gap = line.find("  ", gap + 3)) {
+            line.replace(gap, line.find_first_not_of(' ', gap) - gap, " | ");
+        }
+        found.push_back(line);
+    }
+    return found;
+}
+
+// Worked examples, end to end. A fix of 18 months on 100,000 over 10 years at
+// 3 %, 5 % charges, no allowance, 1,000 overpaid in months 13 to 24: only
+// months 13 to 18 are in the fix, 6 x 1,000 x 5 % = 300.00 charged in it;
+// interest over 18 months 4,184.97 (a loop in the core tests), true cost
+// 4,184.97 + 300.00 = 4,484.97.
+TEST_F(CompareProgram, ChargesFallOnlyOnTheMonthsOfTheFix) {
+    const RunResult run =
+        Run({"--amount", "100000", "--years", "10", "--deal", "Fix,3,18,6,0", "--erc", "Fix:5,5",
+             "--allowance", "Fix:0", "--overpay", "1000", "--from", "13", "--to", "24"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(LinesStarting(run.out, "Fees paid in the initial period"),
+              (std::vector<std::string>{"Fees paid in the initial period | £300.00"}));
+    EXPECT_EQ(LinesStarting(run.out, "True cost over 18 months"),
+              (std::vector<std::string>{"True cost over 18 months | £4,484.97"}));
+    EXPECT_EQ(LinesStarting(run.out, "Fix, year"),
+              (std::vector<std::string>{"Fix, year 2: overpaid £6,000.00, above the allowance of "
+                                        "£0.00; the early repayment charge is counted in its "
+                                        "fees."}));
+}
+
+// Staying 3 months at 2 %, then A at 4 % whose 100 fee is added: month 4's
+// interest is (197,961.31 + 100.00) x 4 % / 12 = 660.20, its payment the
+// level payment of 198,061.31 over 237 months.
+TEST_F(CompareProgram, AFeeAddedAfterStayingBearsInterest) {
+    const RunResult run =
+        Run({"--amount", "200000", "--years", "20", "--deal", "A,4,24,7,100,added", "--deal",
+             "B,4.2,24,7,0", "--current", "2,3,6,1", "--after-fix", "best", "--horizon", "27",
+             "--format", "csv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> month4 = LinesStarting(run.out, "\"Stay, then A\",4,");
+    ASSERT_EQ(month4.size(), 1u) << run.out.substr(0, 400);
+    const double payment = LevelPayment(198061.31, 4.0, 237);
+    const std::string expected = "\"Stay, then A\",4,4," + FormatFixed2(payment) + ",660.20," +
+                                 FormatFixed2(payment - 660.20) + ",100.00," +
+                                 FormatFixed2(198061.31 - (payment - 660.20));
+    EXPECT_TRUE(month4[0].starts_with(expected)) << month4[0] << "\n" << expected;
+}
+
+// The break-even lines follow the notes' first line; a next deal moves the
+// 2-year fix.
+TEST_F(CompareProgram, BreakEvenLinesAndTheNextDeal) {
+    const std::vector<std::string> deals = {"--amount",  "200000",
+                                            "--years",   "25",
+                                            "--horizon", "60",
+                                            "--deal",    "2-year,3.59,24,7.99,999",
+                                            "--deal",    "5-year,4.29,60,7.99,0"};
+    RunResult run = Run(deals);
+    EXPECT_EQ(run.status, 0) << run.err;
+    DealComparisonInputs in;
+    in.amount = 200000.0;
+    in.years = 25;
+    in.horizonMonths = 60;
+    in.deals.resize(2);
+    in.deals[0] = {"2-year", 3.59, 24, 7.99, 999.0};
+    in.deals[1] = {"5-year", 4.29, 60, 7.99, 0.0};
+    const DealComparison comparison = Compare(in);
+    ASSERT_EQ(comparison.nextDealBreakEvens.size(), 1u);
+    EXPECT_EQ(LinesStarting(run.out, "Break-even for "),
+              (std::vector<std::string>{
+                  "Break-even for 2-year: a next deal at " +
+                  NextDealRateText(*comparison.nextDealBreakEvens[0].rateHundredths) +
+                  " from month 25"}));
+
+    std::vector<std::string> moved = deals;
+    moved.insert(moved.end(), {"--then", "4.5,999"});
+    run = Run(moved);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(LinesStarting(run.out, "Rate  "),
+              (std::vector<std::string>{"Rate | 3.59% for 24 months, then 4.5% | 4.29% for 60 "
+                                        "months, then 7.99%"}));
 }
 
 TEST_F(CompareProgram, HelpSaysOptionsOverrideTheFile) {

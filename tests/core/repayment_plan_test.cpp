@@ -593,6 +593,60 @@ TEST(RepaymentPlan, DegenerateInputsGiveSoundPlans) {
     }
 }
 
+// Money added to the loan in a period (a fee added when a new deal starts)
+// is borrowed before that period's interest, and the payment is levelled
+// afresh over the periods left, with or without a rate change then, and in
+// the loan without overpayments whose payments overpayments keep.
+// 10,000 over 1 year at 6 %: 500 added in period 7, 100 overpaid a month.
+TEST(RepaymentPlan, MoneyAddedToTheLoanIsBorrowedThenAndLevelled) {
+    for (const bool rateChanges : {false, true}) {
+        SCOPED_TRACE(rateChanges);
+        PlanExtras extras;
+        extras.additions = {{7, 500.0}};
+        if (rateChanges) {
+            extras.rateChanges = {{7, 9.0}};
+        }
+        const RepaymentPlan plan = ComputedPlan(Loan(10000.0, 1, 6.0, Monthly), extras);
+        ASSERT_EQ(plan.PeriodsPaid(), 12);
+        double balance = 10000.0;
+        double rate = 6.0;
+        double payment = TextbookLevelPayment(balance, rate, 12);
+        for (int period = 1; period <= 12; ++period) {
+            if (period == 7) {
+                balance += 500.0;
+                rate = rateChanges ? 9.0 : 6.0;
+                payment = TextbookLevelPayment(balance, rate, 6);
+            }
+            const double interest = balance * rate / 1200.0;
+            const PlanRow& row = plan.plan.rows[std::size_t(period - 1)];
+            ASSERT_EQ(Cents(row.interest), Cents(interest)) << period;
+            ASSERT_EQ(Cents(row.payment), Cents(period == 12 ? balance + interest : payment))
+                << period;
+            balance -= payment - interest;
+        }
+        EXPECT_EQ(plan.plan.rows.back().balance, 0.0);
+
+        // Overpayments that shorten the term keep the contract's payment from period 7.
+        extras.overpayment = 100.0;
+        const RepaymentPlan overpaid = ComputedPlan(Loan(10000.0, 1, 6.0, Monthly), extras);
+        EXPECT_EQ(Cents(overpaid.plan.rows[6].payment), Cents(plan.plan.rows[6].payment));
+    }
+    // A rate change in the first period sets the payment overpayments keep too.
+    PlanExtras first;
+    first.rateChanges = {{1, 9.0}};
+    first.overpayment = 100.0;
+    const RepaymentPlan changed = ComputedPlan(Loan(10000.0, 1, 6.0, Monthly), first);
+    EXPECT_EQ(Cents(changed.plan.rows[0].payment), Cents(TextbookLevelPayment(10000.0, 9.0, 12)));
+    // Money added outside the term, or negative, is refused.
+    PlanExtras outside;
+    outside.additions = {{13, 1.0}};
+    EXPECT_TRUE(std::holds_alternative<PlanInputError>(
+        ComputeRepaymentPlan(Loan(10000.0, 1, 6.0, Monthly), outside)));
+    outside.additions = {{6, -1.0}};
+    EXPECT_TRUE(std::holds_alternative<PlanInputError>(
+        ComputeRepaymentPlan(Loan(10000.0, 1, 6.0, Monthly), outside)));
+}
+
 // At an extreme rate the level payment falls short of the interest by its
 // last bit, and 1 + rate multiplies the shortfall every period: the plan is
 // still made, flagged.

@@ -63,6 +63,11 @@ void ExpectSameComparison(const DealComparisonInputs& expected,
         ExpectSameNumber(expected.current->exitCharge, actual.current->exitCharge, "exit charge");
     }
     EXPECT_EQ(expected.afterFix, actual.afterFix);
+    ASSERT_EQ(expected.next.has_value(), actual.next.has_value());
+    if (expected.next) {
+        ExpectSameNumber(expected.next->rate, actual.next->rate, "next deal's rate");
+        ExpectSameNumber(expected.next->fee, actual.next->fee, "next deal's fee");
+    }
     ExpectSameOverpayments(expected.overpayments, actual.overpayments);
 }
 
@@ -100,6 +105,7 @@ Scenario FullScenario() {
     in.deals = {fix, tracker};
     in.current = CurrentDeal{1.89, 3, 7.49, 1.0 / 7.0};
     in.afterFix = AfterCurrentFix::BestNewDeal;
+    in.next = NextDeal{4.0 + 1.0 / 3.0, 999.0};
     in.overpayments.overpayment = 200.5;
     in.overpayments.overpaymentFrom = 13;
     in.overpayments.overpaymentTo = 120;
@@ -263,6 +269,7 @@ TEST(ScenarioFile, LeftOutFieldsTakeTheirDefaults) {
     EXPECT_EQ(in.deals[1].initialMonths, 60);
     EXPECT_FALSE(in.current);
     EXPECT_EQ(in.afterFix, AfterCurrentFix::Reversion);
+    EXPECT_FALSE(in.next); // a file of before the next deal
     EXPECT_EQ(in.overpayments.overpayment, 0.0);
     EXPECT_EQ(in.overpayments.overpaymentFrom, 1);
     EXPECT_FALSE(in.overpayments.overpaymentTo);
@@ -314,7 +321,7 @@ const nlohmann::json* Resolve(const nlohmann::json& document, const std::string&
 // every name is a field a written file has.
 TEST(ScenarioFile, RefusedInputsNameFieldsTheFileHas) {
     const nlohmann::json document = nlohmann::json::parse(WriteScenario(FullScenario()));
-    for (int input = 0; input <= static_cast<int>(DealInput::ExitCharge); ++input) {
+    for (int input = 0; input <= static_cast<int>(DealInput::NextFee); ++input) {
         const std::string name =
             ScenarioFieldOf(DealInputError{static_cast<DealInput>(input), 0, "", ""});
         EXPECT_NE(Resolve(document, name), nullptr) << name;
