@@ -258,6 +258,26 @@
         <source>Currency:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>reversion rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After a shorter fix, remortgage at, %:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remortgage fee:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the rate to remortgage at, or clear the fee.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DealOutput</name>

@@ -671,6 +671,47 @@ TEST_F(DealWindowTest, TheCurrentDealAddsAStayColumn) {
     ExpectShows(deals, Inputs(127500, 20, "dollar"));
 }
 
+// The 2-year example ends before the 5-year one: its break-even next deal is
+// in the notes, and the deal to remortgage to after it moves it there.
+TEST_F(DealWindowTest, TheNextDealAfterAShorterFix) {
+    DealComparisonWindow* deals = OpenDeals();
+    ASSERT_NE(deals, nullptr);
+    const DealComparison& first = deals->Result()->comparison;
+    ASSERT_EQ(first.nextDealBreakEvens.size(), 1u);
+    ASSERT_TRUE(first.nextDealBreakEvens[0].rateHundredths.has_value());
+    EXPECT_TRUE(deals->NotesShown().contains(
+        CoreText("Break-even for 2-year fix: a next deal at " +
+                 NextDealRateText(*first.nextDealBreakEvens[0].rateHundredths) + " from month 25")))
+        << deals->NotesShown().toStdString();
+
+    auto* rate = Input<QLineEdit>(deals, "nextRate");
+    auto* fee = Input<QLineEdit>(deals, "nextFee");
+    EXPECT_EQ(rate->accessibleName(), "After a shorter fix, remortgage at, %");
+    EXPECT_EQ(fee->accessibleName(), "Remortgage fee");
+    rate->setText("5.25");
+    fee->setText("999");
+    ASSERT_TRUE(WaitForDeals(deals));
+    DealComparisonInputs expected = Inputs(127500, 20, "dollar");
+    expected.next = NextDeal{5.25, 999.0};
+    ASSERT_TRUE(deals->Result()->comparison.inputs.next.has_value());
+    EXPECT_EQ(deals->Result()->comparison.inputs.next->rate, 5.25);
+    EXPECT_EQ(deals->Result()->comparison.inputs.next->fee, 999.0);
+    EXPECT_EQ(Shown(deals->ResultsModel()).rows.front()[1], "4.19% for 24 months, then 5.25%");
+    ExpectShows(deals, expected);
+
+    // A fee alone is not dropped without a word; the last figures stay.
+    rate->clear();
+    ASSERT_TRUE(WaitForDeals(deals));
+    EXPECT_EQ(deals->InputProblem().toStdString(),
+              "After a shorter fix, remortgage at, %: Please enter the rate to remortgage at, "
+              "or clear the fee.");
+    EXPECT_EQ(deals->Result()->comparison.inputs.next->rate, 5.25);
+    fee->clear();
+    ASSERT_TRUE(WaitForDeals(deals));
+    EXPECT_FALSE(deals->Result()->comparison.inputs.next.has_value());
+    ExpectShows(deals, Inputs(127500, 20, "dollar"));
+}
+
 // One line per outcome, its points the cumulative true cost after each month,
 // so that a break-even is where two lines cross.
 TEST_F(DealWindowTest, TheChartHasALineOfCumulativeCostsForEveryOutcome) {
@@ -904,14 +945,32 @@ TEST_F(DealWindowTest, TabFollowsTheScreenAndLeavesTheTables) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(deals));
     EXPECT_EQ(FocusedInput(QApplication::focusWidget()), "amount");
 
-    const QStringList expected = {
-        "years",           "horizon",       "currency",     "overpayment",
-        "overpaymentFrom", "overpaymentTo", "lumpSums",     "lumpSumsAdd",
-        "lumpSumsRemove",  "shortenTerm",   "wholePennies",
-        "hasCurrentDeal", // its fields are disabled until it is ticked
-        "deals",           "addDeal",       "removeDeal",   "duplicateDeal",
-        "results",         "open",          "save",         "export",
-        "print",           "printPreview",  "close",        "amount"};
+    const QStringList expected = {"years",
+                                  "horizon",
+                                  "currency",
+                                  "nextRate",
+                                  "nextFee",
+                                  "overpayment",
+                                  "overpaymentFrom",
+                                  "overpaymentTo",
+                                  "lumpSums",
+                                  "lumpSumsAdd",
+                                  "lumpSumsRemove",
+                                  "shortenTerm",
+                                  "wholePennies",
+                                  "hasCurrentDeal", // its fields are disabled until it is ticked
+                                  "deals",
+                                  "addDeal",
+                                  "removeDeal",
+                                  "duplicateDeal",
+                                  "results",
+                                  "open",
+                                  "save",
+                                  "export",
+                                  "print",
+                                  "printPreview",
+                                  "close",
+                                  "amount"};
     QStringList visited;
     for (int i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

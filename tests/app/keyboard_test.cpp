@@ -319,7 +319,8 @@ TEST_P(KeyboardTest, TheDealComparisonOpensOnItsFirstFieldAndTabFollowsTheScreen
     ASSERT_NE(deals, nullptr);
     EXPECT_EQ(Heard(QApplication::focusWidget()), "Amount to borrow or remortgage");
     const Names expected = {"Term, years",     "Compare over, months",
-                            "Currency",        "Regular overpayment a month",
+                            "Currency",        "After a shorter fix, remortgage at, %",
+                            "Remortgage fee",  "Regular overpayment a month",
                             "From month",      "To month",
                             "Lump sums",       "Add lump sum",
                             "Remove lump sum", "Shorten the term",
@@ -722,7 +723,8 @@ TEST_P(KeyboardTest, TheDealComparisonsMnemonicsAreUniqueAndReachTheirControls) 
     deals->CurrentPanel()->HasCurrentDeal()->setChecked(true);
     ASSERT_TRUE(QTest::qWaitFor([deals] { return !deals->IsBusy(); }, 10000));
     ExpectMnemonicsUnique(
-        deals, {"Compare over, months:", "Currency:", "To month:", "Lump sums:", "Its rate, %:",
+        deals, {"Compare over, months:", "Currency:", "After a shorter fix, remortgage at, %:",
+                "Remortgage fee:", "To month:", "Lump sums:", "Its rate, %:",
                 "Months left of its fix:", "Its reversion rate, %:", "Charge for leaving now, %:"});
     auto* first = deals->findChild<QLineEdit*>("amount");
     ExpectMnemonicsReach(deals, first);
