@@ -727,6 +727,29 @@ TEST_F(CompareProgram, BreakEvenLinesAndTheNextDeal) {
                   NextDealRateText(*comparison.nextDealBreakEvens[0].rateHundredths) +
                   " from month 25"}));
 
+    // The printable report and its pages carry the line as a note.
+    const std::string line = "Break-even for 2-year: a next deal at " +
+                             NextDealRateText(*comparison.nextDealBreakEvens[0].rateHundredths) +
+                             " from month 25";
+    std::vector<std::string> html = deals;
+    html.insert(html.end(), {"--format", "html"});
+    run = Run(html);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("<p>" + line + "</p>"), std::string::npos);
+    std::vector<std::string> pdf = deals;
+    pdf.insert(pdf.end(), {"--format", "pdf"});
+    run = Run(pdf);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const PdfText pages = ReadPdfText(run.out);
+    ASSERT_EQ(pages.error, "");
+    std::string words;
+    for (const PdfPage& page : pages.pages) {
+        for (const PdfWord& word : page.words) {
+            words += word.text + " ";
+        }
+    }
+    EXPECT_NE(words.find(line + " "), std::string::npos) << words;
+
     std::vector<std::string> moved = deals;
     moved.insert(moved.end(), {"--then", "4.5,999"});
     run = Run(moved);
