@@ -4,6 +4,7 @@
 
 #include "cli/date_arguments.h"
 #include "cli/output_writer.h"
+#include "cli/solve_progress.h"
 #include "cli/term_arguments.h"
 #include "report/plan_text.h"
 #include "report/solve_text.h"
@@ -237,7 +238,7 @@ ParsedSolveCommand ParseSolveCommand(std::span<const std::string_view> args) {
 
 std::variant<std::string, UsageError> BuildSolvedPlan(const SolveRequest& request) {
     const PlanRequest& plan = request.plan;
-    SolveOutcome outcome = SolvePlan(plan.terms, plan.extras, request.goal);
+    SolveOutcome outcome = SolveShowingProgress(plan.terms, plan.extras, request.goal);
     if (const auto* error = std::get_if<PlanInputError>(&outcome)) {
         return PlanRefusal(plan, *error);
     }

@@ -39,14 +39,41 @@ Steps PenniesAbove(double amount) {
     return pennies > 0.0 ? static_cast<Steps>(pennies) : 0;
 }
 
+// Tells the caller how far the search has narrowed its bracket.
+class ProgressReport {
+public:
+    explicit ProgressReport(SolveProgress* progress) : m_progress(progress) {}
+
+    // The bracket as it stands: done is the share of the halvings made, from
+    // the first width to one step.
+    void Bracket(Steps width) {
+        if (m_progress == nullptr) {
+            return;
+        }
+        const double bits = std::log2(static_cast<double>(std::max<Steps>(width, 1)));
+        if (m_firstBits < 0.0) {
+            m_firstBits = std::max(bits, 1.0);
+        }
+        const double done = 1.0 - bits / m_firstBits;
+        m_progress->percent.store(static_cast<int>(std::clamp(done, 0.0, 1.0) * 100.0));
+    }
+
+private:
+    SolveProgress* m_progress;
+    double m_firstBits = -1.0;
+};
+
 // The smallest step in (missing, meeting] that meets the goal, given that
 // `missing` misses it and `meeting` meets it: the bracket narrows to two
 // neighbours, one each side, so the search cannot miss the boundary.
-template <class Meets> Steps Bisect(Steps missing, Steps meeting, Meets&& meets) {
+template <class Meets>
+Steps Bisect(Steps missing, Steps meeting, Meets&& meets, ProgressReport progress) {
     while (meeting - missing > 1) {
+        progress.Bracket(meeting - missing);
         const Steps middle = missing + (meeting - missing) / 2;
         (meets(middle) ? meeting : missing) = middle;
     }
+    progress.Bracket(1);
     return meeting;
 }
 
@@ -66,6 +93,17 @@ template <class Meets> std::optional<Steps> MeetingAbove(Steps from, Steps most,
 
 std::optional<RepaymentPlan> PlanOf(const LoanTerms& terms, const PlanExtras& extras) {
     auto outcome = ComputeRepaymentPlan(terms, extras);
+    if (auto* plan = std::get_if<RepaymentPlan>(&outcome)) {
+        return std::move(*plan);
+    }
+    return std::nullopt;
+}
+
+// A plan as the search tries it: its figures without its rows, stopped where
+// the limits decide it (see ComputePlanTrial).
+std::optional<RepaymentPlan> TrialOf(const LoanTerms& terms, const PlanExtras& extras,
+                                     const PlanTrialLimits& limits = {}) {
+    auto outcome = ComputePlanTrial(terms, extras, limits);
     if (auto* plan = std::get_if<RepaymentPlan>(&outcome)) {
         return std::move(*plan);
     }
@@ -122,8 +160,9 @@ SolveAnswer AnswerOf(SolveFor unknown, double value, const LoanTerms& terms,
 // or the regular overpayment that saves an amount of interest.
 class OverpaymentSolver {
 public:
-    OverpaymentSolver(const LoanTerms& terms, PlanExtras extras, const SolveGoal& goal)
-        : m_terms(terms), m_extras(std::move(extras)), m_goal(goal) {}
+    OverpaymentSolver(const LoanTerms& terms, PlanExtras extras, const SolveGoal& goal,
+                      SolveProgress* progress)
+        : m_terms(terms), m_extras(std::move(extras)), m_goal(goal), m_progress(progress) {}
 
     SolveOutcome Solve() {
         const bool lump = m_goal.unknown == SolveFor::LumpSum;
@@ -168,16 +207,16 @@ public:
         // reachable goal, unless the balance has grown beyond it by then.
         const Steps financed = PenniesAbove(without.plan.amountFinanced);
         const auto meets = [this](Steps pennies) {
-            const std::optional<RepaymentPlan> plan = PlanWith(pennies);
+            const std::optional<RepaymentPlan> plan = TrialWith(pennies);
             return plan && Meets(*plan);
         };
         const std::optional<Steps> meeting = MeetingAbove(financed, kMostPennies, meets);
         if (!meeting) {
-            const std::optional<RepaymentPlan> best = PlanWith(financed);
+            const std::optional<RepaymentPlan> best = TrialWith(financed, false);
             return NoAnswer{NoAnswerReason::NotReachable, start,
                             best ? best->InterestSaved() : 0.0};
         }
-        const Steps answer = Bisect(0, *meeting, meets);
+        const Steps answer = Bisect(0, *meeting, meets, ProgressReport(m_progress));
         PlanExtras extras = ExtrasWith(answer);
         std::optional<RepaymentPlan> plan = PlanOf(m_terms, extras);
         return AnswerOf(m_goal.unknown, Pounds(answer), m_terms, std::move(extras),
@@ -195,20 +234,33 @@ private:
         return extras;
     }
 
-    std::optional<RepaymentPlan> PlanWith(Steps pennies) const {
-        return PlanOf(m_terms, ExtrasWith(pennies));
+    // A repayment by a period is decided once that period is paid: a plan
+    // that goes on past it misses. Every trial shares the loan without
+    // overpaying.
+    std::optional<RepaymentPlan> TrialWith(Steps pennies, bool stopWhenDecided = true) {
+        PlanTrialLimits limits;
+        if (stopWhenDecided && m_goal.unknown != SolveFor::OverpaymentToSave) {
+            limits.lastPeriod = m_goal.byPeriod;
+        }
+        auto outcome = m_trials.Try(m_terms, ExtrasWith(pennies), limits);
+        if (auto* plan = std::get_if<RepaymentPlan>(&outcome)) {
+            return std::move(*plan);
+        }
+        return std::nullopt;
     }
 
     bool Meets(const RepaymentPlan& plan) const {
         if (m_goal.unknown == SolveFor::OverpaymentToSave) {
             return plan.InterestSaved() >= m_goal.interestToSave;
         }
-        return plan.PeriodsPaid() <= m_goal.byPeriod;
+        return !plan.cutShort && plan.figures.periodsPaid <= m_goal.byPeriod;
     }
 
     LoanTerms m_terms;
     PlanExtras m_extras;
     SolveGoal m_goal;
+    SolveProgress* m_progress;
+    OverpaymentTrials m_trials;
 };
 
 // The latest period any extra names: a term must reach it.
@@ -273,7 +325,8 @@ SolveOutcome SolveTerm(LoanTerms terms, PlanExtras extras, const SolveGoal& goal
                     std::move(std::get<RepaymentPlan>(answer)));
 }
 
-SolveOutcome SolveAmount(LoanTerms terms, PlanExtras extras, const SolveGoal& goal) {
+SolveOutcome SolveAmount(LoanTerms terms, PlanExtras extras, const SolveGoal& goal,
+                         SolveProgress* progress) {
     if (auto problem = PositiveMoneyProblem(GoalInput::Payment, goal.payment)) {
         return *problem;
     }
@@ -287,14 +340,17 @@ SolveOutcome SolveAmount(LoanTerms terms, PlanExtras extras, const SolveGoal& go
         return *error;
     }
 
+    // A payment above the target decides a trial: it does not fit.
+    PlanTrialLimits limits;
+    limits.paymentCeiling = goal.payment;
     const auto planAt = [&](Steps pennies) {
         LoanTerms at = terms;
         at.amount = Pounds(pennies);
-        return PlanOf(at, extras);
+        return TrialOf(at, extras, limits);
     };
     const auto fits = [&](Steps pennies) {
         const std::optional<RepaymentPlan> plan = planAt(pennies);
-        return plan && HighestPayment(*plan) <= goal.payment;
+        return plan && !plan->cutShort && HighestPayment(*plan) <= goal.payment;
     };
     // The least amount that finances the interest-only part.
     Steps least = std::max<Steps>(1, PenniesAbove(extras.interestOnly / keep));
@@ -312,13 +368,17 @@ SolveOutcome SolveAmount(LoanTerms terms, PlanExtras extras, const SolveGoal& go
     if (!missing) {
         return NoAnswer{NoAnswerReason::NotReachable, 0, 0.0};
     }
-    const Steps answer = Bisect(least, *missing, [&](Steps pennies) { return !fits(pennies); }) - 1;
+    const Steps answer = Bisect(
+                             least, *missing, [&](Steps pennies) { return !fits(pennies); },
+                             ProgressReport(progress)) -
+                         1;
     terms.amount = Pounds(answer);
     std::optional<RepaymentPlan> plan = PlanOf(terms, extras);
     return AnswerOf(SolveFor::Amount, Pounds(answer), terms, std::move(extras), std::move(*plan));
 }
 
-SolveOutcome SolveRate(LoanTerms terms, PlanExtras extras, const SolveGoal& goal) {
+SolveOutcome SolveRate(LoanTerms terms, PlanExtras extras, const SolveGoal& goal,
+                       SolveProgress* progress) {
     if (auto problem = PositiveMoneyProblem(GoalInput::Payment, goal.payment)) {
         return *problem;
     }
@@ -326,7 +386,7 @@ SolveOutcome SolveRate(LoanTerms terms, PlanExtras extras, const SolveGoal& goal
     const auto planAt = [&](Steps steps) {
         LoanTerms at = terms;
         at.annualRate = Rate(steps);
-        return PlanOf(at, extras);
+        return TrialOf(at, extras);
     };
     const auto asksEnough = [&](Steps steps) {
         const std::optional<RepaymentPlan> plan = planAt(steps);
@@ -350,7 +410,7 @@ SolveOutcome SolveRate(LoanTerms terms, PlanExtras extras, const SolveGoal& goal
         return NoAnswer{NoAnswerReason::NoRateHighEnough, 1, 0.0};
     }
     // Rates below 0 are searched too: start the bracket at the lowest.
-    const Steps answer = Bisect(kLowestRateSteps, *enough, asksEnough);
+    const Steps answer = Bisect(kLowestRateSteps, *enough, asksEnough, ProgressReport(progress));
     terms.annualRate = Rate(answer);
     std::optional<RepaymentPlan> plan = PlanOf(terms, extras);
     return AnswerOf(SolveFor::Rate, Rate(answer), terms, std::move(extras), std::move(*plan));
@@ -358,18 +418,19 @@ SolveOutcome SolveRate(LoanTerms terms, PlanExtras extras, const SolveGoal& goal
 
 } // namespace
 
-SolveOutcome SolvePlan(const LoanTerms& terms, const PlanExtras& extras, const SolveGoal& goal) {
+SolveOutcome SolvePlan(const LoanTerms& terms, const PlanExtras& extras, const SolveGoal& goal,
+                       SolveProgress* progress) {
     switch (goal.unknown) {
     case SolveFor::Overpayment:
     case SolveFor::LumpSum:
     case SolveFor::OverpaymentToSave:
-        return OverpaymentSolver(terms, extras, goal).Solve();
+        return OverpaymentSolver(terms, extras, goal, progress).Solve();
     case SolveFor::Term:
         return SolveTerm(terms, extras, goal);
     case SolveFor::Amount:
-        return SolveAmount(terms, extras, goal);
+        return SolveAmount(terms, extras, goal, progress);
     case SolveFor::Rate:
-        return SolveRate(terms, extras, goal);
+        return SolveRate(terms, extras, goal, progress);
     }
     return GoalInputError{GoalInput::Payment, "is not a goal"};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <variant>
 
@@ -81,9 +82,17 @@ using SolveOutcome = std::variant<SolveAnswer, NoAnswer, PlanInputError, GoalInp
 // is longer.
 inline constexpr std::int32_t kSolveHorizonYears = 100;
 
+// How far a solve has gone, for a caller to show while it runs on another
+// thread: the share, in percent, of the search's halvings made so far.
+struct SolveProgress {
+    std::atomic<int> percent{0};
+};
+
 // Solves the plan of terms and extras for goal.unknown. The terms' and
 // extras' value of the unknown is ignored (for a term: the years, and the
 // regular payment, which becomes goal.payment). Inputs the plan cannot be
 // made with are refused as ComputeRepaymentPlan refuses them; the goal's as
-// GoalInputError. Pure: safe to call on any thread.
-SolveOutcome SolvePlan(const LoanTerms& terms, const PlanExtras& extras, const SolveGoal& goal);
+// GoalInputError. Pure but for progress, which it updates when given: safe to
+// call on any thread.
+SolveOutcome SolvePlan(const LoanTerms& terms, const PlanExtras& extras, const SolveGoal& goal,
+                       SolveProgress* progress = nullptr);

@@ -62,6 +62,8 @@ struct RunTotals {
     std::vector<PaymentStep> steps;      // see PlanFigures::payments
     PaymentStep last;
     std::vector<ContractPayment> contractPayments; // by period
+    bool cutShort = false;                         // stopped by a trial's limits
+    bool overflowed = false;                       // a trial stopped once a figure overflowed
 };
 
 // Works out the schedule period by period; rows receives them when given.
@@ -70,8 +72,10 @@ class PlanRun {
 public:
     // contract: the run without overpayments, whose payments a rate change
     // takes over when overpayments shorten the term.
-    PlanRun(const WorkingInputs& in, bool withOverpayments, const RunTotals* contract = nullptr)
-        : m_in(in), m_withOverpayments(withOverpayments),
+    PlanRun(const WorkingInputs& in, bool withOverpayments, const RunTotals* contract = nullptr,
+            const PlanTrialLimits* trial = nullptr)
+        : m_in(in), m_withOverpayments(withOverpayments), m_trial(trial != nullptr),
+          m_limits(trial != nullptr ? *trial : PlanTrialLimits{}),
           m_keepFactors(withOverpayments && in.mode == OverpaymentMode::LowerPayment &&
                         !in.pennies && !in.fixedPayment),
           m_contract(withOverpayments && in.mode == OverpaymentMode::ShortenTerm ? contract
@@ -103,6 +107,8 @@ private:
 
     const WorkingInputs& m_in;
     bool m_withOverpayments;
+    bool m_trial; // figures only: stop as soon as the outcome is decided
+    PlanTrialLimits m_limits;
     bool m_keepFactors; // lowering the payment needs the factor for every length
     const RunTotals* m_contract;
     std::vector<ContractPayment>::const_iterator m_nextContract;
@@ -207,6 +213,12 @@ RunTotals PlanRun::Run(std::vector<PlanRow>* rows, std::int32_t every) {
     std::int64_t paymentDay = m_in.dailyFrom ? m_in.dailyFrom->DayOf(0) : 0;
     std::optional<PlanRow> skipped; // the last row left out of a thinned schedule
     for (std::int32_t i = 1; i <= n && (m_repayment > 0.0 || m_interestOnly > 0.0); ++i) {
+        // A trial stops once it is decided: a period past its last, or a
+        // payment above its ceiling that a later one shows was not the last.
+        if (i > m_limits.lastPeriod || (m_hasRow && m_row.payment > m_limits.paymentCeiling)) {
+            totals.cutShort = true;
+            break;
+        }
         if (m_in.dailyFrom) {
             const std::int64_t previous = paymentDay;
             paymentDay = m_in.dailyFrom->DayOf(i);
@@ -291,6 +303,14 @@ RunTotals PlanRun::Run(std::vector<PlanRow>* rows, std::int32_t every) {
         totals.principal = totals.principal + principal;
         totals.overpayment = totals.overpayment + overpaid;
         totals.periodsPaid = i;
+        // An outstanding balance or a total beyond a double stays so (its
+        // interest and every sum after it are not finite either): the plan
+        // is refused whatever follows, so a trial need not go on.
+        if (m_trial && !std::isfinite(m_repayment + m_interestOnly + totals.interest +
+                                      totals.principal + totals.overpayment)) {
+            totals.overflowed = true;
+            break;
+        }
         RecordPayment(totals, {i, Out(scheduled), m_annualRate});
         if (rows != nullptr) {
             const PlanRow row{i,
@@ -383,8 +403,9 @@ WorkingInputs PrepareInputs(const LoanTerms& terms, const PlanExtras& extras, do
 }
 
 bool Finite(const RunTotals& totals) {
-    return std::isfinite(totals.firstPayment) && std::isfinite(totals.interest) &&
-           std::isfinite(totals.principal) && std::isfinite(totals.overpayment) &&
+    return !totals.overflowed && std::isfinite(totals.firstPayment) &&
+           std::isfinite(totals.interest) && std::isfinite(totals.principal) &&
+           std::isfinite(totals.overpayment) &&
            std::isfinite(totals.interest + totals.principal + totals.overpayment);
 }
 
@@ -406,11 +427,12 @@ void SetTotals(LoanPlan& plan, const RunTotals& totals) {
     plan.totalOverpayment = totals.overpayment;
 }
 
-} // namespace
-
-std::variant<RepaymentPlan, PlanInputError> ComputeRepaymentPlan(const LoanTerms& terms,
-                                                                 const PlanExtras& extras,
-                                                                 ComparisonRows comparisonRows) {
+// The plan, or (with limits) a trial of it: no rows, no allowance check. A
+// trial given a memo takes the loan without overpaying from it, or keeps it
+// there once worked out.
+std::variant<RepaymentPlan, PlanInputError>
+ComputePlan(const LoanTerms& terms, const PlanExtras& extras, ComparisonRows comparisonRows,
+            const PlanTrialLimits* trial, std::optional<RunTotals>* plainMemo = nullptr) {
     if (std::optional<PlanInputError> error = ValidatePlan(terms, extras)) {
         return *error;
     }
@@ -449,14 +471,26 @@ std::variant<RepaymentPlan, PlanInputError> ComputeRepaymentPlan(const LoanTerms
     // The loan without overpayments first: with them, a rate change takes
     // over its payment.
     RunTotals plain;
-    if (overpays) {
+    if (overpays && plainMemo != nullptr && plainMemo->has_value()) {
+        plain = **plainMemo;
+    } else if (overpays) {
         if (keepComparison) {
             comparison.rows.reserve(static_cast<std::size_t>(in.periods / every + 1));
         }
-        plain = PlanRun(in, false).Run(keepComparison ? &comparison.rows : nullptr, every);
+        // A trial's limits concern its own plan; this one stops only on an overflow.
+        const PlanTrialLimits whole;
+        plain = PlanRun(in, false, nullptr, trial != nullptr ? &whole : nullptr)
+                    .Run(keepComparison ? &comparison.rows : nullptr, every);
+        if (plainMemo != nullptr) {
+            *plainMemo = plain;
+        }
     }
-    plan.rows.reserve(static_cast<std::size_t>(in.periods));
-    RunTotals totals = PlanRun(in, true, overpays ? &plain : nullptr).Run(&plan.rows);
+    if (trial == nullptr) {
+        plan.rows.reserve(static_cast<std::size_t>(in.periods));
+    }
+    RunTotals totals =
+        PlanRun(in, true, overpays ? &plain : nullptr, trial).Run(trial ? nullptr : &plan.rows);
+    out.cutShort = totals.cutShort;
     if (!overpays) {
         plain = totals;
         if (keepComparison) {
@@ -468,6 +502,10 @@ std::variant<RepaymentPlan, PlanInputError> ComputeRepaymentPlan(const LoanTerms
         }
     }
 
+    if ((!Finite(totals) || !Finite(plain)) && trial != nullptr) {
+        // A search asks only whether the plan can be made: not which input is to blame.
+        return PlanInputError{PlanInput::Amount, 0, "is " + std::string(kFiguresOverflowProblem)};
+    }
     if (!Finite(totals) || !Finite(plain)) {
         // A balance that grows does so by the rate (at extreme rates the level
         // payment's last-bit error is multiplied by 1 + rate every period);
@@ -499,10 +537,37 @@ std::variant<RepaymentPlan, PlanInputError> ComputeRepaymentPlan(const LoanTerms
     out.firstGrowingPeriod = totals.firstGrowingPeriod;
     out.figures = FiguresOf(std::move(totals));
     out.withoutOverpayments = FiguresOf(std::move(plain));
-    if (extras.allowancePercent) {
+    if (extras.allowancePercent && trial == nullptr) {
         out.allowanceExcesses =
             FindAllowanceExcesses(plan, *extras.allowancePercent, extras.allowanceYears,
                                   extras.allowanceYear == AllowanceYear::Calendar);
     }
     return out;
+}
+
+} // namespace
+
+std::variant<RepaymentPlan, PlanInputError> ComputeRepaymentPlan(const LoanTerms& terms,
+                                                                 const PlanExtras& extras,
+                                                                 ComparisonRows comparisonRows) {
+    return ComputePlan(terms, extras, comparisonRows, nullptr);
+}
+
+std::variant<RepaymentPlan, PlanInputError>
+ComputePlanTrial(const LoanTerms& terms, const PlanExtras& extras, const PlanTrialLimits& limits) {
+    return ComputePlan(terms, extras, ComparisonRows::Drop, &limits);
+}
+
+struct OverpaymentTrials::Plain {
+    std::optional<RunTotals> totals;
+};
+
+OverpaymentTrials::OverpaymentTrials() : m_plain(std::make_unique<Plain>()) {}
+
+OverpaymentTrials::~OverpaymentTrials() = default;
+
+std::variant<RepaymentPlan, PlanInputError> OverpaymentTrials::Try(const LoanTerms& terms,
+                                                                   const PlanExtras& extras,
+                                                                   const PlanTrialLimits& limits) {
+    return ComputePlan(terms, extras, ComparisonRows::Drop, &limits, &m_plain->totals);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -51,6 +53,10 @@ struct RepaymentPlan {
     // Loan years whose overpayments exceed the allowance; empty without one.
     std::vector<AllowanceExcess> allowanceExcesses;
 
+    // A trial plan (ComputePlanTrial) stopped before its end, once it was
+    // decided: its figures are of the periods paid so far, and it has no rows.
+    bool cutShort = false;
+
     std::int32_t PeriodsPaid() const { return static_cast<std::int32_t>(plan.rows.size()); }
     double InterestSaved() const { return withoutOverpayments.totalInterest - plan.totalInterest; }
     std::int32_t PeriodsSaved() const { return withoutOverpayments.periodsPaid - PeriodsPaid(); }
@@ -78,3 +84,39 @@ inline constexpr std::int32_t kThinnedComparisonRows = 8192;
 std::variant<RepaymentPlan, PlanInputError>
 ComputeRepaymentPlan(const LoanTerms& terms, const PlanExtras& extras,
                      ComparisonRows comparisonRows = ComparisonRows::Drop);
+
+// Where a trial plan may stop: once it has paid lastPeriod, or once a payment
+// that is not its last exceeds paymentCeiling. A search asks only whether a
+// plan meets its goal, which such a stop decides.
+struct PlanTrialLimits {
+    std::int32_t lastPeriod = std::numeric_limits<std::int32_t>::max();
+    double paymentCeiling = std::numeric_limits<double>::infinity();
+};
+
+// The plan of ComputeRepaymentPlan as a search tries it: the same figures
+// (figures.periodsPaid, the payments, the totals, the plan without
+// overpaying), the same refusals, but no rows and no allowance check; cut
+// short (RepaymentPlan::cutShort) where the limits say.
+std::variant<RepaymentPlan, PlanInputError>
+ComputePlanTrial(const LoanTerms& terms, const PlanExtras& extras, const PlanTrialLimits& limits);
+
+// Trials of one loan (one set of terms, rate changes, interest-only part,
+// rounding and interest basis) that differ only in their overpayments and lump
+// sums: the loan without them is worked out once, at the first trial that
+// overpays, and shared by the others.
+class OverpaymentTrials {
+public:
+    OverpaymentTrials();
+    ~OverpaymentTrials();
+    OverpaymentTrials(const OverpaymentTrials&) = delete;
+    OverpaymentTrials& operator=(const OverpaymentTrials&) = delete;
+
+    // As ComputePlanTrial.
+    std::variant<RepaymentPlan, PlanInputError>
+    Try(const LoanTerms& terms, const PlanExtras& extras, const PlanTrialLimits& limits);
+
+    struct Plain; // the loan without overpaying, once worked out
+
+private:
+    std::unique_ptr<Plain> m_plain;
+};

@@ -25,7 +25,7 @@ std::string GoalText(const SolveOutcome& outcome, const SolveGoal& goal, const L
     return PlanInputErrorMessage(std::get<PlanInputError>(outcome), terms.kind);
 }
 
-PlannerResult ComputeOrThrow(const PlannerInputs& inputs) {
+PlannerResult ComputeOrThrow(const PlannerInputs& inputs, SolveProgress* progress) {
     PlannerResult result;
     auto outcome = ComputeRepaymentPlan(inputs.terms, inputs.extras, ComparisonRows::Thinned);
     if (const auto* error = std::get_if<PlanInputError>(&outcome)) {
@@ -34,7 +34,7 @@ PlannerResult ComputeOrThrow(const PlannerInputs& inputs) {
     }
     result.planned = std::move(std::get<RepaymentPlan>(outcome));
     if (inputs.goal) {
-        result.solved = SolvePlan(inputs.terms, inputs.extras, *inputs.goal);
+        result.solved = SolvePlan(inputs.terms, inputs.extras, *inputs.goal, progress);
         result.goalText = GoalText(*result.solved, *inputs.goal, inputs.terms, inputs.extras);
     }
     return result;
@@ -42,9 +42,9 @@ PlannerResult ComputeOrThrow(const PlannerInputs& inputs) {
 
 } // namespace
 
-PlannerResult ComputePlannerResult(const PlannerInputs& inputs) {
+PlannerResult ComputePlannerResult(const PlannerInputs& inputs, SolveProgress* progress) {
     PlannerResult result;
-    if (RunWithinMemory([&] { result = ComputeOrThrow(inputs); })) {
+    if (RunWithinMemory([&] { result = ComputeOrThrow(inputs, progress); })) {
         return result;
     }
     PlannerResult refused;

@@ -48,6 +48,6 @@ struct PlannerResult {
 // Computes the plan and its comparison for the inputs, and solves their goal
 // when the plan could be made. A lump sum goal asks for all that is paid in
 // its period: lump sums already in that period are left out of its solve, as
-// its answer replaces them. Pure: safe to call on any thread. Out of memory
-// comes back as a refusal.
-PlannerResult ComputePlannerResult(const PlannerInputs& inputs);
+// its answer replaces them. Pure but for progress, which the solve updates when
+// given: safe to call on any thread. Out of memory comes back as a refusal.
+PlannerResult ComputePlannerResult(const PlannerInputs& inputs, SolveProgress* progress = nullptr);

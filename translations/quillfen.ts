@@ -711,6 +711,10 @@ Daily: the rate over 365 for each day since the last payment (needs a start date
         <source>Interest to save:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Solving... %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlannerOutput</name>

@@ -201,7 +201,7 @@ std::int64_t HighestPennyPayment(std::int64_t pennies, std::int64_t rateHundredt
     std::int64_t balance = pennies;
     std::int64_t highest = 0;
     for (int period = 1; period <= periods && balance > 0; ++period) {
-        const __int128 product = static_cast<__int128>(balance) * rateHundredths;
+        const std::int64_t product = balance * rateHundredths; // far from 2^63 here
         const auto interest = static_cast<std::int64_t>((2 * product + divisor) / (2 * divisor));
         const std::int64_t paid =
             period == periods || payment >= balance + interest ? balance + interest : payment;
@@ -231,6 +231,19 @@ TEST(SolvePlan, TheMostToBorrowInWholePenniesHasNoPaymentAboveTheTarget) {
         EXPECT_LE(HighestPennyPayment(pennies, 551, 16, c.perYear), c.payment) << target;
         EXPECT_GT(HighestPennyPayment(pennies + 1, 551, 16, c.perYear), c.payment) << target;
         EXPECT_LE(answer.plan.figures.lastPayment.payment, target);
+    }
+}
+
+// A caller watching a solve sees it reach 100 % as its search closes on the
+// answer, and the answer is the one found without watching.
+TEST(SolvePlan, ProgressReachesTheEndWithTheSameAnswer) {
+    const SolveGoal goals[] = {RepaidBy(216), AtPayment(SolveFor::Amount, 1000.0),
+                               AtPayment(SolveFor::Rate, 1250.0)};
+    for (const SolveGoal& goal : goals) {
+        SolveProgress progress;
+        const SolveAnswer watched = Answer(SolvePlan(Example(), {}, goal, &progress));
+        EXPECT_EQ(progress.percent.load(), 100) << static_cast<int>(goal.unknown);
+        EXPECT_EQ(watched.value, Answer(SolvePlan(Example(), {}, goal)).value);
     }
 }
 

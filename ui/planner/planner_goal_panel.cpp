@@ -211,6 +211,10 @@ void PlannerGoalPanel::ShowAnswer(const QString& text, bool canApply) {
     m_apply->setEnabled(canApply);
 }
 
+void PlannerGoalPanel::ShowSolving(int percent) {
+    ShowAnswer(tr("Solving... %1 %").arg(percent), false);
+}
+
 void PlannerGoalPanel::DisableApply() {
     m_apply->setEnabled(false);
 }

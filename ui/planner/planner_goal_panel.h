@@ -44,6 +44,9 @@ public:
     // Shows what the window has to say of the goal (nothing clears it), and
     // whether it is an answer that Apply can put into the plan.
     void ShowAnswer(const QString& text, bool canApply);
+    // Shows that the goal is being solved, and how far the solve has gone,
+    // while a long solve runs; its answer replaces it.
+    void ShowSolving(int percent);
     // The answer may not be Apply'd while the inputs it was found for change.
     void DisableApply();
 

@@ -88,6 +88,8 @@ PlannerWindow::PlannerWindow(const LoanTerms& terms, QWidget* owner) : QWidget(o
         connect(edit, &QLineEdit::editingFinished, this, &PlannerWindow::RecalculateNowIfWaiting);
     }
     connect(&m_watcher, &QFutureWatcherBase::finished, this, &PlannerWindow::OnComputed);
+    m_progressTimer.setInterval(250);
+    connect(&m_progressTimer, &QTimer::timeout, this, &PlannerWindow::ShowSolveProgress);
 
     QSize size(1300, 820);
     if (const QScreen* screen = owner != nullptr ? owner->screen() : this->screen()) {
@@ -331,13 +333,27 @@ void PlannerWindow::Recalculate() {
 void PlannerWindow::Start(PlannerInputs inputs) {
     m_runningInputs = inputs;
     m_computing = true;
-    m_watcher.setFuture(QtConcurrent::run([inputs = std::move(inputs)] {
-        return std::make_shared<const PlannerResult>(ComputePlannerResult(inputs));
+    m_solveProgress = std::make_shared<SolveProgress>();
+    m_computingFor.start();
+    if (inputs.goal) {
+        m_progressTimer.start();
+    }
+    // The worker shares the progress, which outlives this window's reference.
+    m_watcher.setFuture(QtConcurrent::run([inputs = std::move(inputs), progress = m_solveProgress] {
+        return std::make_shared<const PlannerResult>(ComputePlannerResult(inputs, progress.get()));
     }));
+}
+
+void PlannerWindow::ShowSolveProgress() {
+    constexpr qint64 kQuietForMs = 1000; // a quicker solve shows only its answer
+    if (m_computing && m_solveProgress != nullptr && m_computingFor.elapsed() >= kQuietForMs) {
+        m_goal->ShowSolving(m_solveProgress->percent.load());
+    }
 }
 
 void PlannerWindow::OnComputed() {
     m_computing = false;
+    m_progressTimer.stop();
     std::shared_ptr<const PlannerResult> result = m_watcher.result();
     PlannerInputs inputs = std::move(m_runningInputs);
     if (m_waitingInputs) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QTimer>
 #include <QWidget>
@@ -97,6 +98,8 @@ private:
     void RecalculateNowIfWaiting();
     void Start(PlannerInputs inputs);
     void OnComputed();
+    // Shows how far a solve running over a second has gone.
+    void ShowSolveProgress();
     void ShowResult(std::shared_ptr<const PlannerResult> result, PlannerInputs inputs);
     void SizeScheduleColumns();
     void ShowComparison(const PlannerResult& result);
@@ -131,6 +134,11 @@ private:
     QTimer m_recalculation; // gathers the changes of one pass of the event loop
     QFutureWatcher<std::shared_ptr<const PlannerResult>> m_watcher;
     bool m_computing = false; // from Start until its result is taken
+    // How far the running solve has gone, shown in the goal panel once it
+    // has run for a while.
+    std::shared_ptr<SolveProgress> m_solveProgress;
+    QTimer m_progressTimer;
+    QElapsedTimer m_computingFor;
     PlannerInputs m_runningInputs;
     std::optional<PlannerInputs> m_waitingInputs;
     std::shared_ptr<const PlannerResult> m_result;
