@@ -12,18 +12,6 @@
 // computed result: the notes in plain words, the year totals of the schedule
 // and the points and axis of the balance chart. Plain C++, no Qt.
 
-// The sums of one year of a plan's periods.
-struct PlanYearTotal {
-    std::int32_t year = 0;        // counted from 1
-    std::int32_t firstPeriod = 0; // the year's first and last periods paid
-    std::int32_t lastPeriod = 0;
-    double payment = 0.0;
-    double interest = 0.0;
-    double principal = 0.0;
-    double overpayment = 0.0;
-    double closingBalance = 0.0; // the balance after the year's last period
-};
-
 // One total per year that has periods, in order; the last year may be partial.
 std::vector<PlanYearTotal> YearTotals(const LoanPlan& plan);
 

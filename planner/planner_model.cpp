@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/out_of_memory.h"
+#include "planner/planner_figures.h"
 #include "report/solve_text.h"
 
 namespace {
@@ -33,6 +34,7 @@ PlannerResult ComputeOrThrow(const PlannerInputs& inputs, SolveProgress* progres
         return result;
     }
     result.planned = std::move(std::get<RepaymentPlan>(outcome));
+    result.yearTotals = YearTotals(result.planned.plan);
     if (inputs.goal) {
         result.solved = SolvePlan(inputs.terms, inputs.extras, *inputs.goal, progress);
         result.goalText = GoalText(*result.solved, *inputs.goal, inputs.terms, inputs.extras);

@@ -28,6 +28,18 @@ struct PlannerInputs {
     std::optional<SolveGoal> goal;
 };
 
+// The sums of one year of a plan's periods.
+struct PlanYearTotal {
+    std::int32_t year = 0;        // counted from 1
+    std::int32_t firstPeriod = 0; // the year's first and last periods paid
+    std::int32_t lastPeriod = 0;
+    double payment = 0.0;
+    double interest = 0.0;
+    double principal = 0.0;
+    double overpayment = 0.0;
+    double closingBalance = 0.0; // the balance after the year's last period
+};
+
 struct PlannerResult {
     // Set when the inputs were refused: a message naming the input; nothing
     // else is meaningful then.
@@ -40,6 +52,10 @@ struct PlannerResult {
     // goal's input or the plan input the solve refused.
     std::optional<SolveOutcome> solved;
     std::string goalText;
+    // The plan's year totals (YearTotals), as the schedule shows them between
+    // its years: worked out with the plan, so that showing a plan of any
+    // length reads only the rows on the screen.
+    std::vector<PlanYearTotal> yearTotals;
 
     const LoanPlan& Plan() const { return planned.plan; }
     const LoanPlan& Comparison() const { return planned.comparison; }

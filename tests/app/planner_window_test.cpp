@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGraphicsScene>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
@@ -42,6 +43,7 @@
 #include "shell_run.h"
 #include "textbook_annuity.h"
 #include "ui/planner/balance_chart_view.h"
+#include "ui/planner/chart_fit.h"
 #include "ui/planner/planner_goal_panel.h"
 #include "ui/planner/planner_memory.h"
 #include "ui/planner/planner_output.h"
@@ -739,6 +741,29 @@ TEST_F(PlannerTest, TheYearsAxisFollowsTheLongerTermAlike) {
         EXPECT_EQ(axis->max(), step.end);
         EXPECT_EQ(axis->tickInterval(), step.step);
         EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic);
+    }
+}
+
+// The years axis lays its ticks out as soon as its range or its step
+// changes: a long term must never be laid out at the step of a short one
+// (one tick a year over thousands of years, each a few items of the chart).
+TEST_F(PlannerTest, ALongTermIsNeverLaidOutAtAShortTermsStep) {
+    PlannerWindow* planner = OpenPlanner(); // 20 years, a tick every 2
+    ASSERT_NE(planner, nullptr);
+    BalanceChartView* chart = planner->Chart();
+    QValueAxis* axis = chart->YearsAxis();
+    const qsizetype items = chart->scene()->items().size();
+    for (const double years : {2000.0, 20.0, 3000.0, 7.0}) {
+        SCOPED_TRACE(years);
+        qsizetype most = 0;
+        const QMetaObject::Connection watch =
+            QObject::connect(axis, &QValueAxis::rangeChanged,
+                             [&] { most = std::max(most, chart->scene()->items().size()); });
+        ShowYearsAcross(axis, years, 500);
+        QObject::disconnect(watch);
+        most = std::max(most, chart->scene()->items().size());
+        EXPECT_LE(most, items + 40);
+        EXPECT_LE((axis->max() - axis->min()) / axis->tickInterval(), 10.0);
     }
 }
 

@@ -93,7 +93,16 @@ void ShowYearsAcross(QValueAxis* years, double span, int plotWidth) {
     const YearAxis axis = YearAxisFor(span);
     const YearAxis labelled =
         YearAxisFor(axis.end, LabelsThatFit(years, QString::number(axis.end, 'f', 0), plotWidth));
-    years->setRange(0.0, axis.end);
+    // The axis lays its ticks out as soon as its range or its step changes,
+    // one item per tick: the step that grows goes first and the range that
+    // grows last, so that no layout between them has ticks at the old step
+    // across the new range (a step of 1 over 77,000 years).
     years->setTickAnchor(0.0);
-    years->setTickInterval(labelled.step);
+    if (labelled.step >= years->tickInterval()) {
+        years->setTickInterval(labelled.step);
+        years->setRange(0.0, axis.end);
+    } else {
+        years->setRange(0.0, axis.end);
+        years->setTickInterval(labelled.step);
+    }
 }

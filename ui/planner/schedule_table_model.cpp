@@ -14,12 +14,10 @@ ScheduleTableModel::ScheduleTableModel(QObject* parent) : QAbstractTableModel(pa
 void ScheduleTableModel::SetResult(std::shared_ptr<const PlannerResult> result) {
     beginResetModel();
     m_result = std::move(result);
-    m_totals.clear();
     m_periodsPerYear = 0;
     m_calendar.reset();
     if (m_result != nullptr && m_result->refusal.empty()) {
         const LoanPlan& plan = m_result->Plan();
-        m_totals = YearTotals(plan);
         m_periodsPerYear = plan.PeriodsPerYear();
         if (plan.startDate) {
             m_calendar.emplace(*plan.startDate, plan.terms.periodicity);
@@ -55,7 +53,7 @@ int ScheduleTableModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || m_result == nullptr || !m_result->refusal.empty()) {
         return 0;
     }
-    return static_cast<int>(m_result->Plan().rows.size() + m_totals.size());
+    return static_cast<int>(m_result->Plan().rows.size() + m_result->yearTotals.size());
 }
 
 int ScheduleTableModel::columnCount(const QModelIndex& parent) const {
@@ -76,7 +74,7 @@ ScheduleTableModel::Source ScheduleTableModel::SourceOf(int tableRow) const {
     if (offset < block - 1 && rowIndex < rows.size()) {
         return {&rows[rowIndex], nullptr};
     }
-    return {nullptr, &m_totals[year]};
+    return {nullptr, &m_result->yearTotals[year]};
 }
 
 QVariant ScheduleTableModel::DisplayText(const Source& source, Column column) const {

@@ -70,7 +70,6 @@ private:
 
     std::shared_ptr<const PlannerResult> m_result;
     std::optional<PaymentCalendar> m_calendar; // the payment dates of a plan with a start date
-    std::vector<PlanYearTotal> m_totals;
     std::int32_t m_periodsPerYear = 0;
     QBrush m_totalBrush;
 };
