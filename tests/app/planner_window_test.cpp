@@ -767,6 +767,23 @@ TEST_F(PlannerTest, ALongTermIsNeverLaidOutAtAShortTermsStep) {
     }
 }
 
+// Typing into the schedule moves to no row: a search by typed text would
+// read every row's text (millions, for a long loan). The keys that move
+// still move.
+TEST_F(PlannerTest, TypingIntoTheScheduleMovesToNoRow) {
+    PlannerWindow* planner = OpenPlanner();
+    ASSERT_NE(planner, nullptr);
+    QTableView* schedule = planner->ScheduleView();
+    schedule->setFocus();
+    schedule->setCurrentIndex(schedule->model()->index(0, 0));
+    QTest::keyClicks(schedule, "12"); // period 12, for a search
+    EXPECT_EQ(schedule->currentIndex().row(), 0);
+    QTest::keyClick(schedule, Qt::Key_Down);
+    EXPECT_EQ(schedule->currentIndex().row(), 1);
+    QTest::keyClick(schedule, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(schedule->currentIndex().row(), schedule->model()->rowCount() - 1);
+}
+
 // The years whose overpayments exceed the allowance are listed in the window
 // with what was overpaid and allowed, among the years asked for.
 TEST_F(PlannerTest, AllowanceExcessesAreListedWithTheirFigures) {

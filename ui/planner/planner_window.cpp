@@ -39,6 +39,7 @@
 #include "ui/planner/planner_terms_panel.h"
 #include "ui/planner/planner_what_if_panel.h"
 #include "ui/planner/schedule_table_model.h"
+#include "ui/planner/schedule_table_view.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ QWidget* PlannerWindow::BuildResults() {
     m_chart->setFocusPolicy(Qt::NoFocus); // nothing in it to operate
 
     m_model = new ScheduleTableModel(this);
-    m_schedule = new QTableView;
+    m_schedule = new ScheduleTableView;
     m_schedule->setObjectName(QStringLiteral("schedule"));
     m_schedule->setAccessibleName(tr("Schedule"));
     m_schedule->setModel(m_model);

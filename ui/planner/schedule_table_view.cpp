@@ -1,0 +1,5 @@
+#include "ui/planner/schedule_table_view.h"
+
+void ScheduleTableView::keyboardSearch(const QString& search) {
+    Q_UNUSED(search);
+}
