@@ -188,17 +188,33 @@ IntegerFieldValue ReadUnsignedField(std::string_view text) {
     return ReadIntegerField(text, true);
 }
 
-std::string WriteNumberField(double value) {
+namespace {
+
+// "%.*g": digits significant digits, trailing zeros dropped.
+std::string WriteGeneral(double value, int digits) {
     char buffer[64];
     const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
     return std::string(buffer, result.ptr);
 }
 
+} // namespace
+
+std::string WriteNumberField(double value) {
+    return WriteGeneral(value, 15);
+}
+
 std::string WriteExactNumberField(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    // Seventeen digits always read back; the fewest that do are the
+    // shortest digits, in the form a field writes any number ("1e+05" only
+    // where "%g" writes it so: 100000 stays "100000").
+    for (int digits = 15; digits < 17; ++digits) {
+        std::string text = WriteGeneral(value, digits);
+        if (ReadNumberField(text) == value) {
+            return text;
+        }
+    }
+    return WriteGeneral(value, 17);
 }
 
 std::string WriteSignedField(std::int32_t value) {

@@ -48,8 +48,10 @@ bool StartsWithMinus(std::string_view text);
 
 // "%.*g" with 15 significant digits: 250000.0 is "250000", 8.25 is "8.25".
 std::string WriteNumberField(double value);
-// The shortest text that reads back as the same double: 4.4987, 199999.87.
-// For a value a calculation found, which fifteen digits might not give back.
+// The shortest text that reads back as the same double, written as "%g"
+// writes it: 4.4987, 199999.87, 100000, 1.7976931348623157e+308. For a value
+// fifteen digits might not give back: one a calculation found, or one handed
+// from a window to another.
 std::string WriteExactNumberField(double value);
 // "%d" and "%u".
 std::string WriteSignedField(std::int32_t value);

@@ -233,6 +233,14 @@ TEST_F(DealWindowTest, OpensOnTheLoanOfThePageInFront) {
          180000.5,
          30,
          "180000.5"},
+        // Beyond fifteen digits: the very double the page read.
+        {"loan typed to the last digit",
+         true,
+         {{IDC_LOAN_AMOUNT, "250000.00000000003"}, {IDC_YEARS, "15"}},
+         "dollar",
+         250000.00000000003,
+         15,
+         "250000.00000000003"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -179,6 +179,46 @@ TEST_F(PlannerTest, OpensFilledFromThePageInFront) {
     }
 }
 
+// The page's numbers reach the planner whole: a field holds the very double
+// the page read, also where fifteen digits would not give it back.
+TEST_F(PlannerTest, TakesThePagesNumbersWhole) {
+    const struct {
+        bool loanPage;
+        int id;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {true, IDC_LOAN_AMOUNT, "1.2345678901234567e306", "1.2345678901234567e+306"},
+        {true, IDC_LOAN_AMOUNT, "250000.00000000003", "250000.00000000003"},
+        {true, IDC_LOAN_AMOUNT, "100000", "100000"},
+        {true, IDC_RATE, "8.000000000000002", "8.000000000000002"},
+        {false, IDC_SALE_PRICE, "0.30000000000000004", "0.30000000000000004"},
+        {false, IDC_PERCENT_DOWN, "15.000000000000002", "15.000000000000002"},
+        {false, IDC_RATE, "4.5", "4.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CCalculatorDlg window;
+        window.OpenWithoutWaiting();
+        QWidget* page =
+            c.loanPage ? static_cast<QWidget*>(&window.m_pageLoan) : &window.m_pageMortgage;
+        window.m_sheet->setCurrentWidget(page);
+        Edit(page, c.id)->setText(c.typed);
+        window.OnToolsPlanner();
+        PlannerWindow* planner = window.m_pPlanner;
+        ASSERT_NE(planner, nullptr);
+        WaitForResult(planner);
+        EXPECT_EQ(Edit(planner->TermsPanel(), c.id)->text(), c.shown);
+        const PlannerTermsPanel::Reading read = planner->TermsPanel()->Read();
+        ASSERT_TRUE(read.terms.has_value()) << read.message.toStdString();
+        const double typed = std::strtod(c.typed, nullptr);
+        const double value = c.id == IDC_RATE           ? read.terms->annualRate
+                             : c.id == IDC_PERCENT_DOWN ? read.terms->percentDown
+                                                        : read.terms->amount;
+        EXPECT_EQ(value, typed);
+    }
+}
+
 struct RefusalCase {
     const char* name;
     bool loanPage;

@@ -158,6 +158,12 @@ TEST(WriteFields, ExactNumbersReadBackAsTheSameDouble) {
     EXPECT_EQ(WriteExactNumberField(44987 / 10000.0), "4.4987");
     EXPECT_EQ(WriteExactNumberField(19999987 / 100.0), "199999.87");
     EXPECT_EQ(WriteExactNumberField(250000.0), "250000");
+    // As a field writes any number, never a shorter exponent form.
+    EXPECT_EQ(WriteExactNumberField(100000.0), "100000");
+    EXPECT_EQ(WriteExactNumberField(0.0001), "0.0001");
+    EXPECT_EQ(WriteExactNumberField(1e20), "1e+20");
+    EXPECT_EQ(WriteExactNumberField(1.7976931348623157e308), "1.7976931348623157e+308");
+    EXPECT_EQ(WriteExactNumberField(0.1 + 0.2), "0.30000000000000004");
     for (const double value : {2389.130210825867, 90071992547409.91, 0.1 + 0.2, -1e-7, 1e300}) {
         const std::string written = WriteExactNumberField(value);
         EXPECT_EQ(ReadNumberField(written), value) << written;

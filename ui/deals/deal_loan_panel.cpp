@@ -92,7 +92,8 @@ ReadProblem DealLoanPanel::Read(DealComparisonInputs& inputs) const {
 }
 
 void DealLoanPanel::Show(const DealComparisonInputs& inputs, bool withHorizon) {
-    m_amount->setText(QString::fromStdString(WriteNumberField(inputs.amount)));
+    // The very double: fifteen digits may not give back a page's amount.
+    m_amount->setText(QString::fromStdString(WriteExactNumberField(inputs.amount)));
     m_years->setText(QString::fromStdString(WriteSignedField(inputs.years)));
     if (withHorizon) {
         m_horizon->setText(inputs.horizonMonths

@@ -7,6 +7,7 @@
 
 #include "platform/control_id.h"
 #include "platform/field_exchange.h"
+#include "platform/field_text.h"
 #include "res/page_templates.h"
 #include "ui/planner/planner_labels.h"
 #include "ui/report_length_check.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-// The page's exchange of the terms, field by field in the page's order; a
+// The page's reading of the terms, field by field in the page's order; a
 // mortgage's length is read unsigned and goes over bit for bit, as on its page.
 void ExchangeTerms(FieldExchange& dx, LoanTerms& terms) {
     if (terms.kind == LoanKind::Mortgage) {
@@ -54,9 +55,17 @@ PlannerTermsPanel::PlannerTermsPanel(const LoanTerms& terms, QWidget* parent)
     m_currency->setCurrentText(
         QString::fromLatin1(terms.currency.data(), static_cast<qsizetype>(terms.currency.size())));
 
-    LoanTerms shown = terms;
-    FieldExchange dx(this, FieldExchange::ToFields);
-    ExchangeTerms(dx, shown);
+    // Each number as the very double the page read: the fifteen digits a
+    // page writes into a field may not give it back (1.7976931348623157e308
+    // would come back as infinity).
+    SetAmount(terms.amount);
+    if (m_kind == LoanKind::Mortgage) {
+        SetField(IDC_PERCENT_DOWN, WriteExactNumberField(terms.percentDown));
+        SetField(IDC_YEARS, WriteUnsignedField(static_cast<std::uint32_t>(terms.years)));
+    } else {
+        SetYears(terms.years);
+    }
+    SetRate(terms.annualRate);
 
     // Connected last, so that filling the fields reports no edit.
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
