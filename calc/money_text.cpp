@@ -158,3 +158,24 @@ std::string FormatMoney(double amount, MoneyForm form, std::string_view sign) {
     out.append(text.substr(minus));
     return out;
 }
+
+Money PrintedMoney(double amount) {
+    constexpr double kExactPennies = 9007199254740992.0; // 2^53
+    if (!(std::fabs(amount) * 100.0 < kExactPennies)) {
+        return Money::FromPounds(amount, Rounding::Nearest);
+    }
+    // The digits "%.2f" prints, read back as a count of pennies.
+    char buffer[kFixedMoneyTextCapacity];
+    const std::size_t size = FormatMoney(amount, MoneyForm::Data, buffer);
+    std::int64_t pennies = 0;
+    bool negative = false;
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = buffer[i];
+        if (c == '-') {
+            negative = true;
+        } else if (c >= '0' && c <= '9') {
+            pennies = pennies * 10 + (c - '0');
+        }
+    }
+    return Money::FromPennies(negative ? -pennies : pennies);
+}

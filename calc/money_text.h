@@ -41,6 +41,12 @@ std::size_t FormatMoney(double amount, MoneyForm form, char* buffer);
 // amount in the form, with sign (the currency's) after any minus.
 std::string FormatMoney(double amount, MoneyForm form, std::string_view sign = {});
 
+// The whole pennies an amount is printed as, in any form: 1234.565 (a hair
+// below in binary) is 123456 pennies, as "1234.56" shows. For figures a text
+// adds up as the reader sees them. Amounts of 2^53 pennies and more, and
+// figures that are not finite, are Money::FromPounds(amount, Nearest).
+Money PrintedMoney(double amount);
+
 // The form for people: "£1,234,567.89", "-£12.50".
 inline std::string FormatMoney(double pounds, std::string_view sign) {
     return FormatMoney(pounds, MoneyForm::Grouped, sign);

@@ -15,6 +15,8 @@ __extension__ typedef __int128 Wide;
 
 constexpr Wide kWideLimit = Wide(1) << 125;                  // products stay below 2^127
 constexpr double kExactBalanceLimit = 4611686018427387904.0; // 2^62
+constexpr std::int32_t kDaysInACommonYear = 365;
+constexpr std::int32_t kDaysInALeapYear = 366;
 
 Wide Abs(Wide value) {
     return value < 0 ? -value : value;
@@ -118,37 +120,55 @@ DecimalRate DecimalRateOf(double annualRate) {
     return rate;
 }
 
-WholePennyRate::WholePennyRate(const DecimalRate& annualRate, std::int32_t periodsPerYear)
-    : m_annual(annualRate), m_periodsPerYear(periodsPerYear),
+WholePennyRate::WholePennyRate(const DecimalRate& annualRate, std::int32_t periodsPerYear,
+                               Rounding rounding)
+    : m_annual(annualRate), m_rounding(rounding), m_periodsPerYear(periodsPerYear),
       m_perPeriod(RatePerPeriod(annualRate, periodsPerYear)), m_logGrowth(std::log1p(m_perPeriod)) {
 }
 
-double WholePennyRate::Interest(double balancePennies) const {
+// balance x rate % x weight / yearParts, exact, rounded by the rule; in long
+// double beyond the exact range.
+double WholePennyRate::Charge(double balancePennies, std::int32_t yearParts,
+                              std::int32_t weight) const {
     if (balancePennies == 0.0) {
         return 0.0; // an interest-only part of nothing, most often
     }
     if (const std::optional<Fraction> exact =
-            ExactInterest(balancePennies, m_annual, m_periodsPerYear)) {
-        return static_cast<double>(Rounded(*exact, Rounding::Nearest));
+            ExactInterest(balancePennies, m_annual, yearParts, weight)) {
+        return static_cast<double>(Rounded(*exact, m_rounding));
     }
-    return Money::FromPennyFigure(static_cast<long double>(balancePennies) * m_perPeriod,
-                                  Rounding::Nearest)
+    return Money::FromPennyFigure(static_cast<long double>(balancePennies) *
+                                      RatePerPeriod(m_annual, yearParts) * weight,
+                                  m_rounding)
         .Pennies();
 }
 
-double WholePennyRate::InterestForDays(double balancePennies, std::int32_t days) const {
-    constexpr std::int32_t kDaysInAYear = 365;
+double WholePennyRate::Interest(double balancePennies) const {
     if (balancePennies == 0.0) {
         return 0.0;
     }
     if (const std::optional<Fraction> exact =
-            ExactInterest(balancePennies, m_annual, kDaysInAYear, days)) {
-        return static_cast<double>(Rounded(*exact, Rounding::Nearest));
+            ExactInterest(balancePennies, m_annual, m_periodsPerYear)) {
+        return static_cast<double>(Rounded(*exact, m_rounding));
     }
-    return Money::FromPennyFigure(static_cast<long double>(balancePennies) *
-                                      RatePerPeriod(m_annual, kDaysInAYear) * days,
-                                  Rounding::Nearest)
+    return Money::FromPennyFigure(static_cast<long double>(balancePennies) * m_perPeriod,
+                                  m_rounding)
         .Pennies();
+}
+
+double WholePennyRate::InterestForDays(double balancePennies, std::int32_t days) const {
+    return Charge(balancePennies, kDaysInACommonYear, days);
+}
+
+double WholePennyRate::InterestForYearDays(double balancePennies, std::int32_t commonDays,
+                                           std::int32_t leapDays) const {
+    // commonDays / 365 + leapDays / 366 over the one denominator 365 x 366.
+    return Charge(balancePennies, kDaysInACommonYear * kDaysInALeapYear,
+                  commonDays * kDaysInALeapYear + leapDays * kDaysInACommonYear);
+}
+
+double WholePennyRate::InterestForYear(double balancePennies) const {
+    return Charge(balancePennies, 1, 1);
 }
 
 double WholePennyRate::LevelPayment(double balancePennies, std::int32_t periods) const {
@@ -178,4 +198,19 @@ double WholePennyRate::LevelPayment(double balancePennies, std::int32_t periods)
         return static_cast<double>(nearest);
     }
     return Money::FromPennyFigure(level, Rounding::Up).Pennies();
+}
+
+double EqualPart(double totalPennies, std::int32_t part, std::int32_t parts) {
+    if (parts <= 1) {
+        return totalPennies;
+    }
+    const bool last = part >= parts;
+    if (std::fabs(totalPennies) < kExactBalanceLimit) {
+        const auto total = static_cast<std::int64_t>(totalPennies);
+        const std::int64_t each = total / parts; // towards zero
+        return static_cast<double>(last ? total - each * (parts - 1) : each);
+    }
+    // Beyond the exact range a penny is below the double's resolution.
+    const long double each = std::trunc(static_cast<long double>(totalPennies) / parts);
+    return static_cast<double>(last ? totalPennies - each * (parts - 1) : each);
 }

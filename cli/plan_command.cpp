@@ -10,6 +10,7 @@
 #include "cli/pdf_output.h"
 #include "cli/strict_number.h"
 #include "cli/term_arguments.h"
+#include "plan/interest_names.h"
 #include "plan/repayment_plan.h"
 #include "report/plan_report_html.h"
 #include "report/plan_statement.h"
@@ -28,9 +29,10 @@ constexpr std::string_view kPlanUsage =
     "                       [--overpay X [--from PERIOD] [--to PERIOD]]\n"
     "                       [--lump PERIOD:AMOUNT]... [--rate-from PERIOD:RATE]...\n"
     "                       [--interest-only X] [--lower-payment] [--pennies] [--payment X]\n"
+    "                       [--rounding nearest|down|up]\n"
     "                       [--allowance PERCENT [--allowance-years N]]\n"
-    "                       [--start YYYY-MM-DD [--interest monthly|daily]\n"
-    "                        [--allowance-year loan|calendar]]\n"
+    "                       [--interest monthly|daily|daily-actual|annual-rest]\n"
+    "                       [--start YYYY-MM-DD [--allowance-year loan|calendar]]\n"
     "                       [--currency dollar|euro|pound]\n"
     "                       [--format text|csv|html|pdf | --format statement --year N]\n"
     "                       [-o FILE | --output FILE] [--]\n"
@@ -39,14 +41,18 @@ constexpr std::string_view kPlanUsage =
     "Periods count from 1, the first payment. --overpay is paid every period from --from\n"
     "(default 1) to --to (default the last); --lump and --rate-from may be repeated.\n"
     "Overpayments shorten the term unless --lower-payment is given. --pennies rounds the\n"
-    "payment up and each interest to the nearest penny. --allowance lists the years whose\n"
+    "payment up and each interest to the nearest penny; --rounding down|up rounds each\n"
+    "interest that way instead (and implies --pennies). --allowance lists the years whose\n"
     "overpayments exceed that percentage of the balance at the start of the year, among\n"
     "the first N years with --allowance-years (the fixed-rate years; default all).\n"
     "--payment pays X every period in place of the level payment, whatever the rate.\n"
     "--start is the day the money is lent: payment k falls k periods after it, and\n"
     "every PERIOD may then be a date, YYYY-MM-DD (the first payment on or after it) or\n"
-    "YYYY-MM (the payment in that month). --interest daily charges each period's\n"
-    "interest on its actual days / 365; --allowance-year calendar counts the allowance\n"
+    "YYYY-MM (the payment in that month). --interest monthly (the default) charges the\n"
+    "rate / periods a year on the balance; daily (needs --start) charges each period's\n"
+    "interest on its actual days / 365; daily-actual counts a leap year's days / 366;\n"
+    "annual-rest charges each loan year the rate on the balance at its start, in equal\n"
+    "parts with its payments. --allowance-year calendar counts the allowance\n"
     "by calendar year. --format statement --year N sets out loan year N (or calendar\n"
     "year N) as a lender's annual statement.\n"
     "text (the default) is a summary, csv the schedule, html a printable plan report,\n"
@@ -54,25 +60,16 @@ constexpr std::string_view kPlanUsage =
     "Exit status: 0 success, 1 the plan could not be written, 2 bad arguments.\n";
 
 bool TakesValue(std::string_view option) {
-    static constexpr std::string_view kOptions[] = {"--amount",
-                                                    "--years",
-                                                    "--rate",
-                                                    "--periodicity",
-                                                    "--price",
-                                                    "--down",
-                                                    "--overpay",
-                                                    "--from",
-                                                    "--to",
-                                                    "--lump",
-                                                    "--rate-from",
-                                                    "--interest-only",
-                                                    "--allowance",
-                                                    "--allowance-years",
-                                                    "--currency",
-                                                    "--payment",
-                                                    "--start",
-                                                    "--interest",
-                                                    "--allowance-year",
+    static constexpr std::string_view kOptions[] = {"--amount",    "--years",
+                                                    "--rate",      "--periodicity",
+                                                    "--price",     "--down",
+                                                    "--overpay",   "--from",
+                                                    "--to",        "--lump",
+                                                    "--rate-from", "--interest-only",
+                                                    "--allowance", "--allowance-years",
+                                                    "--currency",  "--payment",
+                                                    "--start",     "--interest",
+                                                    "--rounding",  "--allowance-year",
                                                     "--year"};
     for (const std::string_view known : kOptions) {
         if (option == known) {
@@ -201,12 +198,20 @@ ParsedPlanCommand ParsePlanCommand(std::span<const std::string_view> args,
             request.extras.startDate = start;
             request.startText = value;
         } else if (option == "--interest") {
-            if (value != "monthly" && value != "daily") {
-                return ArgumentError(option, value, "is not monthly or daily");
+            const std::optional<InterestBasis> basis = InterestBasisNamed(value);
+            if (!basis) {
+                return ArgumentError(option, value,
+                                     "is not monthly, daily, daily-actual or annual-rest");
             }
-            request.extras.interestBasis =
-                value == "daily" ? InterestBasis::Daily : InterestBasis::PerPeriod;
+            request.extras.interestBasis = *basis;
             request.interestText = value;
+        } else if (option == "--rounding") {
+            const std::optional<Rounding> rounding = RoundingNamed(value);
+            if (!rounding) {
+                return ArgumentError(option, value, "is not nearest, down or up");
+            }
+            request.extras.rounding = *rounding;
+            request.extras.wholePennies = true; // a rounding to the penny counts in pennies
         } else if (option == "--allowance-year") {
             if (value != "loan" && value != "calendar") {
                 return ArgumentError(option, value, "is not loan or calendar");

@@ -1,5 +1,7 @@
 #include "plan/payment_dates.h"
 
+#include <algorithm>
+
 namespace {
 
 std::int32_t MonthsPerPeriod(PayPeriodicity periodicity) {
@@ -38,6 +40,20 @@ std::int64_t PaymentCalendar::DayOf(std::int64_t period) const {
 CalendarDate PaymentDate(const CalendarDate& start, PayPeriodicity periodicity,
                          std::int64_t period) {
     return PaymentCalendar(start, periodicity).DateOf(period);
+}
+
+DaysByYearLength SplitDaysByYearLength(std::int64_t fromDay, std::int64_t toDay) {
+    DaysByYearLength days;
+    std::int64_t day = fromDay;
+    while (day < toDay) {
+        const std::int64_t year = DateOfDayNumber(day).year;
+        const std::int64_t nextYear =
+            DayNumber(CalendarDate{static_cast<std::int32_t>(year + 1), 1, 1});
+        const std::int64_t end = std::min(toDay, nextYear);
+        (IsLeapYear(year) ? days.leap : days.common) += static_cast<std::int32_t>(end - day);
+        day = end;
+    }
+    return days;
 }
 
 std::variant<std::int32_t, std::string> PeriodOfDate(const CalendarDate& start,

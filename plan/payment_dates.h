@@ -34,6 +34,17 @@ private:
     std::int32_t m_daysPerPeriod;
 };
 
+// The days from fromDay up to toDay (day numbers; fromDay counted, toDay
+// not, as a period's interest runs from the day of the previous payment to
+// the day before this one), told apart by the length of the calendar year
+// each falls in: 15 December 2023 to 15 January 2024 is 17 days of 2023 and
+// 14 of 2024.
+struct DaysByYearLength {
+    std::int32_t common = 0; // days of 365-day years
+    std::int32_t leap = 0;   // days of 366-day years
+};
+DaysByYearLength SplitDaysByYearLength(std::int64_t fromDay, std::int64_t toDay);
+
 // The payment a date given for an input stands for: for a day, the first
 // payment on or after it; for a whole month ("2027-03"), the first payment
 // that falls in it. Or why none does, naming the date as given: "2019-05 is

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "calc/rounding.h"
 #include "plan/calendar_date.h"
 
 // What a borrower changes about a loan beyond its terms. Periods count from 1
@@ -24,10 +25,21 @@ struct RateChange {
 // payment and the same end.
 enum class OverpaymentMode { ShortenTerm, LowerPayment };
 
-// How a period's interest is worked out: the annual rate over the periods of
-// a year ("monthly", for a monthly loan), or over the actual days since the
-// last payment out of 365 ("daily", actual/365, leap years too).
-enum class InterestBasis { PerPeriod, Daily };
+// How a period's interest is worked out:
+// - PerPeriod ("monthly", for a monthly loan): the annual rate over the
+//   periods of a year, on the balance;
+// - Daily: the actual days since the last payment out of 365, leap years too;
+// - DailyActual: the same with each day out of the length of its own
+//   calendar year, 365 or 366;
+// - AnnualRest: each loan year's interest is the annual rate on the balance
+//   at the start of that year, charged in equal parts with its payments;
+//   what is repaid during a year bears interest until the year ends.
+enum class InterestBasis { PerPeriod, Daily, DailyActual, AnnualRest };
+
+// Whether the basis counts days, and so needs a start date.
+constexpr bool CountsDays(InterestBasis basis) {
+    return basis == InterestBasis::Daily || basis == InterestBasis::DailyActual;
+}
 
 // The years the allowance is counted over: from the first payment, or
 // calendar years, 1 January to 31 December.
@@ -47,6 +59,8 @@ struct PlanExtras {
     double interestOnly = 0.0; // the part of the sum financed repaid only at the end
     OverpaymentMode mode = OverpaymentMode::ShortenTerm;
     bool wholePennies = false;
+    // How each interest charge is rounded to a whole penny, with whole pennies.
+    Rounding rounding = Rounding::Nearest;
     std::optional<double> allowancePercent; // overpayments allowed a year, % of the balance
     std::optional<std::int32_t>
         allowanceYears; // the years it applies to, from the first; all when absent
@@ -57,6 +71,7 @@ struct PlanExtras {
     std::optional<double> regularPayment;
     // The day the money is lent: every payment then has its date.
     std::optional<CalendarDate> startDate;
-    InterestBasis interestBasis = InterestBasis::PerPeriod; // Daily needs a start date
-    AllowanceYear allowanceYear = AllowanceYear::Loan;      // Calendar needs a start date
+    InterestBasis interestBasis =
+        InterestBasis::PerPeriod;                      // one that counts days needs a start date
+    AllowanceYear allowanceYear = AllowanceYear::Loan; // Calendar needs a start date
 };

@@ -236,7 +236,7 @@ std::optional<PlanInputError> ValidatePlan(const LoanTerms& terms, const PlanExt
                                                     WholeNumberText(kLastStartYear));
         }
     }
-    if (extras.interestBasis == InterestBasis::Daily && !extras.startDate) {
+    if (CountsDays(extras.interestBasis) && !extras.startDate) {
         return Refuse(PlanInput::InterestBasis,
                       "daily interest needs a start date, to count the days of each period");
     }

@@ -44,6 +44,8 @@ struct WorkingInputs {
     bool fixedPayment = false;      // the borrower's regular payment replaces the level payment
     double regularPayment = 0.0;    // of the repayment part, in the working unit
     std::optional<PaymentCalendar> dailyFrom; // interest by the day, on these payment dates
+    InterestBasis basis = InterestBasis::PerPeriod;
+    Rounding rounding = Rounding::Nearest; // of each interest charge, with whole pennies
 };
 
 // The level payment a rate change set, in the run without overpayments.
@@ -86,13 +88,9 @@ public:
     RunTotals Run(std::vector<PlanRow>* rows, std::int32_t every = 1);
 
 private:
-    double Interest(double balance) const {
-        if (m_in.dailyFrom) {
-            return m_in.pennies ? m_pennyRate.InterestForDays(balance, m_days)
-                                : balance * (m_annualRate / 100.0) * m_days / 365.0;
-        }
-        return m_in.pennies ? m_pennyRate.Interest(balance) : balance * m_rate;
-    }
+    // The interest of the period worked on, on a balance that stood at
+    // yearStart at the start of the loan year.
+    double Interest(double balance, double yearStart) const;
     // The level payment of amount over the periods left at the current rate.
     double LevelPayment(double amount, std::int32_t periodsLeft) const;
     double Out(double amount) const {
@@ -125,8 +123,47 @@ private:
     double m_payment = 0.0;     // the level payment of the repayment part
     double m_repayment = 0.0;   // outstanding parts
     double m_interestOnly = 0.0;
-    std::int32_t m_days = 0; // of the period worked on, with interest by the day
+    std::int32_t m_days = 0;     // of the period worked on, with interest by the day
+    DaysByYearLength m_yearDays; // those days by the length of their year, with DailyActual
+    // With an annual rest: the outstanding parts at the start of the loan
+    // year, and the place of the period worked on in that year (from 1).
+    double m_yearRepayment = 0.0;
+    double m_yearInterestOnly = 0.0;
+    std::int32_t m_partOfYear = 0;
 };
+
+double PlanRun::Interest(double balance, double yearStart) const {
+    switch (m_in.basis) {
+    case InterestBasis::Daily:
+        if (!m_in.dailyFrom) {
+            break;
+        }
+        return m_in.pennies ? m_pennyRate.InterestForDays(balance, m_days)
+                            : balance * (m_annualRate / 100.0) * m_days / 365.0;
+    case InterestBasis::DailyActual: {
+        if (!m_in.dailyFrom) {
+            break;
+        }
+        if (m_in.pennies) {
+            return m_pennyRate.InterestForYearDays(balance, m_yearDays.common, m_yearDays.leap);
+        }
+        const double yearly = balance * (m_annualRate / 100.0);
+        if (m_yearDays.leap == 0) { // as Daily gives it, to the bit
+            return yearly * m_days / 365.0;
+        }
+        return yearly * m_yearDays.common / 365.0 + yearly * m_yearDays.leap / 366.0;
+    }
+    case InterestBasis::AnnualRest:
+        // The year's interest in equal parts; with whole pennies the year's
+        // interest is rounded once and its parts add up to it exactly.
+        return m_in.pennies
+                   ? EqualPart(m_pennyRate.InterestForYear(yearStart), m_partOfYear, m_in.perYear)
+                   : yearStart * m_rate;
+    case InterestBasis::PerPeriod:
+        break;
+    }
+    return m_in.pennies ? m_pennyRate.Interest(balance) : balance * m_rate;
+}
 
 double PlanRun::LevelPayment(double amount, std::int32_t periodsLeft) const {
     if (m_in.pennies) {
@@ -142,7 +179,7 @@ void PlanRun::StartRate(const WorkingRate& rate, std::int32_t period, std::int32
     m_workingRate = rate;
     m_annualRate = rate.annual;
     if (m_in.pennies) {
-        m_pennyRate = WholePennyRate(rate.decimal, m_in.perYear);
+        m_pennyRate = WholePennyRate(rate.decimal, m_in.perYear, m_in.rounding);
     }
     m_rate = PeriodicRate(rate.annual, m_in.perYear);
     if (m_in.fixedPayment) { // the borrower's payment holds at every rate
@@ -223,6 +260,14 @@ RunTotals PlanRun::Run(std::vector<PlanRow>* rows, std::int32_t every) {
             const std::int64_t previous = paymentDay;
             paymentDay = m_in.dailyFrom->DayOf(i);
             m_days = static_cast<std::int32_t>(paymentDay - previous);
+            if (m_in.basis == InterestBasis::DailyActual) {
+                m_yearDays = SplitDaysByYearLength(previous, paymentDay);
+            }
+        }
+        m_partOfYear = (i - 1) % m_in.perYear + 1;
+        if (m_partOfYear == 1) { // a loan year starts: its interest is on this balance
+            m_yearRepayment = m_repayment;
+            m_yearInterestOnly = m_interestOnly;
         }
         // Money added to the loan sets the payment afresh, as a new rate does.
         bool added = false;
@@ -244,8 +289,9 @@ RunTotals PlanRun::Run(std::vector<PlanRow>* rows, std::int32_t every) {
 
         // Interest on the whole balance; the interest-only part pays its own
         // share of it on top of the repayment part's level payment.
-        const double ioInterest = Interest(m_interestOnly);
-        const double interest = Interest(m_repayment + m_interestOnly);
+        const double ioInterest = Interest(m_interestOnly, m_yearInterestOnly);
+        const double interest =
+            Interest(m_repayment + m_interestOnly, m_yearRepayment + m_yearInterestOnly);
         const double repaymentInterest = interest - ioInterest;
         if (i == 1) {
             totals.firstPayment = m_payment + ioInterest;
@@ -382,7 +428,9 @@ WorkingInputs PrepareInputs(const LoanTerms& terms, const PlanExtras& extras, do
         in.fixedPayment = true;
         in.regularPayment = in.pennies ? ToPennies(*extras.regularPayment) : *extras.regularPayment;
     }
-    if (extras.startDate && extras.interestBasis == InterestBasis::Daily) {
+    in.basis = extras.interestBasis;
+    in.rounding = extras.rounding;
+    if (extras.startDate && CountsDays(extras.interestBasis)) {
         in.dailyFrom.emplace(*extras.startDate, terms.periodicity);
     }
     in.startRate = {terms.annualRate, DecimalRateOf(terms.annualRate)};

@@ -70,6 +70,7 @@ constexpr const char* kRegularPayment = "regularPayment";
 constexpr const char* kStartDate = "startDate";
 constexpr const char* kInterest = "interest";
 constexpr const char* kAllowanceYear = "allowanceYear";
+constexpr const char* kRounding = "rounding";
 } // namespace key
 
 // Names of fields as a refusal shows them: "comparison.deals[1].productFee".
@@ -102,7 +103,11 @@ constexpr Choice<AfterCurrentFix> kAfterFixes[] = {{"reversion", AfterCurrentFix
 constexpr Choice<LoanKind> kKinds[] = {{"loan", LoanKind::Loan}, {"mortgage", LoanKind::Mortgage}};
 // The first of each list is the default, left out when written.
 constexpr Choice<InterestBasis> kInterestBases[] = {{"monthly", InterestBasis::PerPeriod},
-                                                    {"daily", InterestBasis::Daily}};
+                                                    {"daily", InterestBasis::Daily},
+                                                    {"daily-actual", InterestBasis::DailyActual},
+                                                    {"annual-rest", InterestBasis::AnnualRest}};
+constexpr Choice<Rounding> kRoundings[] = {
+    {"nearest", Rounding::Nearest}, {"down", Rounding::Down}, {"up", Rounding::Up}};
 constexpr Choice<AllowanceYear> kAllowanceYears[] = {{"loan", AllowanceYear::Loan},
                                                      {"calendar", AllowanceYear::Calendar}};
 
@@ -450,6 +455,9 @@ PlanScenario ReadPlan(const ScenarioReader& reader, const Node& object) {
         if (std::optional<Node> basis = reader.Member(*extras, key::kInterest)) {
             what.interestBasis = reader.Chosen(*basis, kInterestBases);
         }
+        if (std::optional<Node> rounding = reader.Member(*extras, key::kRounding)) {
+            what.rounding = reader.Chosen(*rounding, kRoundings);
+        }
         if (std::optional<Node> years = reader.Member(*extras, key::kAllowanceYear)) {
             what.allowanceYear = reader.Chosen(*years, kAllowanceYears);
         }
@@ -555,6 +563,9 @@ Json PlanJson(const PlanScenario& plan) {
     }
     if (what.interestBasis != kInterestBases[0].value) {
         extras[key::kInterest] = NameOf(kInterestBases, what.interestBasis);
+    }
+    if (what.rounding != kRoundings[0].value) {
+        extras[key::kRounding] = NameOf(kRoundings, what.rounding);
     }
     if (what.allowanceYear != kAllowanceYears[0].value) {
         extras[key::kAllowanceYear] = NameOf(kAllowanceYears, what.allowanceYear);

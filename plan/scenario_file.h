@@ -48,7 +48,7 @@ std::string ScenarioErrorText(const ScenarioError& error);
 // JSON, a missing or foreign "format", a missing or newer "version", a value
 // of the wrong type, a count outside 32 bits, a name that is not one of the
 // lists' (currency, periodicity, kind, mode, what follows a fix, interest
-// basis, allowance years), a start date that is not a day written
+// basis, rounding, allowance years), a start date that is not a day written
 // "YYYY-MM-DD", a required field left out. Keys it does not know are ignored. Whether the figures
 // make a comparison or a plan is left to CompareDeals and ValidatePlan.
 std::variant<Scenario, ScenarioError> ReadScenario(std::string_view text);

@@ -63,11 +63,33 @@ std::vector<std::string> PlanExtrasDescription(const RepaymentPlan& plan) {
                             ? "Overpayments lower the payment and keep the end date"
                             : "Overpayments shorten the term and keep the payment");
     }
-    if (extras.interestBasis == InterestBasis::Daily) {
+    switch (extras.interestBasis) {
+    case InterestBasis::Daily:
         lines.push_back("Interest charged by the day: the days since the last payment / 365");
+        break;
+    case InterestBasis::DailyActual:
+        lines.push_back("Interest charged by the day: the days since the last payment / 365, "
+                        "those of a leap year / 366");
+        break;
+    case InterestBasis::AnnualRest:
+        lines.push_back("Interest on an annual rest: each year's interest on the balance at its "
+                        "start, charged in equal parts");
+        break;
+    case InterestBasis::PerPeriod:
+        break;
     }
     if (extras.wholePennies) {
-        lines.push_back("Whole pennies: payments rounded up, interest to the nearest penny");
+        switch (extras.rounding) {
+        case Rounding::Nearest:
+            lines.push_back("Whole pennies: payments rounded up, interest to the nearest penny");
+            break;
+        case Rounding::Down:
+            lines.push_back("Whole pennies: payments rounded up, interest rounded down");
+            break;
+        case Rounding::Up:
+            lines.push_back("Whole pennies: payments rounded up, interest rounded up");
+            break;
+        }
     }
     if (extras.allowancePercent) {
         lines.push_back("Overpayment allowance of " + AllowanceText(plan));

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "calc/money.h"
+#include "calc/money_text.h"
 #include "plan/payment_dates.h"
 #include "report/plan_text.h"
 
@@ -93,22 +95,33 @@ std::variant<std::string, StatementYearError> PlanStatementText(const RepaymentP
         out += " (" + DayMonthYear(calendar->DateOf(first == 0 ? 0 : plan.rows[first - 1].period)) +
                ")";
     }
-    out += ": " + FormatMoney(broughtForward, symbol) + "\n\n";
+    // The statement adds up as printed: every figure is taken in the whole
+    // pennies it shows, and each row's interest is what takes the balance
+    // before it to the balance after it with the row's payment and
+    // overpayment. With whole pennies that is the schedule's interest; with
+    // full precision it may differ from it by a penny or two.
+    Money balance = PrintedMoney(broughtForward);
+    out += ": " + FormatMoney(balance, symbol) + "\n\n";
 
     constexpr std::size_t kDate = 14, kMoney = 15;
     out += Left(calendar ? "Date" : "Payment", kDate) + Right("Payment", kMoney) +
            Right("Interest", kMoney) + Right("Overpayment", kMoney) + Right("Balance", kMoney) +
            "\n";
-    double paid = 0.0, interest = 0.0, overpaid = 0.0;
+    Money paid, interest, overpaid;
     for (std::size_t i = first; i < end; ++i) {
         const PlanRow& row = plan.rows[i];
-        out += Left(when(row.period), kDate) + Right(FormatMoney(row.payment, symbol), kMoney) +
-               Right(FormatMoney(row.interest, symbol), kMoney) +
-               Right(FormatMoney(row.overpayment, symbol), kMoney) +
-               Right(FormatMoney(row.balance, symbol), kMoney) + "\n";
-        paid = paid + row.payment;
-        interest = interest + row.interest;
-        overpaid = overpaid + row.overpayment;
+        const Money payment = PrintedMoney(row.payment);
+        const Money overpayment = PrintedMoney(row.overpayment);
+        const Money after = PrintedMoney(row.balance);
+        const Money charged = after - balance + payment + overpayment;
+        out += Left(when(row.period), kDate) + Right(FormatMoney(payment, symbol), kMoney) +
+               Right(FormatMoney(charged, symbol), kMoney) +
+               Right(FormatMoney(overpayment, symbol), kMoney) +
+               Right(FormatMoney(after, symbol), kMoney) + "\n";
+        paid += payment;
+        interest += charged;
+        overpaid += overpayment;
+        balance = after;
     }
     out += Left("Totals", kDate) + Right(FormatMoney(paid, symbol), kMoney) +
            Right(FormatMoney(interest, symbol), kMoney) +
@@ -120,6 +133,6 @@ std::variant<std::string, StatementYearError> PlanStatementText(const RepaymentP
     if (calendar) {
         out += " (" + DayMonthYear(calendar->DateOf(plan.rows[end - 1].period)) + ")";
     }
-    out += ": " + FormatMoney(plan.rows[end - 1].balance, symbol) + "\n";
+    out += ": " + FormatMoney(balance, symbol) + "\n";
     return out;
 }

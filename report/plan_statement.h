@@ -10,8 +10,12 @@
 // with "\n" line ends: the balance brought forward, each payment with its date
 // (its period without a start date), the interest charged, the overpayments,
 // and the balance carried forward, then the year's totals. Its figures are
-// the schedule's rows, summed. The year is a loan year, or with calendar
-// allowance years a calendar year (2026), as the plan counts its years.
+// the schedule's rows in the whole pennies they are printed as, and they add
+// up as printed: the totals are the sums of the rows shown, and each balance
+// is the one before it with the row's interest added and its payment and
+// overpayment taken off (the interest shown takes up the pennies that
+// rounding each figure of a full-precision schedule leaves). The year is a loan year, or with
+// calendar allowance years a calendar year (2026), as the plan counts its years.
 struct StatementYearError {
     std::string problem; // "year 30 is after the last payment (year 25)"
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QCategoryAxis>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDate>
 #include <QFile>
@@ -250,6 +251,32 @@ TEST_F(PlannerDatesTest, DailyInterestCountsTheDaysSinceTheLastPayment) {
     // Period 2 by the month would be a twelfth of the year's interest, not 29 days of it.
     EXPECT_GT(std::fabs(rows[1].interest - rows[0].balance * kRate / 12.0), 1.0);
     EXPECT_EQ(Cell(planner, RowOf(2), ScheduleTableModel::DateColumn), "29 Feb 2028");
+}
+
+// An annual rest charges each month a twelfth of the year's interest on the
+// balance at the start of the year; the rounding of each charge is offered
+// with whole pennies, and reaches the plan.
+TEST_F(PlannerDatesTest, AnnualRestAndTheRoundingReachThePlan) {
+    PlannerWindow* planner = Open("1234.56", "2", "5.5");
+    ASSERT_NE(planner, nullptr);
+    auto* rounding = Input<QComboBox>(planner, "interestRounding");
+    auto* pennies = Input<QCheckBox>(planner, "wholePennies");
+    ASSERT_TRUE(rounding != nullptr && pennies != nullptr);
+    EXPECT_FALSE(rounding->isEnabled());
+    pennies->setChecked(true);
+    EXPECT_TRUE(rounding->isEnabled());
+    Choose(planner, "interestBasis", "Annual rest");
+    Choose(planner, "interestRounding", "Up to the penny");
+    ASSERT_TRUE(WaitForPlannerResult(planner));
+    ASSERT_TRUE(planner->InputProblem().isEmpty()) << planner->InputProblem().toStdString();
+    EXPECT_EQ(planner->ResultInputs().extras.interestBasis, InterestBasis::AnnualRest);
+    EXPECT_EQ(planner->ResultInputs().extras.rounding, Rounding::Up);
+    // 123,456 pennies x 5.5 % = 6,790.08, up: 6,791; eleven parts of 565 and a twelfth of 576.
+    EXPECT_EQ(Cell(planner, RowOf(1), ScheduleTableModel::InterestColumn), "5.65");
+    EXPECT_EQ(Cell(planner, RowOf(11), ScheduleTableModel::InterestColumn), "5.65");
+    EXPECT_EQ(Cell(planner, RowOf(12), ScheduleTableModel::InterestColumn), "5.76");
+    pennies->setChecked(false);
+    EXPECT_FALSE(rounding->isEnabled());
 }
 
 // --- Periods typed as dates ---
@@ -499,8 +526,6 @@ TEST_F(PlannerDatesTest, TheStatementSetsOutAYearOfTheSchedule) {
             Cell(planner, RowOf(24), ScheduleTableModel::BalanceColumn),
         "Balance carried forward (15 March 2027): " + pound +
             Cell(planner, total, ScheduleTableModel::BalanceColumn),
-        "Payments made: " + pound + Cell(planner, total, ScheduleTableModel::PaymentColumn),
-        "Interest charged: " + pound + Cell(planner, total, ScheduleTableModel::InterestColumn),
         // Twelve overpayments of £100 and the lump sum of December 2026.
         "Overpayments: " + pound + "6,200.00",
     };
@@ -508,6 +533,29 @@ TEST_F(PlannerDatesTest, TheStatementSetsOutAYearOfTheSchedule) {
         EXPECT_TRUE(text.split('\n').contains(line)) << line.toStdString() << "\n"
                                                      << text.toStdString();
     }
+    // The statement adds up as the table prints its rows: the payments made
+    // are the sum of the year's payments shown, the interest charged what
+    // takes the balance brought forward to the one carried forward.
+    const auto pennies = [](const QString& amount) { return std::llround(Amount(amount) * 100); };
+    const auto statementFigure = [&](const QString& label) {
+        for (const QString& line : text.split('\n')) {
+            if (line.startsWith(label)) {
+                return pennies(line.mid(label.size() + pound.size()));
+            }
+        }
+        ADD_FAILURE() << label.toStdString();
+        return 0LL;
+    };
+    long long paid = 0, overpaid = 0;
+    for (int period = 13; period <= 24; ++period) {
+        paid += pennies(Cell(planner, RowOf(period), ScheduleTableModel::PaymentColumn));
+        overpaid += pennies(Cell(planner, RowOf(period), ScheduleTableModel::OverpaymentColumn));
+    }
+    const long long interest =
+        pennies(Cell(planner, RowOf(24), ScheduleTableModel::BalanceColumn)) -
+        pennies(Cell(planner, RowOf(12), ScheduleTableModel::BalanceColumn)) + paid + overpaid;
+    EXPECT_EQ(statementFigure("Payments made: "), paid);
+    EXPECT_EQ(statementFigure("Interest charged: "), interest);
 
     const ShellRun run = RunShell(std::string(QUILLFEN_REPORT_PROGRAM) + " plan " + kLoanArguments +
                                   " --start 2025-03-15 --overpay 100 --from 13 --lump 2026-12:5000"

@@ -883,6 +883,7 @@ TEST_F(PlannerTest, EveryInputIsNamedByItsLabel) {
             {"allowanceYear", "Count years"},
             {"startDate", "Start date"},
             {"interestBasis", "Interest"},
+            {"interestRounding", "Rounding"},
             {"lumpSumsAdd", "Add lump sum"},
             {"lumpSumsRemove", "Remove lump sum"},
             {"rateChangesAdd", "Add rate change"},

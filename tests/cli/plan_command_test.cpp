@@ -395,6 +395,25 @@ TEST(ParsePlanCommand, DatesStandForTheirPayments) {
     EXPECT_EQ(request.extras.rateChanges[0].period, 25);
     EXPECT_EQ(request.extras.interestBasis, InterestBasis::Daily);
     EXPECT_EQ(request.extras.allowanceYear, AllowanceYear::Calendar);
+    EXPECT_FALSE(request.extras.wholePennies);
+    EXPECT_EQ(request.extras.rounding, Rounding::Nearest);
+
+    // Each basis and rounding by its name; a rounding counts in whole pennies.
+    const struct {
+        std::string_view basis, rounding;
+        InterestBasis expectedBasis;
+        Rounding expectedRounding;
+    } named[] = {{"monthly", "nearest", InterestBasis::PerPeriod, Rounding::Nearest},
+                 {"daily", "down", InterestBasis::Daily, Rounding::Down},
+                 {"daily-actual", "up", InterestBasis::DailyActual, Rounding::Up},
+                 {"annual-rest", "down", InterestBasis::AnnualRest, Rounding::Down}};
+    for (const auto& c : named) {
+        const auto one = std::get<PlanRequest>(
+            ParsePlan({"--start", "2025-03-15", "--interest", c.basis, "--rounding", c.rounding}));
+        EXPECT_EQ(one.extras.interestBasis, c.expectedBasis) << c.basis;
+        EXPECT_EQ(one.extras.rounding, c.expectedRounding) << c.rounding;
+        EXPECT_TRUE(one.extras.wholePennies) << c.rounding;
+    }
 
     const struct {
         std::vector<std::string_view> args;
@@ -412,7 +431,12 @@ TEST(ParsePlanCommand, DatesStandForTheirPayments) {
          "--rate-from: '2026-04:5': 2026-04 is after the last payment (15 March 2026)"},
         {{"--start", "2025-03-15", "--lump", "2026-04-01:x"},
          "--lump: '2026-04-01:x': is not PERIOD:AMOUNT"},
-        {{"--interest", "weekly"}, "--interest: 'weekly': is not monthly or daily"},
+        {{"--interest", "weekly"},
+         "--interest: 'weekly': is not monthly, daily, daily-actual or annual-rest"},
+        {{"--interest", "Daily"},
+         "--interest: 'Daily': is not monthly, daily, daily-actual or annual-rest"},
+        {{"--rounding", "half-even"}, "--rounding: 'half-even': is not nearest, down or up"},
+        {{"--rounding"}, "--rounding: missing value"},
         {{"--format", "statement"},
          "--format statement: needs --year N, the year of the statement"},
         {{"--year", "2"}, "--year: needs --format statement"},
@@ -428,6 +452,14 @@ TEST(ParsePlanCommand, DatesStandForTheirPayments) {
     EXPECT_EQ(
         std::get<UsageError>(daily).message,
         "--interest: 'daily': daily interest needs a start date, to count the days of each period");
+    const auto dailyActual =
+        BuildRequestedPlan(std::get<PlanRequest>(ParsePlan({"--interest", "daily-actual"})));
+    EXPECT_EQ(std::get<UsageError>(dailyActual).message,
+              "--interest: 'daily-actual': daily interest needs a start date, to count the days "
+              "of each period");
+    // An annual rest counts loan years, not days: no start date is needed.
+    EXPECT_TRUE(std::holds_alternative<std::string>(
+        BuildRequestedPlan(std::get<PlanRequest>(ParsePlan({"--interest", "annual-rest"})))));
     const auto year = BuildRequestedPlan(std::get<PlanRequest>(
         ParsePlan({"--start", "2025-03-15", "--format", "statement", "--year", "16"})));
     EXPECT_EQ(std::get<UsageError>(year).message,

@@ -218,10 +218,21 @@ TEST(PlanStatement, SetsOutAYearOfTheScheduleAsTheLenderDoes) {
     extras.startDate = Day(2025, 3, 15);
     const RepaymentPlan plan = ComputedPlan(terms, extras);
     const std::string text = std::get<std::string>(PlanStatementText(plan, 3));
-    double interest = 0;
+    // The year's interest as printed: what takes the balance brought forward
+    // to the balance carried forward with the payments and overpayments
+    // printed, each in the pennies "%.2f" shows.
+    const auto printed = [](double amount) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.2f", amount);
+        return std::llround(std::stod(buffer) * 100);
+    };
+    long long interestPennies =
+        printed(plan.plan.rows[35].balance) - printed(plan.plan.rows[23].balance);
     for (std::size_t i = 24; i < 36; ++i) {
-        interest += plan.plan.rows[i].interest;
+        interestPennies +=
+            printed(plan.plan.rows[i].payment) + printed(plan.plan.rows[i].overpayment);
     }
+    const double interest = static_cast<double>(interestPennies) / 100.0;
     EXPECT_EQ(text.rfind("Statement for loan year 3, 15 April 2027 to 15 March 2028\n", 0), 0u)
         << text;
     EXPECT_NE(text.find("2027-04-15"), std::string::npos);

@@ -206,6 +206,14 @@ TEST(ScenarioFile, AbsentPartsStayAbsent) {
          }},
         {"interest", "\"interest\": \"daily\"",
          [](PlanExtras& extras) { extras.interestBasis = InterestBasis::Daily; }},
+        {"interest", "\"interest\": \"daily-actual\"",
+         [](PlanExtras& extras) { extras.interestBasis = InterestBasis::DailyActual; }},
+        {"interest", "\"interest\": \"annual-rest\"",
+         [](PlanExtras& extras) { extras.interestBasis = InterestBasis::AnnualRest; }},
+        {"rounding", "\"rounding\": \"down\"",
+         [](PlanExtras& extras) { extras.rounding = Rounding::Down; }},
+        {"rounding", "\"rounding\": \"up\"",
+         [](PlanExtras& extras) { extras.rounding = Rounding::Up; }},
         {"allowanceYear", "\"allowanceYear\": \"calendar\"",
          [](PlanExtras& extras) { extras.allowanceYear = AllowanceYear::Calendar; }},
     };
@@ -220,6 +228,7 @@ TEST(ScenarioFile, AbsentPartsStayAbsent) {
     EXPECT_FALSE(plain.startDate);
     EXPECT_EQ(plain.interestBasis, InterestBasis::PerPeriod);
     EXPECT_EQ(plain.allowanceYear, AllowanceYear::Loan);
+    EXPECT_EQ(plain.rounding, Rounding::Nearest);
     for (const auto& key : alone) {
         SCOPED_TRACE(key.key);
         Scenario one = level;
@@ -227,13 +236,15 @@ TEST(ScenarioFile, AbsentPartsStayAbsent) {
         const std::string text = WriteScenario(one);
         EXPECT_NE(text.find(key.written), std::string::npos) << text;
         for (const auto& other : alone) {
-            EXPECT_EQ(text.find(written(other.key)) == std::string::npos, &other != &key)
+            EXPECT_EQ(text.find(written(other.key)) == std::string::npos,
+                      std::string_view(other.key) != key.key)
                 << other.key;
         }
         const PlanExtras read = Read(text).plan->extras;
         EXPECT_EQ(read.startDate, one.plan->extras.startDate);
         EXPECT_EQ(read.interestBasis, one.plan->extras.interestBasis);
         EXPECT_EQ(read.allowanceYear, one.plan->extras.allowanceYear);
+        EXPECT_EQ(read.rounding, one.plan->extras.rounding);
     }
 }
 
@@ -512,7 +523,15 @@ TEST(ScenarioFile, BadFilesAreRefusedAtTheFault) {
          Header(R"("version": 1, "plan": {"terms": {"amount": 1, "years": 1, "rate": 1},)"
                 "\n"
                 R"( "extras": {"mode": "lower", "interest": "Daily"}}})"),
-         2, 42, "plan.extras.interest: must be one of \"monthly\", \"daily\", not \"Daily\""},
+         2, 42,
+         "plan.extras.interest: must be one of \"monthly\", \"daily\", \"daily-actual\", "
+         "\"annual-rest\", not \"Daily\""},
+        {"a rounding not in the list",
+         Header(R"("version": 1, "plan": {"terms": {"amount": 1, "years": 1, "rate": 1},)"
+                "\n"
+                R"( "extras": {"rounding": "half-even"}}})"),
+         2, 25,
+         "plan.extras.rounding: must be one of \"nearest\", \"down\", \"up\", not \"half-even\""},
         {"allowance years not in the list",
          Header(R"("version": 1, "plan": {"terms": {"amount": 1, "years": 1, "rate": 1},)"
                 "\n"

@@ -9,9 +9,11 @@ class QComboBox;
 class QLineEdit;
 
 // When the loan starts and how its interest is charged, below its terms: the
-// day the money is lent (empty: the plan has no dates) and whether interest
-// is the annual rate over the periods of a year or counted by the day,
-// actual/365. Daily interest without a start date is the plan's own refusal.
+// day the money is lent (empty: the plan has no dates); whether interest is
+// the annual rate over the periods of a year, counted by the day (actual/365,
+// or a leap year's days over 366), or on an annual rest; and, with whole
+// pennies, how each charge is rounded to the penny. Interest by the day
+// without a start date is the plan's own refusal.
 class PlannerDatesPanel : public QWidget {
     Q_OBJECT
 
@@ -24,6 +26,11 @@ public:
 
     QLineEdit* StartDate() const { return m_start; }
     QComboBox* Interest() const { return m_interest; }
+    QComboBox* RoundingChoice() const { return m_rounding; }
+
+public slots:
+    // The rounding applies to whole pennies only: it is offered with them.
+    void EnableRounding(bool wholePennies);
 
 signals:
     void Edited();
@@ -31,4 +38,5 @@ signals:
 private:
     QLineEdit* m_start;
     QComboBox* m_interest;
+    QComboBox* m_rounding;
 };

@@ -37,6 +37,9 @@ public:
     // none), and proposes and finds the tables' periods with it.
     void ShowDating(const PeriodDating& dating);
 
+    // Whether money is counted in whole pennies.
+    QCheckBox* WholePennies() const { return m_pennies; }
+
     // The loan the new rows of the tables are proposed for.
     void SetTerms(const LoanTerms& terms);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QFormLayout>
@@ -76,6 +77,8 @@ PlannerWindow::PlannerWindow(const LoanTerms& terms, QWidget* owner) : QWidget(o
     connect(&m_recalculation, &QTimer::timeout, this, &PlannerWindow::Recalculate);
     connect(m_terms, &PlannerTermsPanel::Edited, &m_recalculation, qOverload<>(&QTimer::start));
     connect(m_dates, &PlannerDatesPanel::Edited, &m_recalculation, qOverload<>(&QTimer::start));
+    connect(m_whatIf->WholePennies(), &QCheckBox::toggled, m_dates,
+            &PlannerDatesPanel::EnableRounding);
     connect(m_whatIf, &PlannerWhatIfPanel::Edited, &m_recalculation, qOverload<>(&QTimer::start));
     connect(m_goal, &PlannerGoalPanel::Edited, &m_recalculation, qOverload<>(&QTimer::start));
     // The goal's answer is for the inputs it was found for: not applied once they change.
