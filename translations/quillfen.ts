@@ -613,8 +613,35 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Daily, 366 in leap years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annual rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Per payment period: the annual rate over the payments of a year.
-Daily: the rate over 365 for each day since the last payment (needs a start date).</source>
+Daily: the rate over 365 for each day since the last payment (needs a start date).
+Daily, 366 in leap years: the same, each day of a leap year over 366.
+Annual rest: each year&apos;s interest on the balance at its start, in equal parts;
+what is repaid during a year lowers the interest from the next year.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To the nearest penny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down to the penny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to the penny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With whole pennies, how each interest charge is rounded to the penny: to the nearest (a half penny up), down or up</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -623,6 +650,10 @@ Daily: the rate over 365 for each day since the last payment (needs a start date
     </message>
     <message>
         <source>Interest:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rounding:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -29,8 +29,8 @@ PlannerDatesPanel::PlannerDatesPanel(QWidget* parent)
     m_rounding->addItem(tr("To the nearest penny"), static_cast<int>(Rounding::Nearest));
     m_rounding->addItem(tr("Down to the penny"), static_cast<int>(Rounding::Down));
     m_rounding->addItem(tr("Up to the penny"), static_cast<int>(Rounding::Up));
-    m_rounding->setToolTip(tr("How each interest charge is rounded to a whole penny (with whole "
-                              "pennies: a half penny to the nearest goes up)"));
+    m_rounding->setToolTip(tr("With whole pennies, how each interest charge is rounded to the "
+                              "penny: to the nearest (a half penny up), down or up"));
     m_rounding->setEnabled(false);
 
     auto* form = new LevelFormLayout(this);
