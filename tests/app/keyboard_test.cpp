@@ -670,6 +670,7 @@ TEST_P(KeyboardTest, TheReportWindowsMnemonicsAreUnique) {
 TEST_P(KeyboardTest, ThePlannersMnemonicsAreUniqueAndReachTheirControls) {
     const QStringList common = {"Start date:",
                                 "Interest:",
+                                "Rounding:",
                                 "Regular payment:",
                                 "From period:",
                                 "To period:",
@@ -710,8 +711,8 @@ TEST_P(KeyboardTest, ThePlannersMnemonicsAreUniqueAndReachTheirControls) {
         goal->setCurrentIndex(goal->findText(entry));
         ExpectMnemonicsUnique(
             m_window->m_pPlanner,
-            {"Start date:", "Interest:", "Regular payment:", "From period:", "To period:",
-             "Interest-only part:", "Overpayment allowance, % a year:",
+            {"Start date:", "Interest:", "Rounding:", "Regular payment:", "From period:",
+             "To period:", "Interest-only part:", "Overpayment allowance, % a year:",
              "Allowance for the first years:", "Count years:", "Payment:", "Interest to save:",
              "Pay periodicity:", "Currency:"});
     }
