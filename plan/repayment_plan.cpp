@@ -264,11 +264,6 @@ RunTotals PlanRun::Run(std::vector<PlanRow>* rows, std::int32_t every) {
                 m_yearDays = SplitDaysByYearLength(previous, paymentDay);
             }
         }
-        m_partOfYear = (i - 1) % m_in.perYear + 1;
-        if (m_partOfYear == 1) { // a loan year starts: its interest is on this balance
-            m_yearRepayment = m_repayment;
-            m_yearInterestOnly = m_interestOnly;
-        }
         // Money added to the loan sets the payment afresh, as a new rate does.
         bool added = false;
         if (m_nextAddition != m_in.additions.end() && m_nextAddition->period == i) {
@@ -285,6 +280,14 @@ RunTotals PlanRun::Run(std::vector<PlanRow>* rows, std::int32_t every) {
         }
         if (added) {
             StartRate(m_workingRate, i, n - i + 1, totals);
+        }
+        // A loan year starts: its interest is on this balance, money added
+        // with its first payment included; money added later in the year
+        // bears interest, on an annual rest, from the next year.
+        m_partOfYear = (i - 1) % m_in.perYear + 1;
+        if (m_partOfYear == 1) {
+            m_yearRepayment = m_repayment;
+            m_yearInterestOnly = m_interestOnly;
         }
 
         // Interest on the whole balance; the interest-only part pays its own

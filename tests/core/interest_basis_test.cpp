@@ -17,6 +17,8 @@
 #include "report/plan_statement.h"
 #include "test_terms.h"
 
+// Named, so that its helpers stay apart from other tests' in a unity build.
+namespace interest_basis_test {
 namespace {
 
 // numerator / denominator (denominator > 0) to whole pennies by the lender's
@@ -373,3 +375,4 @@ TEST(PlanStatement, AddsUpAsPrintedWithAndWithoutWholePennies) {
 }
 
 } // namespace
+} // namespace interest_basis_test
