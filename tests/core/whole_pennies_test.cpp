@@ -65,6 +65,35 @@ TEST(WholePennies, InterestIsExactWithHalvesAwayFromZero) {
     }
 }
 
+// A year's interest in equal parts: each the total / parts cut towards zero,
+// the last also carrying what is left, of the total's sign; they add up to it.
+TEST(WholePennies, EqualPartsAddUpToTheTotal) {
+    const struct {
+        double total;
+        std::int32_t parts;
+        double each, last;
+    } cases[] = {
+        {100005, 12, 8333, 8342}, // £1,000.05: eleven of £83.33 and one of £83.42
+        {6790, 12, 565, 575},
+        {6791, 12, 565, 576},
+        {600, 12, 50, 50},
+        {11, 12, 0, 11},
+        {-13, 12, -1, -2}, // a negative rate: no part of the other sign
+        {0, 12, 0, 0},
+        {7, 1, 7, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.total);
+        double sum = 0;
+        for (std::int32_t part = 1; part <= c.parts; ++part) {
+            const double one = EqualPart(c.total, part, c.parts);
+            EXPECT_EQ(one, part == c.parts ? c.last : c.each) << part;
+            sum += one;
+        }
+        EXPECT_EQ(sum, c.total);
+    }
+}
+
 TEST(WholePennies, ThePaymentIsTheExactLevelPaymentRoundedUp) {
     const struct {
         const char* what;
