@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QShortcut>
@@ -40,8 +41,42 @@ constexpr qsizetype kPieceChars = 24 * 1024;
 // Time spent on pieces per turn of the event loop, so that input is answered.
 constexpr qint64 kStepBudgetMs = 30;
 
+// Where what (ASCII) starts in text, in any case, at or after from; -1 if
+// nowhere. Qt's case-insensitive search folds the case of every character
+// of a long report; here only the places of what's first character, in
+// either case, are compared, found by the plain search, which is many times
+// quicker.
 qsizetype FindNoCase(const QString& text, QLatin1StringView what, qsizetype from = 0) {
-    return text.indexOf(what, from, Qt::CaseInsensitive);
+    const QChar lower = QChar(what.front()).toLower();
+    const QChar upper = QChar(what.front()).toUpper();
+    qsizetype nextLower = text.indexOf(lower, from);
+    qsizetype nextUpper = upper == lower ? -1 : text.indexOf(upper, from);
+    while (nextLower >= 0 || nextUpper >= 0) {
+        const bool isLower = nextUpper < 0 || (nextLower >= 0 && nextLower < nextUpper);
+        const qsizetype at = isLower ? nextLower : nextUpper;
+        if (QStringView(text).sliced(at).startsWith(what, Qt::CaseInsensitive)) {
+            return at;
+        }
+        if (isLower) {
+            nextLower = text.indexOf(lower, at + 1);
+        } else {
+            nextUpper = text.indexOf(upper, at + 1);
+        }
+    }
+    return -1;
+}
+
+// Where the last "<table" (in any case) in text starts; -1 if nowhere. As
+// FindNoCase: only the places of '<' are compared.
+qsizetype LastTableStart(const QString& text) {
+    const QLatin1StringView tag("<table");
+    for (qsizetype at = text.lastIndexOf(u'<'); at >= 0;
+         at = at == 0 ? -1 : text.lastIndexOf(u'<', at - 1)) {
+        if (QStringView(text).sliced(at).startsWith(tag, Qt::CaseInsensitive)) {
+            return at;
+        }
+    }
+    return -1;
 }
 
 // Position of the next "<tr" that opens a table row, at or after from.
@@ -54,6 +89,21 @@ qsizetype NextRowStart(const QString& text, qsizetype from) {
         }
     }
     return -1;
+}
+
+// How much of the split table the first piece takes, from tagEnd (the end
+// of its opening tag): about as many rows as fit in viewHeight pixels at one
+// line of lineHeight pixels each (a row is at least a line tall), measured by
+// the length of its first row in the text; no more than kFirstPieceChars,
+// so that the first paint lays out little beyond what it shows.
+qsizetype FirstPieceChars(const QString& text, qsizetype tagEnd, int viewHeight, int lineHeight) {
+    const qsizetype first = NextRowStart(text, tagEnd);
+    const qsizetype second = first < 0 ? -1 : NextRowStart(text, first + 3);
+    if (second < 0 || lineHeight <= 0) {
+        return kFirstPieceChars;
+    }
+    const qsizetype rows = viewHeight / lineHeight + 1;
+    return std::clamp((second - first) * rows, qsizetype{1024}, kFirstPieceChars);
 }
 
 // font with its size multiplied by scale.
@@ -281,7 +331,7 @@ void CExplorer1::PlanPieces() {
     const QString& text = m_display;
     const qsizetype whole = text.size();
 
-    const qsizetype table = text.lastIndexOf(QLatin1StringView("<table"), -1, Qt::CaseInsensitive);
+    const qsizetype table = LastTableStart(text);
     const qsizetype tagEnd = table < 0 ? -1 : text.indexOf(u'>', table);
     const bool splittable = whole > kFirstPieceChars + kPieceChars && tagEnd > 0 &&
                             FindNoCase(text, QLatin1StringView("</table"), tagEnd) < 0 &&
@@ -293,7 +343,9 @@ void CExplorer1::PlanPieces() {
     m_continuedTableTag = text.mid(table, tagEnd + 1 - table);
 
     qsizetype begin = 0;
-    qsizetype target = tagEnd + kFirstPieceChars;
+    qsizetype target =
+        tagEnd + FirstPieceChars(text, tagEnd, viewport()->height(),
+                                 QFontMetrics(document()->defaultFont()).lineSpacing());
     for (qsizetype split = NextRowStart(text, target); split > 0;
          split = NextRowStart(text, target)) {
         m_pieces.push_back({begin, split});
