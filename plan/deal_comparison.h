@@ -111,7 +111,9 @@ std::optional<DealInputError> FindRepeatedDealName(const std::vector<Deal>& deal
 // the end of each month (payments[0] after 1 month), with charges paid when
 // the money is lent: the X, in percent, at which
 //   lent = charges + sum of payments[k] / (1 + X)^((k + 1) / 12).
-// Solved by bisection to well below a hundredth of a percent.
+// Solved by bisection to well below a hundredth of a percent: the monthly
+// case of AnnualPercentageRate (plan/annual_percentage_rate.h), which credit
+// agreements' APRs use too.
 double Aprc(double lent, double charges, const std::vector<double>& payments);
 
 // An APRC as lenders show it: one decimal, a 5 in the second decimal
