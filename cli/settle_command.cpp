@@ -112,6 +112,7 @@ std::optional<UsageError> ReadSettleOption(std::string_view option, std::string_
         return ReadPeriodicityArgument(option, value, agreement.periodicity);
     }
     if (option == "--start") {
+        texts.start = value;
         return ReadStartDateArgument(option, value, agreement.start);
     }
     if (option == "--first") {
@@ -221,6 +222,8 @@ UsageError CreditRefusal(const SettleRequest& request, const CreditInputError& e
         return NamedRefusal("--fee", texts.fee, error.problem);
     case CreditInput::Balloon:
         return NamedRefusal("--balloon", texts.balloon, error.problem);
+    case CreditInput::Start:
+        return NamedRefusal("--start", texts.start, error.problem);
     case CreditInput::First:
         return NamedRefusal("--first", texts.first, error.problem);
     }

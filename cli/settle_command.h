@@ -16,7 +16,7 @@
 
 // An option's text as typed, for the refusal that names it.
 struct SettleArgumentTexts {
-    std::string amount, instalments, instalment, rate, fee, balloon, first;
+    std::string amount, instalments, instalment, rate, fee, balloon, start, first;
     std::string request, on, after, pay, keep, repaidEarlier;
 };
 

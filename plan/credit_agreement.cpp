@@ -33,11 +33,25 @@ double LevelInstalment(double balance, double balloon, std::int32_t n, double an
 
 std::optional<CreditInputError> CheckCreditInputs(const CreditAgreementInputs& in) {
     if (!std::isfinite(in.amount) || in.amount <= 0.0 || in.amount > 1e12) {
-        return RefuseCredit(CreditInput::Amount, "is not an amount of credit more than 0");
+        return RefuseCredit(CreditInput::Amount,
+                            "is not an amount of credit more than 0 and at most 1,000,000,000,000");
     }
-    if (in.instalments < 1 || in.instalments > kMaxInstalments) {
-        return RefuseCredit(CreditInput::Instalments, "is not a number of instalments from 1 to " +
-                                                          std::to_string(kMaxInstalments));
+    const std::int32_t most = kMaxAgreementYears * PeriodsPerYear(in.periodicity);
+    if (in.instalments < 1 || in.instalments > most) {
+        return RefuseCredit(CreditInput::Instalments,
+                            "is not a number of instalments from 1 to " + std::to_string(most) +
+                                " (" + std::to_string(kMaxAgreementYears) + " years)");
+    }
+    const auto acceptedYear = [](const CalendarDate& date) {
+        return date.year >= kFirstStartYear && date.year <= kLastStartYear;
+    };
+    const std::string years = "is not in the years " + std::to_string(kFirstStartYear) + " to " +
+                              std::to_string(kLastStartYear);
+    if (!acceptedYear(in.start)) {
+        return RefuseCredit(CreditInput::Start, years);
+    }
+    if (in.first && !acceptedYear(*in.first)) {
+        return RefuseCredit(CreditInput::First, years);
     }
     if (in.instalment &&
         (!std::isfinite(*in.instalment) || *in.instalment <= 0.0 || *in.instalment > 1e12)) {

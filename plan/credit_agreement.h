@@ -15,7 +15,7 @@
 // credit, as the borrower's paperwork states them.
 
 // The inputs a refusal names.
-enum class CreditInput { Amount, Instalments, Instalment, Rate, Fee, Balloon, First };
+enum class CreditInput { Amount, Instalments, Instalment, Rate, Fee, Balloon, Start, First };
 
 struct CreditInputError {
     CreditInput input = CreditInput::Amount;
@@ -69,7 +69,9 @@ double PennyAbove(double amount);
 double YearsBetween(const CalendarDate& from, const CalendarDate& to, PayPeriodicity periodicity);
 
 // The agreement, or the first input that makes it impossible: credit of 0 or
-// less, fewer than 1 or more than kMaxInstalments instalments, an instalment
+// less, fewer than 1 instalment or more than kMaxAgreementYears of them, a
+// start or first instalment outside the years start dates are accepted in
+// (kFirstStartYear to kLastStartYear), an instalment
 // of 0 or less, a rate below 0, a negative fee, a negative balloon or one
 // larger than the credit, a first instalment on or before the start, an
 // instalment plan that repays less than the credit (no APR of 0 or more
@@ -77,7 +79,7 @@ double YearsBetween(const CalendarDate& from, const CalendarDate& to, PayPeriodi
 std::variant<CreditAgreement, CreditInputError>
 MakeCreditAgreement(const CreditAgreementInputs& inputs);
 
-inline constexpr std::int32_t kMaxInstalments = 5200; // 100 years of weekly instalments
+inline constexpr std::int32_t kMaxAgreementYears = 100;
 
 // Where a year is 52 weeks, 12 months or 365 days.
 inline constexpr double kDaysInYear = 365.0;

@@ -159,6 +159,12 @@ TEST(SettleCommand, BadArgumentsAreRefusedNamingThem) {
           "--after", "12"},
          "--instalment: '100': repays less than the credit: no APR of 0 or more would do"},
         {SettlePublishedLoan({}), "settle: needs --request DATE, --on DATE or --after K"},
+        {{"--amount", "5000", "--instalments", "48", "--instalment", "134.57", "--start",
+          "9999-12-31", "--after", "12"},
+         "--start: '9999-12-31': is not in the years 1900 to 2200"},
+        {{"--amount", "5000", "--instalments", "1201", "--instalment", "134.57", "--start",
+          "2010-03-01", "--after", "12"},
+         "--instalments: '1201': is not a number of instalments from 1 to 1200 (100 years)"},
         {SettlePublishedLoan({"--after", "12", "--years", "4"}),
          "--years: unknown option for settle (see --help)"},
     };
