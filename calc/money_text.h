@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "calc/money.h"
+#include "calc/money_digits.h"
 
 // Money as text: the one formatter every amount a user reads or a file holds
 // is written with. Every form has two decimals, rounded as printf's "%.2f"
@@ -27,16 +29,37 @@ enum class MoneyForm {
 
 // Room for the Fixed and Data forms of any double (at most 309 integer
 // digits), and for the fixed-size moves their fast path makes.
-inline constexpr std::size_t kFixedMoneyTextCapacity = 400;
+inline constexpr std::size_t kFixedMoneyTextCapacity = money_digits::kCapacity;
 // Room for any form of any double: the Grouped form adds a comma for every
 // three integer digits.
 inline constexpr std::size_t kMoneyTextCapacity = 512;
 
+// The Grouped form without a sign into buffer (kMoneyTextCapacity bytes);
+// returns the text's length. FormatMoney below writes it.
+std::size_t FormatGroupedMoney(double amount, char* buffer);
+
 // Writes amount in the form, without a currency sign, into buffer, which
 // holds kMoneyTextCapacity bytes (kFixedMoneyTextCapacity for Fixed and
-// Data); returns the text's length. For rows of large files, which are
-// written without a string for each amount.
-std::size_t FormatMoney(double amount, MoneyForm form, char* buffer);
+// Data); returns the text's length. For rows of large files and the payment
+// reports, which are written without a string for each amount: the Fixed
+// and Data forms are inline.
+inline std::size_t FormatMoney(double amount, MoneyForm form, char* buffer) {
+    switch (form) {
+    case MoneyForm::Fixed:
+        return money_digits::PutFixed(amount, buffer);
+    case MoneyForm::Data: {
+        const std::size_t size = money_digits::PutFixed(amount, buffer);
+        if (size == 5 && std::memcmp(buffer, "-0.00", 5) == 0) {
+            std::memmove(buffer, buffer + 1, 4);
+            return 4;
+        }
+        return size;
+    }
+    case MoneyForm::Grouped:
+        break;
+    }
+    return FormatGroupedMoney(amount, buffer);
+}
 
 // amount in the form, with sign (the currency's) after any minus.
 std::string FormatMoney(double amount, MoneyForm form, std::string_view sign = {});
