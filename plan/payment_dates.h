@@ -20,12 +20,9 @@ CalendarDate PaymentDate(const CalendarDate& start, PayPeriodicity periodicity,
 class PaymentCalendar {
 public:
     PaymentCalendar(const CalendarDate& start, PayPeriodicity periodicity);
-    // The date of payment `period` (from 0), and the days since the one before.
+    // The date of payment `period` (from 0), and its day number.
     CalendarDate DateOf(std::int64_t period) const;
     std::int64_t DayOf(std::int64_t period) const;
-    std::int32_t DaysOfPeriod(std::int64_t period) const {
-        return static_cast<std::int32_t>(DayOf(period) - DayOf(period - 1));
-    }
 
 private:
     CalendarDate m_start;

@@ -6,6 +6,12 @@
 
 namespace {
 
+struct DocumentFormatName {
+    DocumentFormat format;
+    std::string_view name;   // as --format takes it: "html", "pdf", "csv", "text"
+    std::string_view suffix; // put on a file name typed without one: "htm", "pdf", ...
+};
+
 constexpr std::array<DocumentFormatName, 4> kFormats{{
     {DocumentFormat::Html, "html", "htm"},
     {DocumentFormat::Pdf, "pdf", "pdf"},
@@ -20,10 +26,6 @@ bool SameLetters(std::string_view typed, std::string_view lowercase) {
 }
 
 } // namespace
-
-std::span<const DocumentFormatName> DocumentFormats() {
-    return kFormats;
-}
 
 std::optional<DocumentFormat> DocumentFormatNamed(std::string_view name) {
     for (const DocumentFormatName& entry : kFormats) {

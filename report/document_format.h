@@ -1,22 +1,12 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string_view>
 
 // The kinds of file a report is written as: one list for the command line's
 // --format and the windows' save dialogs, so that both name, recognise and
 // suffix a format the same way.
 enum class DocumentFormat { Html, Pdf, Csv, Text };
-
-struct DocumentFormatName {
-    DocumentFormat format;
-    std::string_view name;   // as --format takes it: "html", "pdf", "csv", "text"
-    std::string_view suffix; // put on a file name typed without one: "htm", "pdf", ...
-};
-
-// Every format, in the order above.
-std::span<const DocumentFormatName> DocumentFormats();
 
 // The format --format names ("html", "pdf", "csv", "text"; exactly, as typed).
 std::optional<DocumentFormat> DocumentFormatNamed(std::string_view name);

@@ -27,8 +27,6 @@ public:
 
     QSpinBox* Year() const { return m_year; }
     QPlainTextEdit* Statement() const { return m_text; }
-    QPushButton* CopyButton() const { return m_copy; }
-    QPushButton* SaveButton() const { return m_save; }
 
     void Copy();
     // The save dialog, then the statement's UTF-8 bytes, whole or not at all.
