@@ -109,10 +109,10 @@ void BM_OpenReportWindow(benchmark::State& state) {
         QElapsedTimer clock;
         clock.start();
         CReportDialog dialog;
-        dialog.m_strHtml =
-            NewCalculator(terms)->BuildReport(CurrencySymbolFromName(terms.currency), true);
+        dialog.SetHtml(
+            NewCalculator(terms)->BuildReport(CurrencySymbolFromName(terms.currency), true));
         PaintWatch watch(
-            {dialog.m_browser.viewport()}, [&] { return dialog.m_browser.HasLoadedDocument(); },
+            {dialog.Browser().viewport()}, [&] { return dialog.Browser().HasLoadedDocument(); },
             &loop);
         dialog.OpenWithoutWaiting();
         loop.exec();

@@ -38,12 +38,12 @@ struct QuillfenFigures {
 
 QuillfenFigures TimeReportWindow(const std::string& report) {
     CReportDialog dialog;
-    dialog.m_strHtml = report;
+    dialog.SetHtml(report);
 
     QEventLoop loop;
     QElapsedTimer clock;
     PaintWatch watch(
-        {dialog.m_browser.viewport()}, [&] { return dialog.m_browser.HasLoadedDocument(); }, &loop);
+        {dialog.Browser().viewport()}, [&] { return dialog.Browser().HasLoadedDocument(); }, &loop);
     clock.start();
     dialog.OpenWithoutWaiting();
     dialog.resize(kWindowSize);
@@ -62,14 +62,14 @@ QuillfenFigures TimeReportWindow(const std::string& report) {
         lastTick = now;
     });
     ticker.start();
-    if (dialog.m_browser.IsLoading()) {
-        QObject::connect(&dialog.m_browser, &CExplorer1::LoadFinished, &loop, &QEventLoop::quit);
+    if (dialog.Browser().IsLoading()) {
+        QObject::connect(&dialog.Browser(), &CExplorer1::LoadFinished, &loop, &QEventLoop::quit);
         loop.exec();
     }
     ticker.stop();
     const qint64 loaded = clock.elapsed();
     // Paint once more, fully loaded, so the figure of memory includes it.
-    dialog.m_browser.viewport()->repaint();
+    dialog.Browser().viewport()->repaint();
     dialog.done(IDOK);
     return {firstPaint, loaded, longestStall};
 }

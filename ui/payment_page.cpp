@@ -25,9 +25,9 @@ namespace {
 void ShowPaymentReport(const LoanTerms& terms, bool bShowAmortization) {
     CReportDialog dlg;
     const bool built = RunWithinMemory([&] {
-        dlg.m_strHtml = NewCalculator(terms)->BuildReport(CurrencySymbolFromName(terms.currency),
-                                                          bShowAmortization);
-        dlg.m_plan = ComputeAgreedPlan(terms);
+        dlg.SetHtml(NewCalculator(terms)->BuildReport(CurrencySymbolFromName(terms.currency),
+                                                      bShowAmortization));
+        dlg.SetPlan(ComputeAgreedPlan(terms));
     });
     if (!built) {
         ShowErrorBox(QApplication::activeWindow(), QStringLiteral("Out of memory."));

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "plan/loan_plan.h"
 
@@ -17,8 +18,8 @@
 // window can be resized and maximised; the browser grows with it and the
 // buttons stay at its bottom edge. Each report gets a new window.
 //
-// Use: construct, assign the report's bytes to m_strHtml (and the plan it
-// was made from to m_plan), call DoModal. It gives IDOK after "Close",
+// Use: construct, give it the report's bytes with SetHtml (and the plan it
+// was made from with SetPlan), call DoModal. It gives IDOK after "Close",
 // IDCANCEL after Esc or the window's close button; kNotOpened, after an error
 // box and without opening, when the window's controls could not be made.
 class CReportDialog : public CDialog {
@@ -37,19 +38,23 @@ public:
         HandedOver,         // the report is in the browser
     };
 
-    CExplorer1 m_browser;
-    ReportLoad m_reportLoad = ReportLoad::AwaitingNavigation;
-    // The frame whose first navigation completed, while its document is
-    // awaited; null otherwise. Only compared, never used.
-    const void* m_pLoadFrame = nullptr;
-    CAnchorLayout m_layout;
-    // The report's bytes, 8-bit text, assigned before the window opens.
-    std::string m_strHtml;
+    // The report's bytes, 8-bit text, set before the window opens.
+    void SetHtml(std::string html) { m_strHtml = std::move(html); }
+    const std::string& Html() const { return m_strHtml; }
     // The calculation behind the report: the schedule a CSV file holds and the
     // title of a PDF. A window given no plan offers no CSV.
-    std::optional<LoanPlan> m_plan;
+    void SetPlan(std::optional<LoanPlan> plan) { m_plan = std::move(plan); }
+    const std::optional<LoanPlan>& Plan() const { return m_plan; }
     // How "Save As" makes a PDF of the report.
-    PdfSource m_pdfSource = ReportPdfSource();
+    void SetPdfSource(PdfSource source) { m_pdfSource = std::move(source); }
+
+    // The browser the report is shown in.
+    CExplorer1& Browser() { return m_browser; }
+    const CExplorer1& Browser() const { return m_browser; }
+    // How far the report has come into the browser, and the frame whose
+    // document is awaited (null unless AwaitingDocument).
+    ReportLoad LoadState() const { return m_reportLoad; }
+    const void* LoadFrame() const { return m_pLoadFrame; }
 
     // Browser events (connected to m_browser).
     void OnNavigateComplete2(const void* pDisp, const QString& url);
@@ -78,6 +83,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    CExplorer1 m_browser;
+    ReportLoad m_reportLoad = ReportLoad::AwaitingNavigation;
+    // The frame whose first navigation completed, while its document is
+    // awaited; null otherwise. Only compared, never used.
+    const void* m_pLoadFrame = nullptr;
+    CAnchorLayout m_layout;
+    std::string m_strHtml;
+    std::optional<LoanPlan> m_plan;
+    PdfSource m_pdfSource = ReportPdfSource();
+
     // Sets the smallest size, at which every button shows, and opens the
     // window most of the screen's height tall, within the screen.
     void SizeToScreen();

@@ -222,7 +222,7 @@ TEST(TemplateLabels, EveryFieldAndListOfEveryTemplateHasItsLabel) {
 
 TEST(ReportWindowAccessibility, TheReportViewIsNamedReport) {
     CReportDialog dlg;
-    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&dlg.m_browser);
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&dlg.Browser());
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->text(QAccessible::Name), "Report");
 }

@@ -72,11 +72,11 @@ protected:
             auto* reportWindow = qobject_cast<CReportDialog*>(dialog);
             ASSERT_NE(reportWindow, nullptr) << dialog->metaObject()->className();
             opened = true;
-            report = reportWindow->m_strHtml;
+            report = reportWindow->Html();
             // The window also has the calculation behind the report (for
             // its PDF title and its CSV): the same payment.
-            ASSERT_TRUE(reportWindow->m_plan.has_value());
-            EXPECT_NE(report.find(FormatFixed2(reportWindow->m_plan->payment)), std::string::npos);
+            ASSERT_TRUE(reportWindow->Plan().has_value());
+            EXPECT_NE(report.find(FormatFixed2(reportWindow->Plan()->payment)), std::string::npos);
             // The main window takes no input while the report is open.
             EXPECT_EQ(QApplication::activeModalWidget(), dialog);
             reportWindow->reject();

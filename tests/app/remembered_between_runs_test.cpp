@@ -289,7 +289,7 @@ TEST_F(RememberedTest, TheReportWindowOpensWithTheSizeAndPlaceTheLastOneClosedWi
     QRect seen;
     const auto margins = [](const CReportDialog* window) {
         return window->size() -
-               QSize(window->m_browser.geometry().right(), window->m_browser.geometry().bottom());
+               QSize(window->Browser().geometry().right(), window->Browser().geometry().bottom());
     };
     const auto report = [&](const std::function<void(CReportDialog*)>& handle) {
         ModalDialogGuard::Expect([&](QWidget* dialog) {

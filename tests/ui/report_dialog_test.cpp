@@ -80,13 +80,13 @@ QPushButton* Button(QWidget* dialog, int id) {
 class OpenReport : public testing::Test {
 protected:
     void Open(const std::string& report, std::optional<LoanPlan> plan = std::nullopt) {
-        dialog.m_strHtml = report;
-        dialog.m_plan = std::move(plan);
+        dialog.SetHtml(report);
+        dialog.SetPlan(std::move(plan));
         // The window is modal; the test drives it.
         bool seen = false;
         ModalDialogGuard::Expect([&seen](QWidget*) { seen = true; });
         dialog.OpenWithoutWaiting();
-        ASSERT_TRUE(WaitUntil([&] { return seen && dialog.m_browser.HasLoadedDocument(); }));
+        ASSERT_TRUE(WaitUntil([&] { return seen && dialog.Browser().HasLoadedDocument(); }));
     }
     ~OpenReport() override {
         if (dialog.isVisible()) {
@@ -140,8 +140,8 @@ TEST(ReportDialogLoad, HandsTheReportOverOnlyForTheFirstCompletedNavigation) {
     };
     for (const auto& c : cases) {
         CReportDialog dialog;
-        dialog.m_strHtml = "<html>report</html>";
-        QSignalSpy loads(&dialog.m_browser, &CExplorer1::LoadFinished);
+        dialog.SetHtml("<html>report</html>");
+        QSignalSpy loads(&dialog.Browser(), &CExplorer1::LoadFinished);
         for (const auto& [kind, frame] : c.events) {
             if (kind == Navigate) {
                 dialog.OnNavigateComplete2(frame, "about:blank");
@@ -150,19 +150,19 @@ TEST(ReportDialogLoad, HandsTheReportOverOnlyForTheFirstCompletedNavigation) {
             }
         }
         const bool loaded = c.loadAfter == Load::HandedOver;
-        EXPECT_EQ(dialog.m_reportLoad, c.loadAfter) << c.name;
-        EXPECT_EQ(dialog.m_pLoadFrame, c.frameAfter) << c.name;
-        EXPECT_EQ(dialog.m_browser.HasLoadedDocument(), loaded) << c.name;
+        EXPECT_EQ(dialog.LoadState(), c.loadAfter) << c.name;
+        EXPECT_EQ(dialog.LoadFrame(), c.frameAfter) << c.name;
+        EXPECT_EQ(dialog.Browser().HasLoadedDocument(), loaded) << c.name;
         EXPECT_EQ(loads.count(), loaded ? 1 : 0) << c.name;
     }
 }
 
 TEST_F(OpenReport, ShowsExactlyTheReportAsABrowserStylesIt) {
     Open(MortgageReport(false));
-    EXPECT_EQ(dialog.m_reportLoad, CReportDialog::ReportLoad::HandedOver);
-    EXPECT_EQ(dialog.m_browser.LoadedSource(), Bytes(dialog.m_strHtml));
+    EXPECT_EQ(dialog.LoadState(), CReportDialog::ReportLoad::HandedOver);
+    EXPECT_EQ(dialog.Browser().LoadedSource(), Bytes(dialog.Html()));
 
-    QTextDocument* document = dialog.m_browser.document();
+    QTextDocument* document = dialog.Browser().document();
     EXPECT_TRUE(document->toPlainText().contains("Mortgage Payment Report"));
     // The commented-out <style> rule applies: table cells are 12 px.
     const QTextBlock down = document->find("Down Payment:").block();
@@ -195,16 +195,16 @@ TEST(ReportView, ReadsTheEncodingTheDocumentDeclares) {
 
 TEST_F(OpenReport, AnEmptyReportGivesAnEmptyDocument) {
     Open("");
-    EXPECT_TRUE(dialog.m_browser.LoadedSource().isEmpty());
-    EXPECT_TRUE(dialog.m_browser.document()->toPlainText().isEmpty());
+    EXPECT_TRUE(dialog.Browser().LoadedSource().isEmpty());
+    EXPECT_TRUE(dialog.Browser().document()->toPlainText().isEmpty());
 }
 
 TEST_F(OpenReport, ALongReportShowsTheSameTextAsInOnePiece) {
     const std::string report = CLoanCalculator(250000.0, 8.0, 40, Weekly).BuildReport("$", true);
     Open(report);
-    EXPECT_TRUE(dialog.m_browser.IsLoading()) << "expected to be shown in pieces";
-    dialog.m_browser.FinishLoading();
-    EXPECT_EQ(dialog.m_browser.LoadedSource(), Bytes(report));
+    EXPECT_TRUE(dialog.Browser().IsLoading()) << "expected to be shown in pieces";
+    dialog.Browser().FinishLoading();
+    EXPECT_EQ(dialog.Browser().LoadedSource(), Bytes(report));
 
     QTextDocument whole;
     whole.setHtml(QString::fromLatin1(Bytes(report)));
@@ -213,7 +213,7 @@ TEST_F(OpenReport, ALongReportShowsTheSameTextAsInOnePiece) {
         result.removeAll(QString());
         return result;
     };
-    EXPECT_EQ(lines(dialog.m_browser.document()->toPlainText()), lines(whole.toPlainText()));
+    EXPECT_EQ(lines(dialog.Browser().document()->toPlainText()), lines(whole.toPlainText()));
 }
 
 // The view never reads a file: a document naming an existing image and style
@@ -256,16 +256,16 @@ TEST(ReportView, NamedFilesAreNeverOpened) {
 
 TEST_F(OpenReport, LinksGoNowhere) {
     Open("<html><a href=\"file:///etc/passwd\">x</a></html>");
-    EXPECT_FALSE(dialog.m_browser.openLinks());
-    EXPECT_FALSE(dialog.m_browser.openExternalLinks());
+    EXPECT_FALSE(dialog.Browser().openLinks());
+    EXPECT_FALSE(dialog.Browser().openExternalLinks());
 }
 
 // A browser shows no horizontal scroll bar for a table of width 100%; one
 // appears only when the content is wider than the view.
 TEST_F(OpenReport, NoHorizontalScrollBarUnlessTheContentOverflows) {
     Open(MortgageReport(true));
-    dialog.m_browser.FinishLoading();
-    QScrollBar* bar = dialog.m_browser.horizontalScrollBar();
+    dialog.Browser().FinishLoading();
+    QScrollBar* bar = dialog.Browser().horizontalScrollBar();
     // The narrowest window, one pixel wider, common widths and the widest.
     for (const int width : {650, 651, 800, 1024, 1299, 1300}) {
         dialog.resize(width, 500);
@@ -302,7 +302,7 @@ TEST(ReportDialogModal, DoModalReturnsTheResultAndBlocksTheOwner) {
     owner.show();
     QApplication::setActiveWindow(&owner);
     CReportDialog dialog;
-    dialog.m_strHtml = MortgageReport(false);
+    dialog.SetHtml(MortgageReport(false));
     bool ownerBlocked = false;
     ModalDialogGuard::Expect([&](QWidget* modal) {
         ASSERT_EQ(modal, &dialog);
@@ -319,19 +319,19 @@ TEST(ReportDialogModal, DoModalReturnsTheResultAndBlocksTheOwner) {
 
 TEST_F(OpenReport, ResizingKeepsTheBrowserEdgesAndTheButtonsAtTheBottom) {
     Open(MortgageReport(false));
-    const QRect browser = dialog.m_browser.geometry();
+    const QRect browser = dialog.Browser().geometry();
     const QRect print = Button(&dialog, IDC_PRINT)->geometry();
     const int rightGap = dialog.width() - (browser.x() + browser.width());
     const int bottomGap = dialog.height() - (browser.y() + browser.height());
     const int buttonGap = dialog.height() - print.y();
 
     dialog.resize(dialog.width() + 100, dialog.height() + 50);
-    EXPECT_EQ(dialog.m_browser.geometry(), browser.adjusted(0, 0, 100, 50));
+    EXPECT_EQ(dialog.Browser().geometry(), browser.adjusted(0, 0, 100, 50));
     EXPECT_EQ(Button(&dialog, IDC_PRINT)->geometry(), print.translated(0, 50));
 
     dialog.showMaximized();
     ASSERT_TRUE(WaitUntil([&] { return dialog.isMaximized(); }));
-    const QRect grown = dialog.m_browser.geometry();
+    const QRect grown = dialog.Browser().geometry();
     EXPECT_EQ(dialog.width() - (grown.x() + grown.width()), rightGap);
     EXPECT_EQ(dialog.height() - (grown.y() + grown.height()), bottomGap);
     EXPECT_EQ(dialog.height() - Button(&dialog, IDC_PRINT)->y(), buttonGap);
@@ -350,7 +350,7 @@ protected:
         Open(MortgageReport(amortization), ComputeAgreedPlan(DefaultMortgageTerms()));
     }
     void ExpectSaveDialog(const QString& typed, const QString& type = kFileTypes[0]) {
-        const QStringList types = dialog.m_plan ? kFileTypes : kFileTypes.mid(0, 3);
+        const QStringList types = dialog.Plan() ? kFileTypes : kFileTypes.mid(0, 3);
         ModalDialogGuard::Expect([this, typed, type, types](QWidget* widget) {
             auto* dialog = qobject_cast<QFileDialog*>(widget);
             ASSERT_NE(dialog, nullptr);
@@ -388,11 +388,11 @@ TEST_F(SaveReport, WritesTheExactBytesAndAppendsHtmOnlyWithoutASuffix) {
          ComputeAgreedPlan(DefaultMortgageTerms()));
     ExpectSaveDialog("plain");
     dialog.OnBnClickedSaveAs();
-    EXPECT_EQ(ReadAll(PathOf("plain.htm")), Bytes(dialog.m_strHtml));
+    EXPECT_EQ(ReadAll(PathOf("plain.htm")), Bytes(dialog.Html()));
 
     ExpectSaveDialog("notes.txt");
     dialog.OnBnClickedSaveAs();
-    EXPECT_EQ(ReadAll(PathOf("notes.txt")), Bytes(dialog.m_strHtml));
+    EXPECT_EQ(ReadAll(PathOf("notes.txt")), Bytes(dialog.Html()));
     EXPECT_FALSE(QFile::exists(PathOf("notes.txt.htm")));
 }
 
@@ -410,7 +410,7 @@ TEST_F(SaveReport, AsksBeforeReplacingAnExistingFile) {
         question->button(QMessageBox::Yes)->click();
     });
     dialog.OnBnClickedSaveAs();
-    EXPECT_EQ(ReadAll(PathOf("old.htm")), Bytes(dialog.m_strHtml));
+    EXPECT_EQ(ReadAll(PathOf("old.htm")), Bytes(dialog.Html()));
 }
 
 // Whatever the type, a failed save names the cause as an HTML save does,
@@ -466,8 +466,8 @@ enum class Written { Html, Pdf, Csv };
 // type's.
 TEST_F(SaveReport, TheTypeAndTheNamesSuffixChooseTheFormat) {
     OpenMortgage(false);
-    const QByteArray html = Bytes(dialog.m_strHtml);
-    const QByteArray csv = Bytes(ScheduleCsv(*dialog.m_plan));
+    const QByteArray html = Bytes(dialog.Html());
+    const QByteArray csv = Bytes(ScheduleCsv(*dialog.Plan()));
     const PdfText expectedPdf =
         ReadPdfText(ReportPdf(html, "Mortgage Payment Report").toStdString());
     ASSERT_EQ(expectedPdf.error, "");
@@ -523,13 +523,13 @@ TEST_F(SaveReport, APdfThatCannotBeMadeWritesNothing) {
     OpenMortgage(false);
     int made = 0;
     bool outOfMemory = false;
-    dialog.m_pdfSource = [&](const QByteArray&, const QString&, PageWork&) {
+    dialog.SetPdfSource([&](const QByteArray&, const QString&, PageWork&) {
         ++made;
         if (outOfMemory) {
             throw std::bad_alloc();
         }
         return QByteArray();
-    };
+    });
     {
         QFile old(PathOf("kept.pdf"));
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -585,7 +585,7 @@ TEST_F(SaveReport, ThePdfIsMadeWhileTheWindowGoesOn) {
     std::atomic<bool> making = false;
     std::atomic<bool> turned = false;
     const PdfSource real = ReportPdfSource();
-    dialog.m_pdfSource = [&](const QByteArray& html, const QString& title, PageWork& work) {
+    dialog.SetPdfSource([&](const QByteArray& html, const QString& title, PageWork& work) {
         making = true;
         QByteArray pdf = real(html, title, work);
         QDeadlineTimer limit(20000);
@@ -593,7 +593,7 @@ TEST_F(SaveReport, ThePdfIsMadeWhileTheWindowGoesOn) {
             QThread::msleep(5);
         }
         return pdf;
-    };
+    });
     QTimer clock;
     QObject::connect(&clock, &QTimer::timeout, [&] { turned = turned || making.load(); });
     clock.start(5);
@@ -622,14 +622,14 @@ TEST_F(SaveReport, ThePdfsProgressAnswersAndCancels) {
         // may still be looking after this case has ended.
         const auto answeredFlag = std::make_shared<std::atomic<bool>>(false);
         std::atomic<bool>& answered = *answeredFlag;
-        dialog.m_pdfSource = [cancel = c.cancel, answeredFlag](const QByteArray&, const QString&,
-                                                               PageWork& work) {
-            QDeadlineTimer limit(20000);
-            while (!(cancel ? work.Cancelled() : answeredFlag->load()) && !limit.hasExpired()) {
-                QThread::msleep(5);
-            }
-            return QByteArray("%PDF- made");
-        };
+        dialog.SetPdfSource(
+            [cancel = c.cancel, answeredFlag](const QByteArray&, const QString&, PageWork& work) {
+                QDeadlineTimer limit(20000);
+                while (!(cancel ? work.Cancelled() : answeredFlag->load()) && !limit.hasExpired()) {
+                    QThread::msleep(5);
+                }
+                return QByteArray("%PDF- made");
+            });
         ExpectSaveDialog(c.typed, kFileTypes[2]);
         // Posted once the save dialog has gone and the PDF is on its way.
         QTimer answer;
@@ -662,10 +662,10 @@ TEST_F(SaveReport, AWindowWithoutThePlanOffersNoCsv) {
     Open(MortgageReport(false));
     ExpectSaveDialog("plain");
     dialog.OnBnClickedSaveAs();
-    EXPECT_EQ(ReadAll(PathOf("plain.htm")), Bytes(dialog.m_strHtml));
+    EXPECT_EQ(ReadAll(PathOf("plain.htm")), Bytes(dialog.Html()));
     ExpectSaveDialog("sheet.csv");
     dialog.OnBnClickedSaveAs();
-    EXPECT_EQ(ReadAll(PathOf("sheet.csv")), Bytes(dialog.m_strHtml));
+    EXPECT_EQ(ReadAll(PathOf("sheet.csv")), Bytes(dialog.Html()));
 }
 
 TEST_F(SaveReport, CancellingWritesNothing) {
@@ -677,10 +677,10 @@ TEST_F(SaveReport, CancellingWritesNothing) {
 
 TEST(ReportDialogPrint, PrintAndPreviewBeforeTheReportHasLoadedDoNothing) {
     CReportDialog dialog;
-    dialog.m_strHtml = "<html>x</html>";
+    dialog.SetHtml("<html>x</html>");
     dialog.OnBnClickedPrint(); // no dialog may open (the guard fails the test)
     dialog.OnBnClickedPrintPreview();
-    EXPECT_FALSE(dialog.m_browser.ExecWB(OLECMDID_PRINT, OLECMDEXECOPT_PROMPTUSER));
+    EXPECT_FALSE(dialog.Browser().ExecWB(OLECMDID_PRINT, OLECMDEXECOPT_PROMPTUSER));
 }
 
 TEST_F(OpenReport, PrintShowsThePrintDialogAndPreviewItsPreview) {
@@ -703,7 +703,7 @@ TEST_F(OpenReport, PrintShowsThePrintDialogAndPreviewItsPreview) {
 TEST_F(OpenReport, ALongPreviewIsPreparedWhileTheWindowAnswers) {
     Open(CLoanCalculator(250000.0, 8.0, 40, Weekly).BuildReport("$", true));
     const int pdfPages = static_cast<int>(
-        ReadPdfText(ReportPdf(Bytes(dialog.m_strHtml), "x").toStdString()).pages.size());
+        ReadPdfText(ReportPdf(Bytes(dialog.Html()), "x").toStdString()).pages.size());
     bool answeredFirst = false;
     QTimer::singleShot(0, &dialog, [&] {
         answeredFirst =
@@ -757,7 +757,7 @@ TEST_F(OpenReport, PrintsLegiblePages) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("report.pdf"));
     printer.setDocName("Loan Payment Report");
-    dialog.m_browser.PrintDocument(&printer);
+    dialog.Browser().PrintDocument(&printer);
 
     const PdfText pdf = ReadPdfText(ReadAll(dir.filePath("report.pdf")).toStdString());
     ASSERT_EQ(pdf.error, "");
@@ -788,8 +788,8 @@ TEST_F(OpenReport, StandardShortcuts) {
         // window system, which the offscreen platform does not have.
         QApplication::setActiveWindow(&dialog);
         ASSERT_TRUE(WaitUntil([&] { return QApplication::activeWindow() == &dialog; }));
-        dialog.m_browser.setFocus();
-        QTest::keyClick(&dialog.m_browser, key, Qt::ControlModifier);
+        dialog.Browser().setFocus();
+        QTest::keyClick(&dialog.Browser(), key, Qt::ControlModifier);
     };
 
     bool printed = false;

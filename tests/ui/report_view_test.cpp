@@ -35,12 +35,12 @@ namespace {
 class OpenReportView : public testing::Test {
 protected:
     void Open(const std::string& report) {
-        m_dialog.m_strHtml = report;
+        m_dialog.SetHtml(report);
         bool seen = false;
         ModalDialogGuard::Expect([&seen](QWidget*) { seen = true; });
         m_dialog.OpenWithoutWaiting();
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return seen && m_dialog.m_browser.HasLoadedDocument(); }));
+            QTest::qWaitFor([&] { return seen && m_dialog.Browser().HasLoadedDocument(); }));
         View().FinishLoading();
         // The offscreen platform activates a shown window only when asked.
         QApplication::setActiveWindow(&m_dialog);
@@ -52,7 +52,7 @@ protected:
         }
     }
 
-    CExplorer1& View() { return m_dialog.m_browser; }
+    CExplorer1& View() { return m_dialog.Browser(); }
 
     // The pixel size of the text of a cell of the report's summary.
     int CellTextPixels() {
@@ -136,7 +136,7 @@ TEST_F(OpenReportView, TheZoomKeysScaleTheTextAndCtrl0RestoresIt) {
         }
     }
     EXPECT_EQ(View().LoadedSource(), Bytes(report));
-    EXPECT_EQ(m_dialog.m_strHtml, report);
+    EXPECT_EQ(m_dialog.Html(), report);
 }
 
 TEST_F(OpenReportView, TheZoomStopsAtItsLargestAndSmallestSteps) {
