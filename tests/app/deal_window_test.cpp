@@ -38,6 +38,7 @@
 #include "report/deal_comparison_html.h"
 #include "report/deal_comparison_text.h"
 #include "res/page_templates.h"
+#include "scoped_look.h"
 #include "ui/deals/current_deal_panel.h"
 #include "ui/deals/deal_comparison_window.h"
 #include "ui/deals/deal_cost_chart_view.h"
@@ -1293,15 +1294,19 @@ TEST_F(DealWindowTest, ItsInputsComeBackNextTime) {
     EXPECT_EQ(fresh->Result()->comparison.inputs.overpayments.overpayment, 0.0);
 }
 
+// A geometry is restored only where it fits a screen. The offscreen screen
+// (800 x 600) is smaller than the window's smallest size at the usual font,
+// so the window is opened at a small one, at which it fits.
 TEST_F(DealWindowTest, ItOpensWithTheGeometryItClosedWith) {
+    const ScopedLook small(QApplication::style()->name(), 6);
     DealComparisonWindow* deals = OpenDeals();
     ASSERT_NE(deals, nullptr);
     const QSize opened = deals->size();
     const QRect area = deals->screen()->availableGeometry();
     const QSize smaller = (opened - QSize(40, 30)).expandedTo(deals->minimumSizeHint());
-    if (smaller.width() + 15 > area.width() || smaller.height() + 25 > area.height()) {
-        GTEST_SKIP() << "the window does not fit on this screen in the current style";
-    }
+    ASSERT_TRUE(smaller.width() + 15 <= area.width() && smaller.height() + 25 <= area.height())
+        << "the window's smallest size " << smaller.width() << " x " << smaller.height()
+        << " does not fit the screen's " << area.width() << " x " << area.height();
     const QRect chosen(area.topLeft() + QPoint(15, 25), smaller);
     deals->setGeometry(chosen);
     deals->close();
