@@ -19,7 +19,8 @@ protected:
         if (HelpWindow* open = HelpWindow::Open()) {
             open->close();
         }
-        QTest::qWaitFor([] { return HelpWindow::Open() == nullptr; });
+        // A guide window left open would be the next test's.
+        EXPECT_TRUE(QTest::qWaitFor([] { return HelpWindow::Open() == nullptr; }));
     }
 
     // A window of the application with F1 bound to section, shown and active.
