@@ -1,11 +1,8 @@
 // The repayment planner as the user meets it: opened from the page in front
 // through Tools, its inputs, what it shows, and what it writes.
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <vector>
 
@@ -31,6 +28,7 @@
 #include <QValueAxis>
 
 #include "app_test_fixture.h"
+#include "file_size_limit.h"
 #include "paged/paged_report.h"
 #include "pdf_words.h"
 #include "plan/repayment_plan.h"
@@ -1719,14 +1717,10 @@ TEST_F(PlannerExportTest, AFailedWriteShowsTheFileErrorBoxAndKeepsTheOldFile) {
         box->accept();
     });
     // The disk is "full" after 1,000 bytes; the schedule has more.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit lowered = saved;
-    lowered.rlim_cur = 1000;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-    planner->OnExport();
-    setrlimit(RLIMIT_FSIZE, &saved);
+    {
+        const ScopedFileSizeLimit diskFull(1000);
+        planner->OnExport();
+    }
 
     EXPECT_EQ(error, "Disk full while accessing " + path + ".");
     EXPECT_EQ(ReadAll(path), "old schedule");

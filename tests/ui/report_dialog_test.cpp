@@ -1,8 +1,5 @@
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <functional>
 #include <memory>
 #include <new>
@@ -36,6 +33,7 @@
 #include <QPdfWriter>
 #include <QScrollBar>
 
+#include "file_size_limit.h"
 #include "modal_dialog_guard.h"
 #include "open_watch.h"
 #include "paged/paged_report.h"
@@ -443,13 +441,10 @@ TEST_F(SaveReport, FailureShowsTheCauseKeepsTheOldFileAndTheWindowOpen) {
             error = box->text();
             box->accept();
         });
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit lowered = saved;
-        lowered.rlim_cur = 1000;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-        dialog.OnBnClickedSaveAs();
-        setrlimit(RLIMIT_FSIZE, &saved);
+        {
+            const ScopedFileSizeLimit diskFull(1000);
+            dialog.OnBnClickedSaveAs();
+        }
 
         EXPECT_EQ(error, "Disk full while accessing " + PathOf(name) + ".");
         EXPECT_EQ(ReadAll(PathOf(name)), "old report");
