@@ -66,7 +66,9 @@ run)
 test)
     install_missing "${PACKAGES[@]}"
     # The benchmarks are built only when asked: QUILLFEN_BUILD_BENCHMARKS=ON ./build.sh test
-    build build -DQUILLFEN_BUILD_BENCHMARKS="${QUILLFEN_BUILD_BENCHMARKS:-OFF}"
+    # CI sets QUILLFEN_WARNINGS_AS_ERRORS=ON: the build fails on any warning.
+    build build -DQUILLFEN_BUILD_BENCHMARKS="${QUILLFEN_BUILD_BENCHMARKS:-OFF}" \
+        -DQUILLFEN_WARNINGS_AS_ERRORS="${QUILLFEN_WARNINGS_AS_ERRORS:-OFF}"
     ctest --test-dir build --output-on-failure --timeout 600 -j "$(nproc)"
     ;;
 sanitize)

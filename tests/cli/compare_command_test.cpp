@@ -717,8 +717,15 @@ TEST_F(CompareProgram, BreakEvenLinesAndTheNextDeal) {
     in.years = 25;
     in.horizonMonths = 60;
     in.deals.resize(2);
-    in.deals[0] = {"2-year", 3.59, 24, 7.99, 999.0};
-    in.deals[1] = {"5-year", 4.29, 60, 7.99, 0.0};
+    in.deals[0].name = "2-year";
+    in.deals[0].initialRate = 3.59;
+    in.deals[0].initialMonths = 24;
+    in.deals[0].reversionRate = 7.99;
+    in.deals[0].productFee = 999.0;
+    in.deals[1].name = "5-year";
+    in.deals[1].initialRate = 4.29;
+    in.deals[1].initialMonths = 60;
+    in.deals[1].reversionRate = 7.99;
     const DealComparison comparison = Compare(in);
     ASSERT_EQ(comparison.nextDealBreakEvens.size(), 1u);
     EXPECT_EQ(LinesStarting(run.out, "Break-even for "),
