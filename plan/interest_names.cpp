@@ -1,57 +1,43 @@
 #include "plan/interest_names.h"
 
+#include <cstddef>
+
 namespace {
 
-struct BasisName {
-    std::string_view name;
-    InterestBasis basis;
-};
-constexpr BasisName kBases[] = {{"monthly", InterestBasis::PerPeriod},
-                                {"daily", InterestBasis::Daily},
-                                {"daily-actual", InterestBasis::DailyActual},
-                                {"annual-rest", InterestBasis::AnnualRest}};
+template <typename T, std::size_t N>
+std::string_view NameIn(const NamedChoice<T> (&choices)[N], T value) {
+    for (const NamedChoice<T>& choice : choices) {
+        if (choice.value == value) {
+            return choice.name;
+        }
+    }
+    return choices[0].name;
+}
 
-struct RoundingText {
-    std::string_view name;
-    Rounding rounding;
-};
-constexpr RoundingText kRoundings[] = {
-    {"nearest", Rounding::Nearest}, {"down", Rounding::Down}, {"up", Rounding::Up}};
+template <typename T, std::size_t N>
+std::optional<T> ValueIn(const NamedChoice<T> (&choices)[N], std::string_view name) {
+    for (const NamedChoice<T>& choice : choices) {
+        if (choice.name == name) {
+            return choice.value;
+        }
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
 std::string_view InterestBasisName(InterestBasis basis) {
-    for (const BasisName& one : kBases) {
-        if (one.basis == basis) {
-            return one.name;
-        }
-    }
-    return kBases[0].name;
+    return NameIn(kInterestBasisNames, basis);
 }
 
 std::optional<InterestBasis> InterestBasisNamed(std::string_view name) {
-    for (const BasisName& one : kBases) {
-        if (one.name == name) {
-            return one.basis;
-        }
-    }
-    return std::nullopt;
+    return ValueIn(kInterestBasisNames, name);
 }
 
 std::string_view RoundingName(Rounding rounding) {
-    for (const RoundingText& one : kRoundings) {
-        if (one.rounding == rounding) {
-            return one.name;
-        }
-    }
-    return kRoundings[0].name;
+    return NameIn(kRoundingNames, rounding);
 }
 
 std::optional<Rounding> RoundingNamed(std::string_view name) {
-    for (const RoundingText& one : kRoundings) {
-        if (one.name == name) {
-            return one.rounding;
-        }
-    }
-    return std::nullopt;
+    return ValueIn(kRoundingNames, name);
 }

@@ -8,6 +8,7 @@
 
 #include "calc/pay_periodicity.h"
 #include "plan/calendar_date.h"
+#include "plan/interest_names.h"
 #include "plan/located_json.h"
 
 namespace {
@@ -91,10 +92,7 @@ const std::string kPlanTermsName = MemberName(key::kPlan, key::kTerms);
 const std::string kPlanExtrasName = MemberName(key::kPlan, key::kExtras);
 
 // The names the lists of a scenario take, beside the values they stand for.
-template <typename T> struct Choice {
-    const char* name;
-    T value;
-};
+template <typename T> using Choice = NamedChoice<T>;
 
 constexpr Choice<OverpaymentMode> kModes[] = {{"shorten", OverpaymentMode::ShortenTerm},
                                               {"lower", OverpaymentMode::LowerPayment}};
@@ -102,22 +100,19 @@ constexpr Choice<AfterCurrentFix> kAfterFixes[] = {{"reversion", AfterCurrentFix
                                                    {"best", AfterCurrentFix::BestNewDeal}};
 constexpr Choice<LoanKind> kKinds[] = {{"loan", LoanKind::Loan}, {"mortgage", LoanKind::Mortgage}};
 // The first of each list is the default, left out when written.
-constexpr Choice<InterestBasis> kInterestBases[] = {{"monthly", InterestBasis::PerPeriod},
-                                                    {"daily", InterestBasis::Daily},
-                                                    {"daily-actual", InterestBasis::DailyActual},
-                                                    {"annual-rest", InterestBasis::AnnualRest}};
-constexpr Choice<Rounding> kRoundings[] = {
-    {"nearest", Rounding::Nearest}, {"down", Rounding::Down}, {"up", Rounding::Up}};
+// The ways of charging and rounding interest are named as on the command line.
+constexpr const auto& kInterestBases = kInterestBasisNames;
+constexpr const auto& kRoundings = kRoundingNames;
 constexpr Choice<AllowanceYear> kAllowanceYears[] = {{"loan", AllowanceYear::Loan},
                                                      {"calendar", AllowanceYear::Calendar}};
 
-template <typename T, std::size_t N> const char* NameOf(const Choice<T> (&choices)[N], T value) {
+template <typename T, std::size_t N> std::string NameOf(const Choice<T> (&choices)[N], T value) {
     for (const Choice<T>& choice : choices) {
         if (choice.value == value) {
-            return choice.name;
+            return std::string(choice.name);
         }
     }
-    return choices[0].name;
+    return std::string(choices[0].name);
 }
 
 // --- Reading ---
