@@ -7,14 +7,12 @@
 //   N years WHAT: MS ms, longest stall MS ms
 // "--years N" measures an N-year loan only.
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,13 +20,13 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "app/calculator_dlg.h"
 #include "paint_watch.h"
 #include "platform/control_id.h"
 #include "platform/settings_location.h"
 #include "res/page_templates.h"
+#include "stall_watch.h"
 #include "ui/deals/deal_comparison_window.h"
 #include "ui/deals/deal_cost_chart_view.h"
 #include "ui/planner/balance_chart_view.h"
@@ -38,29 +36,14 @@
 
 namespace {
 
-struct Figures {
-    qint64 ms;
-    qint64 longestStallMs;
-};
+using Figures = StallFigures;
 
 // Runs act, then the event loop until every widget of watched() has painted
-// while done() holds, ticking every 10 ms meanwhile: how long it took and the
-// longest gap between two ticks (or from the last tick to the end).
+// while done() holds: how long it took and the longest stall meanwhile.
 Figures Watch(const std::function<void()>& act,
               const std::function<std::vector<QWidget*>()>& watched,
               const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    qint64 lastTick = 0;
-    qint64 longest = 0;
-    QTimer ticker;
-    ticker.setInterval(10);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        longest = std::max(longest, now - lastTick);
-        lastTick = now;
-    });
-    ticker.start();
+    const StallWatch stalls;
     act();
     QEventLoop loop;
     PaintWatch watch(watched(), done, &loop);
@@ -68,8 +51,7 @@ Figures Watch(const std::function<void()>& act,
         widget->update();
     }
     loop.exec();
-    const qint64 end = clock.elapsed();
-    return {end, std::max(longest, end - lastTick)};
+    return stalls.Figures();
 }
 
 void Print(int years, const char* what, const Figures& figures) {

@@ -8,14 +8,12 @@
 //   CASE WHAT: MS ms, longest stall MS ms
 // "--years N" measures an N-year weekly loan instead.
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
 
 #include <QApplication>
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -28,6 +26,7 @@
 #include "platform/settings_location.h"
 #include "report/payment_calculators.h"
 #include "report/plan_report_html.h"
+#include "stall_watch.h"
 #include "ui/document_export.h"
 #include "ui/page_job.h"
 #include "ui/page_preview.h"
@@ -35,29 +34,13 @@
 
 namespace {
 
-struct Figures {
-    qint64 ms;
-    qint64 longestStallMs;
-};
+using Figures = StallFigures;
 
-// Runs work, ticking every 10 ms meanwhile: how long it took and the longest
-// gap between two ticks (or from the last tick to the end).
+// Runs work: how long it took and the longest stall meanwhile.
 Figures Watch(const std::function<void()>& work) {
-    QElapsedTimer clock;
-    clock.start();
-    qint64 lastTick = 0;
-    qint64 longest = 0;
-    QTimer ticker;
-    ticker.setInterval(10);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        longest = std::max(longest, now - lastTick);
-        lastTick = now;
-    });
-    ticker.start();
+    const StallWatch stalls;
     work();
-    const qint64 end = clock.elapsed();
-    return {end, std::max(longest, end - lastTick)};
+    return stalls.Figures();
 }
 
 void Print(const char* name, const char* what, const Figures& figures) {
